@@ -14,6 +14,8 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
     // In screen points; `delta` is the movement since the last frame.
     Vec2 position{0}, delta{0};
+    // It ended without being lifted, which is no click.
+    bool cancelled = false;
 };
 
 // One thing done on the keyboard. Exactly one of `key` and `text` is set.
@@ -52,6 +54,8 @@ public:
     static void FeedPress(int touch, Vec2 position);
     static void FeedMove(int touch, Vec2 position);
     static void FeedRelease(int touch, Vec2 position);
+    // Ends every held touch as cancelled, for when the window loses the focus and will not hear of the release.
+    static void FeedCancel();
     static void FeedWheel(Vec2 notches);
     static void FeedKeystroke(Keystroke keystroke);
     static void FeedComposition(std::string text);
