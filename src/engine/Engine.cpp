@@ -1,0 +1,43 @@
+#include "engine/Engine.h"
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+
+Engine::~Engine()
+{
+    World::Current().Clear();
+}
+
+void Engine::Frame(double realDelta)
+{
+    World& world = World::Current();
+    Time::BeginFrame(realDelta);
+    Scenes::Update();
+
+    while (Time::TakeFixedStep())
+        world.FixedUpdate();
+
+    world.Update();
+
+    world.LateUpdate();
+
+    world.EndFrame();
+}
+
+void Engine::EnterBackground()
+{
+    Application::OnPause()(true);
+}
+
+void Engine::EnterForeground()
+{
+    Application::OnPause()(false);
+}
+
+void Engine::Quit()
+{
+    if (!std::exchange(hasQuit, true))
+        Application::OnQuit()();
+}
