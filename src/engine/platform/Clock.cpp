@@ -7,6 +7,7 @@
 #include "engine/platform/Files.h"
 
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -31,7 +32,17 @@ struct ClockState {
     double steppedSeconds = 0;
     std::optional<Anchor> anchor;
     double nextWrite = 0;
+    std::optional<double> heldAt;
 };
+
+double RunningSeconds()
+{
+    if (Clock::IsStepped())
+        return Service<ClockState>().steppedSeconds;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 std::filesystem::path AnchorFile()
 {
@@ -104,19 +115,26 @@ DateTime Clock::DeviceNow()
 {
     const ClockState& state = Service<ClockState>();
     if (state.steppedStart)
-        return state.steppedStart->AddSeconds(state.steppedSeconds);
+        return state.steppedStart->AddSeconds(Seconds());
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return DateTime::FromUnixSeconds(now.tv_sec).AddSeconds(static_cast<double>(now.tv_nsec) / 1e9);
+    const double heldBack = state.heldAt ? RunningSeconds() - *state.heldAt : 0;
+    return DateTime::FromUnixSeconds(now.tv_sec).AddSeconds(static_cast<double>(now.tv_nsec) / 1e9 - heldBack);
 }
 
 double Clock::Seconds()
 {
-    if (IsStepped())
-        return Service<ClockState>().steppedSeconds;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    const std::optional<double>& heldAt = Service<ClockState>().heldAt;
+    return heldAt ? *heldAt : RunningSeconds();
+}
+
+void Clock::AsOf(double seconds, const std::function<void()>& code)
+{
+    struct Hold {
+        std::optional<double> before;
+        ~Hold() { Service<ClockState>().heldAt = before; }
+    } hold{std::exchange(Service<ClockState>().heldAt, seconds)};
+    code();
 }
 
 void Clock::UseStepped(DateTime start)

@@ -2,6 +2,8 @@
 
 #include "engine/platform/DateTime.h"
 
+#include <functional>
+
 // The calendar clocks. Both tell local time.
 class Clock {
 public:
@@ -12,6 +14,8 @@ public:
     static DateTime DeviceNow();
     // Seconds from some fixed moment, the machine's sleep included. For measuring waits.
     static double Seconds();
+    // Runs code with every clock standing at an earlier reading of Seconds(), to tell it of something noticed late.
+    static void AsOf(double seconds, const std::function<void()>& code);
 
     // From here on every clock stands at `start` and moves only by Advance, and no file is kept.
     static void UseStepped(DateTime start);
