@@ -1,0 +1,3 @@
+#include "engine/ui/PreferredSize.h"
+
+void PreferredSize::NotifyPreferredSizeChanged(Node&) {}
