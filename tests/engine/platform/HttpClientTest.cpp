@@ -1,0 +1,131 @@
+#include "engine/platform/HttpClient.h"
+
+#include "engine/base/Ref.h"
+#include "engine/base/Service.h"
+#include "engine/platform/Clock.h"
+#include "support/LoopbackServer.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
+
+#include <latch>
+
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+struct HttpClientTest : testing::Test {
+    HttpClientTest()
+    {
+        Clock::UseStepped({});
+        HttpClient::SetSteppedPatience(120);
+        const auto echo = [](const Request& request, Response& response) {
+            response.body =
+                request.get_header_value("platform") + "|" + request.get_param_value("q") + "|" + request.body;
+        };
+        routes.Get("/echo", echo).Post("/echo", echo);
+        routes.Get("/broken", [](const Request&, Response& response) { response.status = 500; });
+        routes.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
+        routes.Get("/silent", [this](const Request&, Response&) { testOver.wait(); });
+        server.emplace(routes);
+    }
+    ~HttpClientTest() override { testOver.count_down(); }
+
+    static HttpResponse Fetch(const HttpRequest& request)
+    {
+        const HttpTask task = HttpClient::Start(request);
+        EXPECT_FALSE(task.IsDone());
+        HttpClient::Update();
+        return task.Response();
+    }
+
+    // Requests to this machine must not go through it.
+    ScopedVariable proxy{"http_proxy", "http://127.0.0.1:1"}, exceptions{"no_proxy", "example.org"};
+    std::latch testOver{1};
+    httplib::Server routes;
+    std::optional<LoopbackServer> server;
+    std::optional<ServiceScope> run{std::in_place};
+};
+
+TEST_F(HttpClientTest, HeadersQueriesAndBodiesArriveIntact)
+{
+    const std::string body = std::string("{\0}", 3) + "兔";
+    const HttpResponse response = Fetch({.method = HttpMethod::Post,
+                                         .url = server->Url("/echo?q=" + HttpClient::Escape("a b&c=+兔")),
+                                         .headers = {{"platform", "1"}, {"Content-Type", "application/json"}},
+                                         .body = body});
+    EXPECT_TRUE(response.IsSuccess());
+    EXPECT_EQ(response.body, "1|a b&c=+兔|" + body);
+}
+
+TEST_F(HttpClientTest, BadAnswersAreNoSuccess)
+{
+    for (const auto& [path, status] : {std::pair("/broken", 500), std::pair("/moved", 302)}) {
+        const HttpResponse response = Fetch({.url = server->Url(path)});
+        EXPECT_EQ(response.status, status);
+        EXPECT_FALSE(response.IsSuccess());
+    }
+    EXPECT_EQ(Fetch({.url = server->Url("/echo?q=long"), .maxAnswerBytes = 4}).failure, HttpFailure::TooLarge);
+    EXPECT_EQ(Fetch({.url = "http://localhost:1/"}).failure, HttpFailure::Network);
+}
+
+TEST_F(HttpClientTest, UnsafeRequestsAreNeverSent)
+{
+    for (const char* url : {"http://example.org/", "http://127.0.0.1@example.org/", "http://127.0.0.1.example.org/",
+                            "http://localhost.example.org/", "file:///etc/passwd", "127.0.0.1", ""})
+        EXPECT_EQ(Fetch({.url = url}).failure, HttpFailure::Forbidden) << url;
+    EXPECT_EQ(Fetch({.url = server->Url("/echo"), .headers = {{"a", "b\r\nc: d"}}}).failure, HttpFailure::Forbidden);
+}
+
+TEST_F(HttpClientTest, ACertificateThatNobodyVouchesForIsRefused)
+{
+    TempFolder folder;
+    const std::string certificate = folder.Path() / "certificate.pem", key = folder.Path() / "key.pem";
+    const std::string command = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext "
+                                            "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+                                            certificate, key);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    httplib::SSLServer secureRoutes(certificate.c_str(), key.c_str());
+    const LoopbackServer secure(secureRoutes);
+    EXPECT_THAT(Fetch({.url = secure.Url("/", "https")}).error, testing::HasSubstr("certificate"));
+}
+
+TEST_F(HttpClientTest, SilenceTimesOutOnTheSteppedClock)
+{
+    HttpClient::SetSteppedPatience(0.05);
+    const HttpTask task = HttpClient::Start({.url = server->Url("/silent")});
+    for (int second = 0; second < 15; ++second) {
+        HttpClient::Update();
+        EXPECT_FALSE(task.IsDone());
+        Clock::Advance(1);
+    }
+    HttpClient::Update();
+    EXPECT_EQ(task.Response().failure, HttpFailure::TimedOut);
+}
+
+TEST_F(HttpClientTest, RequestsEndWithTheirOwnersTasksAndRun)
+{
+    const HttpRequest request{.url = server->Url("/echo")};
+    Object lasting;
+    std::optional<Object> early(std::in_place), late(std::in_place);
+    std::string heard;
+    HttpClient::Send(&*early, request, [&](const HttpResponse&) { heard += "early "; });
+    HttpClient::Send(&lasting, request, [&](const HttpResponse&) {
+        heard += "first ";
+        late.reset();
+        HttpClient::Send(&lasting, request, [&](const HttpResponse&) { heard += "second "; });
+    });
+    HttpClient::Send(&*late, request, [&](const HttpResponse&) { heard += "late "; });
+    std::ignore = HttpClient::Start({.url = server->Url("/silent")});
+    early.reset();
+    HttpClient::Update();
+    EXPECT_EQ(heard, "first ");
+    HttpClient::Update();
+    EXPECT_EQ(heard, "first second ");
+
+    const HttpTask survivor = HttpClient::Start(request);
+    run.reset();
+    EXPECT_FALSE(survivor.IsDone());
+}
+
+} // namespace
