@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 
 Engine::~Engine()
 {
@@ -15,6 +16,7 @@ void Engine::Frame(double realDelta)
     World& world = World::Current();
     Time::BeginFrame(realDelta);
     Scenes::Update();
+    Canvas::FitToScreen();
 
     while (Time::TakeFixedStep())
         world.FixedUpdate();

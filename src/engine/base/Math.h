@@ -18,6 +18,12 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
+inline Color Mix(const Color& from, const Color& to, float share)
+{
+    return {glm::mix(from.r, to.r, share), glm::mix(from.g, to.g, share), glm::mix(from.b, to.b, share),
+            glm::mix(from.a, to.a, share)};
+}
+
 // An axis-aligned rectangle.
 struct Rect {
     Vec2 min{0}, max{0};

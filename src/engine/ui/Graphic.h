@@ -29,6 +29,14 @@ protected:
     virtual void BuildMesh(UiMesh& mesh) = 0;
     void OnResized() override { InvalidateMesh(); }
 
+    // Sets a member that the mesh depends on.
+    template <class T>
+    void Change(T& member, const T& value)
+    {
+        if (std::exchange(member, value) != value)
+            InvalidateMesh();
+    }
+
 private:
     Color color;
     UiMesh mesh;

@@ -36,4 +36,8 @@ struct UiMesh {
     }
 
     std::vector<Quad> quads;
+    // Drains the colour from its pictures.
+    bool grey = false;
+    // Adds its light to what lies beneath, instead of covering it.
+    bool additive = false;
 };
