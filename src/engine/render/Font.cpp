@@ -27,22 +27,22 @@ struct Faces {
         const bool simplified = script == ChineseScript::Simplified;
         if (!chinese)
             chinese = Open({simplified ? "Noto Sans CJK SC" : "Noto Sans CJK TC",
-                                             "fonts-noto-cjk",
-                                             {"NotoSansCJK-Bold.ttc",
-                                              simplified ? "NotoSansCJKsc-Bold.otf" : "NotoSansCJKtc-Bold.otf",
-                                              simplified ? "NotoSansSC-Bold.otf" : "NotoSansTC-Bold.otf"}});
+                            "fonts-noto-cjk",
+                            {"NotoSansCJK-Bold.ttc", simplified ? "NotoSansCJKsc-Bold.otf" : "NotoSansCJKtc-Bold.otf",
+                             simplified ? "NotoSansSC-Bold.otf" : "NotoSansTC-Bold.otf"}});
         return *chinese;
     }
     Typeface& For(char32_t code) { return latin->Covers(code) ? *latin : Chinese(); }
 
-    std::unique_ptr<Typeface> latin = Open({"Quicksand", "fonts-quicksand", {"Quicksand-Bold.ttf", "Quicksand-Bold.otf"}});
+    std::unique_ptr<Typeface> latin =
+        Open({"Quicksand", "fonts-quicksand", {"Quicksand-Bold.ttf", "Quicksand-Bold.otf"}});
     std::unique_ptr<Typeface> chinese;
     ChineseScript script = ChineseScript::Simplified;
     std::unordered_map<char32_t, GlyphMetrics> metrics;
     std::unordered_map<uint64_t, float> kerning;
 };
 
-}
+} // namespace
 
 void Font::Require()
 {

@@ -12,7 +12,7 @@ uint64_t KeyOf(char32_t code, const GlyphStyle& style)
     return uint64_t(code) << 40 | eighths(style.size) << 24 | eighths(style.outline) << 8 | eighths(style.shift);
 }
 
-}
+} // namespace
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(char32_t code, const GlyphStyle& style)
 {

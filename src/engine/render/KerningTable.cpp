@@ -15,7 +15,7 @@ size_t ValueSize(unsigned valueFormat)
     return 2 * std::popcount(valueFormat);
 }
 
-}
+} // namespace
 
 KerningTable::KerningTable(std::vector<uint8_t> gpos) : bytes(std::move(gpos))
 {

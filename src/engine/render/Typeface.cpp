@@ -10,10 +10,7 @@
 #include FT_TRUETYPE_TAGS_H
 
 struct Typeface::Handles {
-    ~Handles()
-    {
-        FT_Done_FreeType(library);
-    }
+    ~Handles() { FT_Done_FreeType(library); }
 
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -72,7 +69,7 @@ void PaintStroke(FT_Library library, FT_Outline& shape, float radius, GlyphBitma
     FT_Stroker_Done(stroker);
 }
 
-}
+} // namespace
 
 Typeface::Typeface(const std::filesystem::path& file, std::string_view family) : handles(std::make_unique<Handles>())
 {

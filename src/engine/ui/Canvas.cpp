@@ -2,6 +2,7 @@
 
 #include "engine/base/Service.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Graphic.h"

@@ -18,7 +18,7 @@ bool IsLatinLetter(char32_t code)
     return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
 }
 
-}
+} // namespace
 
 bool IsBreakingSpace(char32_t code)
 {
@@ -31,7 +31,8 @@ bool CanBreakBetween(char32_t before, char32_t after)
         return false;
     if (IsBreakingSpace(before))
         return true;
-    if (IsOneOf(after, U"，。、；：？！）》〉」』】〕］｝”’…—～·％,.;:?!)]}%~") || IsOneOf(before, U"（《〈「『【〔［｛“‘([{"))
+    if (IsOneOf(after, U"，。、；：？！）》〉」』】〕］｝”’…—～·％,.;:?!)]}%~") ||
+        IsOneOf(before, U"（《〈「『【〔［｛“‘([{"))
         return false;
     return IsChinese(before) || IsChinese(after) || (IsOneOf(before, U"-–—…") && IsLatinLetter(after));
 }

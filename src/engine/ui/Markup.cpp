@@ -10,9 +10,9 @@ constexpr size_t longestTag = 24;
 constexpr float largestSize = 500;
 
 constexpr std::pair<std::string_view, std::string_view> namedColors[] = {
-    {"black", "#000000"},  {"white", "#ffffff"},  {"grey", "#808080"}, {"gray", "#808080"},    {"red", "#ff0000"},
-    {"green", "#008000"},  {"lime", "#00ff00"},   {"blue", "#0000ff"}, {"yellow", "#ffff00"},  {"orange", "#ffa500"},
-    {"purple", "#800080"}, {"brown", "#a52a2a"},  {"cyan", "#00ffff"}, {"magenta", "#ff00ff"}, {"silver", "#c0c0c0"}};
+    {"black", "#000000"},  {"white", "#ffffff"}, {"grey", "#808080"}, {"gray", "#808080"},    {"red", "#ff0000"},
+    {"green", "#008000"},  {"lime", "#00ff00"},  {"blue", "#0000ff"}, {"yellow", "#ffff00"},  {"orange", "#ffa500"},
+    {"purple", "#800080"}, {"brown", "#a52a2a"}, {"cyan", "#00ffff"}, {"magenta", "#ff00ff"}, {"silver", "#c0c0c0"}};
 
 struct Tag {
     enum Kind { Colored, Sized };
@@ -92,7 +92,7 @@ void Walk(std::string_view text, OnTag onTag, OnCharacter onCharacter)
     }
 }
 
-}
+} // namespace
 
 std::vector<StyledCharacter> ParseMarkup(std::string_view text)
 {

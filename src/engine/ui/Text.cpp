@@ -15,7 +15,7 @@ float PlacesPerPixel(float pixelSize)
     return pixelSize < 24 ? 4.0f : pixelSize < 48 ? 2.0f : 1.0f;
 }
 
-}
+} // namespace
 
 void Text::Fields(FieldList& fields)
 {

@@ -15,7 +15,7 @@ bool IsInvisible(char32_t code)
            code == 0xfeff;
 }
 
-}
+} // namespace
 
 TextLayout::TextLayout(const std::vector<StyledCharacter>& text, const TextFormat& format) : format(format)
 {
