@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Clip.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiPolygon.h"
 
 REGISTER_COMPONENT(Canvas);
 
@@ -106,10 +107,7 @@ std::optional<Vec2> Canvas::ScreenToLocal(const Node& node, Vec2 screenPoint)
 
 Rect Canvas::ScreenRect(const Node& node)
 {
-    const glm::mat3x2 transform = ScreenTransform(node);
-    const Vec2 center = transform * Vec3(node.LocalRect().Center(), 1);
-    const Vec2 reach = (glm::abs(transform[0] * node.Size().x) + glm::abs(transform[1] * node.Size().y)) / 2.0f;
-    return {center - reach, center + reach};
+    return BoundsAfter(ScreenTransform(node), node.LocalRect());
 }
 
 Rect Canvas::VisibleScreenRect(const Node& node)

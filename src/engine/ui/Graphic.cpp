@@ -23,17 +23,13 @@ const UiMesh& Graphic::Mesh()
         for (const auto& component : GetNode().Components())
             if (auto* effect = dynamic_cast<MeshEffect*>(component.get()); effect && effect->IsRunning())
                 effect->ModifyMesh(mesh);
+        meshBounds = mesh.Bounds();
     }
     return mesh;
 }
 
-void MeshEffect::OnEnable()
+void MeshEffect::InvalidateMesh()
 {
     if (Graphic* graphic = GetNode().Peek<Graphic>())
         graphic->InvalidateMesh();
-}
-
-void MeshEffect::OnDisable()
-{
-    MeshEffect::OnEnable();
 }

@@ -18,6 +18,8 @@ public:
 
     // Built again only after a change, and only in a run that draws. The colour's alpha and `tint` are not in it.
     const UiMesh& Mesh();
+    // Of the mesh as it was last built.
+    const Rect& MeshBounds() const { return meshBounds; }
     void InvalidateMesh() { meshIsStale = true; }
 
     // Whether it catches the pointer, however transparent it is.
@@ -40,6 +42,7 @@ protected:
 private:
     Color color;
     UiMesh mesh;
+    Rect meshBounds;
     bool meshIsStale = true;
 };
 
@@ -49,6 +52,7 @@ public:
     virtual void ModifyMesh(UiMesh& mesh) = 0;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void InvalidateMesh();
+    void OnEnable() override { InvalidateMesh(); }
+    void OnDisable() override { InvalidateMesh(); }
 };

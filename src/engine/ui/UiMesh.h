@@ -35,6 +35,9 @@ struct UiMesh {
                                        std::move(texture)});
     }
 
+    // The upright rectangle around all of it.
+    Rect Bounds() const;
+
     std::vector<Quad> quads;
     // Drains the colour from its pictures.
     bool grey = false;

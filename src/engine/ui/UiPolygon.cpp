@@ -13,6 +13,21 @@ UiVertex Between(const UiVertex& from, const UiVertex& to, float share)
 
 } // namespace
 
+Rect BoundsOf(std::span<const UiVertex> corners)
+{
+    Rect bounds{corners[0].position, corners[0].position};
+    for (const UiVertex& corner : corners)
+        bounds = bounds.Union({corner.position, corner.position});
+    return bounds;
+}
+
+Rect BoundsAfter(const glm::mat3x2& transform, const Rect& rect)
+{
+    const Vec2 center = transform * Vec3(rect.Center(), 1);
+    const Vec2 reach = (glm::abs(transform[0] * rect.Size().x) + glm::abs(transform[1] * rect.Size().y)) / 2.0f;
+    return {center - reach, center + reach};
+}
+
 UiPolygon::UiPolygon(std::span<const UiVertex, 4> quad)
 {
     std::ranges::copy(quad, corners.begin());

@@ -5,6 +5,10 @@
 #include <array>
 #include <span>
 
+// The upright rectangles around some corners, and around a rectangle that is moved, scaled and turned.
+Rect BoundsOf(std::span<const UiVertex> corners);
+Rect BoundsAfter(const glm::mat3x2& transform, const Rect& rect);
+
 // What is left of a quad after straight cuts, with its picture and colours still in place.
 class UiPolygon {
 public:

@@ -1,0 +1,68 @@
+#include "engine/render/Bitmap.h"
+
+#include <fmt/core.h>
+#include <png.h>
+#include <stdexcept>
+
+namespace {
+
+struct Png : png_image {
+    Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+    ~Png() { png_image_free(this); }
+
+    void Check(int succeeded, std::string_view verb, const std::filesystem::path& file) const
+    {
+        if (!succeeded)
+            throw std::runtime_error(fmt::format("cannot {} {}: {}", verb, file.string(), message));
+    }
+};
+
+} // namespace
+
+Bitmap Bitmap::LoadPng(const std::filesystem::path& file)
+{
+    Png png;
+    png.Check(png_image_begin_read_from_file(&png, file.c_str()), "read", file);
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap({png.width, png.height});
+    png.Check(png_image_finish_read(&png, nullptr, bitmap.Bytes(), 0, nullptr), "read", file);
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const
+{
+    Png png;
+    png.width = size.x;
+    png.height = size.y;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    png.Check(png_image_write_to_file(&png, file.c_str(), 0, Bytes(), 0, nullptr), "write", file);
+}
+
+void Bitmap::Premultiply()
+{
+    for (Pixel& pixel : pixels)
+        if (pixel.a < 255)
+            pixel = Pixel((glm::ivec3(pixel) * int(pixel.a) + 127) / 255, pixel.a);
+}
+
+Bitmap Bitmap::Halved() const
+{
+    Bitmap half(size / 2);
+    for (int y = 0; y < size.y; y += 2)
+        for (int x = 0; x < size.x; x += 2) {
+            const glm::ivec4 sum = glm::ivec4(At(x, y)) + glm::ivec4(At(x + 1, y)) + glm::ivec4(At(x, y + 1)) +
+                                   glm::ivec4(At(x + 1, y + 1));
+            half.At(x / 2, y / 2) = (sum + 2) / 4;
+        }
+    return half;
+}
+
+Bitmap Bitmap::Extended(glm::ivec2 newSize, int margin) const
+{
+    Bitmap extended(newSize);
+    for (int y = 0; y < newSize.y; ++y)
+        for (int x = 0; x < newSize.x; ++x)
+            extended.At(x, y) = At(glm::clamp(x - margin, 0, size.x - 1), glm::clamp(y - margin, 0, size.y - 1));
+    return extended;
+}

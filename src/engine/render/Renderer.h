@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/RenderStats.h"
+
+#include <memory>
+
+// Draws the scene into the current context's framebuffer, at the size of Screen. It is made after the Window and ends
+// before it. A run has at most one, since it takes over the pixels of the textures that it draws.
+class Renderer {
+public:
+    // Throws when the driver refuses a shader.
+    Renderer();
+    ~Renderer();
+
+    void Draw();
+    const RenderStats& Stats() const { return stats; }
+
+    // What Draw left, for as long as the window has not shown it.
+    Bitmap ReadPixels() const;
+    // Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const { ReadPixels().SavePng(file); }
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> passes;
+    RenderStats stats;
+};
