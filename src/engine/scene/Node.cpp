@@ -80,8 +80,16 @@ void Node::Destroy()
 {
     if (IsDestroyed())
         return;
+    // Whoever destroyed it may still ask where it is, so it waits for the frame's end in a likeness of its parent.
+    Node& holder = Create({}, World::Current().doomed.get());
+    holder.isContainer = true;
+    holder.SetPlacement({.pivot = parent->placement.pivot,
+                         .sizeDelta = parent->size,
+                         .offset = parent->Position(),
+                         .scale = parent->WorldScale(),
+                         .rotation = parent->Rotation()});
     Doom();
-    MoveInto(*World::Current().doomed);
+    MoveInto(holder);
     RefreshActivity();
 }
 
@@ -110,8 +118,9 @@ void Node::Doom()
 
 void Node::RunDestroyHooks()
 {
+    // Hiding it may be unfinished, when a hook that the hiding ran destroys the node at once.
+    activeInHierarchy = false;
     for (size_t i = 0; i < components.size(); ++i) {
-        // It may not have had its turn yet, when a sibling's OnDisable destroyed the node.
         components[i]->FollowActivity();
         if (std::exchange(components[i]->created, false))
             components[i]->RunHook(&Component::OnDestroy);

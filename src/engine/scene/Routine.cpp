@@ -11,8 +11,9 @@ struct RunningRoutine {
     void Stop()
     {
         stopped = true;
+        // Taken out first, as its guards may stop it again.
         if (!executing)
-            outermost.reset();
+            std::exchange(outermost, std::nullopt);
     }
 
     std::optional<Routine> outermost;

@@ -34,12 +34,10 @@ void Scenes::LoadNow(const std::string& name)
     World::Current().UnloadScene();
     Service<SceneState>().activeName = name;
 
-    // Cloned whole, so that roots can refer to each other, and then woken one by one in the order written.
+    // Cloned whole, so that roots can refer to each other.
     Node& holder = Node::Create(name);
     holder.SetActive(false);
-    for (const Ref<Node>& root : prototype.Clone(&holder).Children())
-        if (root)
-            root->SetParent(nullptr);
+    World::Current().AdoptAsRoots(prototype.Clone(&holder));
     holder.DestroyNow();
 }
 

@@ -60,6 +60,11 @@ void DropSlots(Value& node)
             DropSlots(child);
 }
 
+bool Holds(const Value& condition)
+{
+    return !condition.items.empty() || (!condition.text.empty() && condition.text != "false");
+}
+
 void RequireKind(const Value& value, Value::Kind kind)
 {
     if (value.kind != kind && !value.IsNull())
@@ -159,8 +164,10 @@ void TemplateExpander::AddChildren(Value& node, Value children)
     if (!holder.Find("children"))
         Put(holder, {.kind = Value::Kind::List, .key = "children"});
     for (Value& child : children.items) {
+        if (!child.IsMap())
+            child.Fail("children", "each must be a map of names and values");
         const auto condition = Take(child, "if");
-        if (!condition || (!condition->text.empty() && condition->text != "false"))
+        if (!condition || Holds(*condition))
             holder.Find("children")->items.push_back(ExpandNode(std::move(child)));
     }
 }

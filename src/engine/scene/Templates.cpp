@@ -151,13 +151,13 @@ Object* FitIn(Node& node, bool (*fits)(Object&))
 }
 
 // Breadth first, so that a panel's own node wins over a namesake deep inside one of its rows.
-Object* Search(Node& top, std::span<const std::string_view> names, bool (*fits)(Object&))
+Object* Search(Node& top, bool topCounts, std::span<const std::string_view> names, bool (*fits)(Object&))
 {
     std::vector<Node*> queue{&top};
     for (size_t i = 0; i < queue.size(); ++i) {
         Node& node = *queue[i];
-        if (node.name == names.front())
-            if (Object* found = names.size() == 1 ? FitIn(node, fits) : Search(node, names.subspan(1), fits))
+        if (node.name == names.front() && (topCounts || i > 0))
+            if (Object* found = names.size() == 1 ? FitIn(node, fits) : Search(node, false, names.subspan(1), fits))
                 return found;
         for (int child = 0; child < node.ChildCount(); ++child)
             queue.push_back(&node.Child(child));
@@ -173,7 +173,7 @@ Object* ResolveReference(const Value& name, ReadContext& context, const std::typ
     if (path.empty())
         return nullptr;
     for (Node* top = static_cast<Node*>(context.scope); top; top = path == "." ? nullptr : top->Parent())
-        if (Object* found = path == "." ? FitIn(*top, fits) : Search(*top, Split(path, '/'), fits))
+        if (Object* found = path == "." ? FitIn(*top, fits) : Search(*top, true, Split(path, '/'), fits))
             return found;
     context.Fail(name, fmt::format("there is no {} named \"{}\"", NameOfType(type), path));
 }

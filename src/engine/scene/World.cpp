@@ -30,10 +30,24 @@ std::unique_ptr<Node> World::MakeContainer()
     return container;
 }
 
+void World::AdoptAsRoots(Node& holder)
+{
+    Node::ComponentList affected;
+    for (const Ref<Node>& root : holder.Children()) {
+        root->MoveInto(*roots);
+        root->RefreshSize();
+        root->SpreadActivity(affected);
+    }
+    for (Component* component : affected)
+        component->CreateIfActive();
+    for (Component* component : affected)
+        component->FollowActivity();
+}
+
 void World::UnloadScene()
 {
     for (const Ref<Node>& root : roots->Children())
-        if (root && !root->persistent)
+        if (root && !root->Parent() && !root->persistent)
             root->DestroyNow();
 }
 

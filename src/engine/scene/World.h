@@ -14,6 +14,8 @@ public:
 
     // Its children are the root nodes.
     Node& Roots() const { return *roots; }
+    // Makes roots of a hidden node's children. All are in place, and can be found, before the first is created.
+    void AdoptAsRoots(Node& holder);
     // Destroys every root that is not persistent.
     void UnloadScene();
     // Frees everything without running any hook, as the end of a run does.
