@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/motion/Tweener.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
@@ -8,6 +9,7 @@
 
 Engine::~Engine()
 {
+    Tweener::Current().Close();
     World::Current().Clear();
 }
 
@@ -22,6 +24,7 @@ void Engine::Frame(double realDelta)
         world.FixedUpdate();
 
     world.Update();
+    Tweener::Current().Update();
 
     world.LateUpdate();
 
