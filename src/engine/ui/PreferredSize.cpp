@@ -1,3 +1,8 @@
 #include "engine/ui/PreferredSize.h"
 
-void PreferredSize::NotifyPreferredSizeChanged(Node&) {}
+#include "engine/ui/Layout.h"
+
+void PreferredSize::NotifyPreferredSizeChanged(Node& node)
+{
+    Layout::Invalidate(node);
+}
