@@ -1,5 +1,6 @@
 #include "engine/ui/Control.h"
 
+#include "engine/scene/Node.h"
 #include "engine/ui/HitArea.h"
 
 void Control::Fields(FieldList& fields)
@@ -41,6 +42,13 @@ void Control::OnPointerExit(const PointerEvent&)
 {
     hovered = false;
     Refresh();
+}
+
+void Control::Show(const std::vector<Ref<Node>>& nodes, bool shown)
+{
+    for (const Ref<Node>& node : nodes)
+        if (node)
+            node->SetActive(shown);
 }
 
 void Control::OnCreate()

@@ -26,6 +26,8 @@ protected:
     bool IsPressed() const { return interactable && presses > 0; }
     bool IsHovered() const { return interactable && hovered; }
 
+    static void Show(const std::vector<Ref<Node>>& nodes, bool shown);
+
     // Makes its look match its state. Also called while it is hidden or not yet created.
     virtual void Refresh() {}
 
