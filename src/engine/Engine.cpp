@@ -1,11 +1,14 @@
 #include "engine/Engine.h"
 
 #include "engine/motion/Tweener.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
 
 Engine::~Engine()
 {
@@ -17,8 +20,10 @@ void Engine::Frame(double realDelta)
 {
     World& world = World::Current();
     Time::BeginFrame(realDelta);
+    Input::BeginFrame();
     Scenes::Update();
     Canvas::FitToScreen();
+    Pointer::Update();
 
     while (Time::TakeFixedStep())
         world.FixedUpdate();
@@ -27,6 +32,7 @@ void Engine::Frame(double realDelta)
     Tweener::Current().Update();
 
     world.LateUpdate();
+    Layout::RebuildNow();
 
     world.EndFrame();
 }

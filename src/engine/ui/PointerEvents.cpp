@@ -12,16 +12,11 @@ void PointerEvents::OnCreate()
 bool PointerEvents::Takes(Gesture gesture, const PointerEvent&) const
 {
     switch (gesture) {
-    case Gesture::Press:
-        return onDown.HasListeners() || onUp.HasListeners();
-    case Gesture::Click:
-        return onClick.HasListeners();
-    case Gesture::Drag:
-        return onBeginDrag.HasListeners() || onDrag.HasListeners() || onEndDrag.HasListeners();
-    case Gesture::Hover:
-        return onEnter.HasListeners() || onExit.HasListeners();
-    case Gesture::Wheel:
-        return onWheel.HasListeners();
+    case Gesture::Press: return onDown.HasListeners() || onUp.HasListeners();
+    case Gesture::Click: return onClick.HasListeners();
+    case Gesture::Drag: return onBeginDrag.HasListeners() || onDrag.HasListeners() || onEndDrag.HasListeners();
+    case Gesture::Hover: return onEnter.HasListeners() || onExit.HasListeners();
+    case Gesture::Wheel: return onWheel.HasListeners();
     }
     return false;
 }

@@ -254,7 +254,8 @@ void ScrollView::Advance(Axis axis, float seconds)
     if (!IsDragging())
         MoveTo(axis, motion.Coasted(Position()[axis], seconds));
     else if (inertia && seconds > 0)
-        motion.velocity = glm::mix(draggedThisFrame[axis] / seconds, motion.velocity, std::exp(-speedFollowRate * seconds));
+        motion.velocity =
+            glm::mix(draggedThisFrame[axis] / seconds, motion.velocity, std::exp(-speedFollowRate * seconds));
 }
 
 void ScrollView::PlaceThumb()

@@ -23,6 +23,7 @@ public:
     void SetRich(bool value);
     // The width is how far the rim reaches beyond the letters, in units.
     void SetOutline(float width, Color rimColor);
+    Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color rimColor) { SetOutline(outline, rimColor); }
 
     // Its glyphs do not fit the rectangle even after shrinking, or a word had to be split.
