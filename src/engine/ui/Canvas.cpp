@@ -42,6 +42,7 @@ Ref<Canvas> Canvas::Current()
 
 void Canvas::FitToScreen()
 {
+    Service<GlyphAtlas>().FollowScale(PixelsPerUnit());
     if (const Ref<Canvas> canvas = Current())
         canvas->Fit();
 }
