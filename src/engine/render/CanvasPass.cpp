@@ -46,6 +46,21 @@ glm::u8vec4 Premultiplied(Color color, bool additive)
     return Vec4(Vec3(straight) * straight.a, additive ? 0 : straight.a) * 255.0f + 0.5f;
 }
 
+glm::mat3x2 SnappedTransform(const Node& node, UiMesh::Snap snap)
+{
+    glm::mat3x2 transform = Canvas::ScreenTransform(node);
+    const Rect rect = node.LocalRect();
+    const bool isUpright = transform[0].y == 0 && transform[1].x == 0;
+    if (snap == UiMesh::Snap::Origin) {
+        transform[2] = glm::round(transform[2]);
+    } else if (snap == UiMesh::Snap::Edges && isUpright && !rect.IsEmpty()) {
+        const Vec2 from = glm::round(transform * Vec3(rect.min, 1)), to = glm::round(transform * Vec3(rect.max, 1));
+        const Vec2 scale = (to - from) / rect.Size();
+        transform = {{scale.x, 0}, {0, scale.y}, from - rect.min * scale};
+    }
+    return transform;
+}
+
 } // namespace
 
 CanvasPass::CanvasPass(TextureCache& textures) : textures(textures), shader(vertexSource, fragmentSource)
@@ -76,7 +91,7 @@ void CanvasPass::AddGraphic(Graphic& graphic, const DrawList::Scope& scope)
     if (tint.a < faintest || scope.clip.IsEmpty())
         return;
     const UiMesh& mesh = graphic.Mesh();
-    const Brush brush{Canvas::ScreenTransform(graphic.GetNode()), scope.clip, tint, mesh.grey, mesh.additive};
+    const Brush brush{SnappedTransform(graphic.GetNode(), mesh.snap), scope.clip, tint, mesh.grey, mesh.additive};
     if (BoundsAfter(brush.transform, graphic.MeshBounds()).Intersection(scope.clip).IsEmpty())
         return;
 

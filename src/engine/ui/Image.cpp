@@ -55,6 +55,7 @@ void Image::BuildMesh(UiMesh& mesh)
 {
     mesh.grey = grey;
     mesh.additive = additive;
+    mesh.snap = sprite.GetBorders().Any() ? UiMesh::Snap::Edges : UiMesh::Snap::None;
     Rect rect = GetNode().LocalRect();
     const float amount = mode == ImageMode::Filled ? fill : 1;
     if (rect.IsEmpty() || amount <= 0)

@@ -109,6 +109,7 @@ void Text::BuildMesh(UiMesh& mesh)
 {
     if (!std::exchange(followsAtlas, true))
         Service<GlyphAtlas>().onGlyphsExpired.Add(this, [this] { InvalidateMesh(); });
+    mesh.snap = UiMesh::Snap::Origin;
     if (outline > 0)
         AddGlyphs(mesh, true);
     AddGlyphs(mesh, false);

@@ -16,6 +16,9 @@ struct UiVertex {
 
 // What a graphic looks like, in its node's own space: quads, drawn in order.
 struct UiMesh {
+    // What is put on whole pixels: the origin keeps glyphs sharp, the edges keep a frame's line even all around.
+    enum class Snap { None, Origin, Edges };
+
     struct Quad {
         // Bottom left, top left, top right, bottom right. A triangle repeats its last corner.
         UiVertex corners[4];
@@ -43,4 +46,5 @@ struct UiMesh {
     bool grey = false;
     // Adds its light to what lies beneath, instead of covering it.
     bool additive = false;
+    Snap snap = Snap::None;
 };

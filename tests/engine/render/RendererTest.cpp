@@ -91,9 +91,10 @@ TEST_F(RendererTest, BatchingKeepsTheOrderWhereThingsOverlap)
     AddPicture("large", Plain(600, green));
     std::string rows;
     for (int row = 0; row < 12; ++row)
-        rows += Format("{at: [0, {0}], size: [300, 90], Image: {sprite: small}, children: [{size: [200, 80], Image: "
-                       "{sprite: large}}, {size: 100, Image: {sprite: small}}, {size: 20, Image: {color: '#0000ff'}}]},",
-                       row * 100 - 600);
+        rows +=
+            Format("{at: [0, {0}], size: [300, 90], Image: {sprite: small}, children: [{size: [200, 80], Image: "
+                   "{sprite: large}}, {size: 100, Image: {sprite: small}}, {size: 20, Image: {color: '#0000ff'}}]},",
+                   row * 100 - 600);
     Show(rows);
     for (int y = -600; y < 600; y += 100) {
         EXPECT_THAT(At(120, y), Shows(red));
@@ -108,7 +109,8 @@ TEST_F(RendererTest, WhatCannotBeSeenIsNeitherReadNorDrawn)
 {
     AddPicture("broken", Plain(16, red));
     resources.Write("broken.png", "no picture");
-    Show("{size: 100, at: [900, 0], Image: {sprite: broken}}, {size: 100, Image: {sprite: broken, color: '#ffffff00'}}");
+    Show(
+        "{size: 100, at: [900, 0], Image: {sprite: broken}}, {size: 100, Image: {sprite: broken, color: '#ffffff00'}}");
     EXPECT_EQ(renderer.Stats().triangles, 0);
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 
