@@ -9,6 +9,8 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
+#include <utility>
+
 struct Typeface::Handles {
     ~Handles() { FT_Done_FreeType(library); }
 
@@ -51,15 +53,59 @@ void Paint(FT_Library library, FT_Outline& shape, GlyphBitmap& bitmap)
         bitmap.coverage[i] = uint8_t(std::min(bitmap.coverage[i] + layer[i], 255));
 }
 
-void PaintStroke(FT_Library library, FT_Outline& shape, float radius, GlyphBitmap& bitmap)
+FT_Error StrokeContours(FT_Stroker stroker, FT_Outline& shape)
+{
+    return FT_Stroker_ParseOutline(stroker, &shape, false);
+}
+
+// Strokes every segment by itself, with round ends.
+FT_Error StrokeSegments(FT_Stroker stroker, FT_Outline& shape)
+{
+    struct Pen {
+        FT_Error Draw(FT_Vector to, const std::function<FT_Error(FT_Stroker)>& segment)
+        {
+            FT_Vector from = std::exchange(at, to);
+            if (from.x == to.x && from.y == to.y)
+                return 0;
+            return FT_Stroker_BeginSubPath(stroker, &from, true) || segment(stroker) || FT_Stroker_EndSubPath(stroker);
+        }
+
+        FT_Stroker stroker;
+        FT_Vector at;
+    };
+    using Point = const FT_Vector*;
+
+    FT_Outline_Funcs steps{};
+    steps.move_to = [](Point to, void* pen) {
+        static_cast<Pen*>(pen)->at = *to;
+        return 0;
+    };
+    steps.line_to = [](Point to, void* pen) {
+        FT_Vector end = *to;
+        return static_cast<Pen*>(pen)->Draw(end, [&](FT_Stroker s) { return FT_Stroker_LineTo(s, &end); });
+    };
+    steps.conic_to = [](Point control, Point to, void* pen) {
+        FT_Vector p[] = {*control, *to};
+        return static_cast<Pen*>(pen)->Draw(*to, [&](FT_Stroker s) { return FT_Stroker_ConicTo(s, p, p + 1); });
+    };
+    steps.cubic_to = [](Point first, Point second, Point to, void* pen) {
+        FT_Vector p[] = {*first, *second, *to};
+        return static_cast<Pen*>(pen)->Draw(*to, [&](FT_Stroker s) { return FT_Stroker_CubicTo(s, p, p + 1, p + 2); });
+    };
+    Pen pen{stroker};
+    return FT_Outline_Decompose(&shape, &steps, &pen);
+}
+
+void PaintStroke(FT_Library library, FT_Outline& shape, float radius, decltype(StrokeContours) trace,
+                 GlyphBitmap& bitmap)
 {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library, &stroker))
+    if (radius <= 0 || FT_Stroker_New(library, &stroker))
         return;
     FT_Stroker_Set(stroker, ToFixed(radius), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_UInt points = 0, contours = 0;
     FT_Outline stroke;
-    if (!FT_Stroker_ParseOutline(stroker, &shape, false) && !FT_Stroker_GetCounts(stroker, &points, &contours) &&
+    if (!trace(stroker, shape) && !FT_Stroker_GetCounts(stroker, &points, &contours) &&
         !FT_Outline_New(library, points, FT_Int(contours), &stroke)) {
         stroke.n_points = stroke.n_contours = 0;
         FT_Stroker_Export(stroker, &stroke);
@@ -120,8 +166,11 @@ GlyphBitmap Typeface::Rasterise(char32_t code, const GlyphStyle& style)
     GlyphBitmap bitmap{{min.x, max.y}, max - min};
     bitmap.coverage.resize(size_t(bitmap.size.x) * bitmap.size.y);
     Paint(handles->library, shape, bitmap);
-    if (style.outline > 0)
-        PaintStroke(handles->library, shape, style.outline, bitmap);
+    // Whole contours give a smooth edge, but one that is narrower than the stroke turns inside out and leaves a
+    // pinhole. Single segments leave none, but their overlaps are jagged, so they stay clear of the edge.
+    constexpr float edgeWidth = 1.5f;
+    PaintStroke(handles->library, shape, style.outline, StrokeContours, bitmap);
+    PaintStroke(handles->library, shape, style.outline - edgeWidth, StrokeSegments, bitmap);
     return bitmap;
 }
 

@@ -114,6 +114,16 @@ TEST_F(TextTest, OutlinesLieBeneathAllFills)
     EXPECT_EQ(text.Layout().Characters().size(), text.GetText().size());
 }
 
+TEST_F(TextTest, AWideOutlineLeavesNoPinholes)
+{
+    for (const char32_t code : std::u32string_view(U"月目田器e8")) {
+        const GlyphBitmap rim = Font::Rasterise(code, {.size = 100, .outline = 20});
+        for (int y = 30; y < rim.size.y - 45; ++y)
+            for (int x = 30; x < rim.size.x - 30; ++x)
+                ASSERT_EQ(rim.coverage[y * rim.size.x + x], 255) << uint32_t(code) << " at " << x << ", " << y;
+    }
+}
+
 TEST_F(TextTest, GlyphsFollowTheWindowWithoutGrowingTheAtlas)
 {
     Text& text = Make("Warren 兔子的文明", {700, 100}, "size: 60, outline: 6");
