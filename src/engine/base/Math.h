@@ -40,6 +40,13 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A half-line. Its direction has length 1.
+struct Ray {
+    Vec3 origin{0}, direction{0, 0, 1};
+
+    Vec3 At(float distance) const { return origin + direction * distance; }
+};
+
 // Angles are in degrees and turn about z first, then x, then y.
 Quat FromEuler(Vec3 degrees);
 Vec3 ToEuler(Quat rotation);

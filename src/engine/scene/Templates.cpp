@@ -2,6 +2,7 @@
 
 #include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/TemplateExpander.h"
 #include "engine/scene/World.h"
 
@@ -83,7 +84,7 @@ struct NodeDescription {
     }
 
     std::string name, tag;
-    int layer = 0;
+    LayerName layer;
     bool active = true;
     Anchors anchor;
     std::optional<Vec2> pivot;
@@ -113,7 +114,7 @@ void BuildTree(Node& node, const Value& description, ComponentDescriptions& comp
     ReadContent(described, own);
     node.name = described.name;
     node.tag = described.tag;
-    node.layer = described.layer;
+    node.layer = described.layer.index;
     node.SetActive(described.active);
     node.SetPlacement(described.ToPlacement());
 
