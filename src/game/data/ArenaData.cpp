@@ -1,0 +1,47 @@
+#include "game/data/ArenaData.h"
+
+#include "game/core/Counter.h"
+#include "game/economy/GameManager.h"
+
+void ArenaData::RecordFields(FieldList& fields)
+{
+    FIELDS(hasPullDownArenaReward, cacheRewardArena, arenaUserId, arenaUserName, arenaId, curEnemyId, oldScore, force,
+           cacheGroupData, CompetitivePoints, TicketGetCount, ResetCDCount, MoreTicketUseCount, gameCount, boughtCache);
+}
+
+void ArenaData::RemoveEnemy()
+{
+    force = false;
+    curEnemyId.clear();
+    GameManager::Save();
+}
+
+void ArenaData::GainPoint(int point, std::string_view method)
+{
+    CompetitivePoints += point;
+    GameManager::Save();
+    Counter::OnPointChange(point, true, method);
+}
+
+void ArenaData::AddGameCount()
+{
+    ++gameCount;
+    GameManager::Save();
+}
+
+bool ArenaData::CostPoint(int point, const Action& callback, std::string_view method)
+{
+    if (CompetitivePoints < point)
+        return false;
+    CompetitivePoints -= point;
+    if (callback)
+        callback();
+    Counter::OnPointChange(point, false, method);
+    return true;
+}
+
+void ArenaData::GetArenaStore(int id)
+{
+    if (std::ranges::count(boughtCache, id) == 0)
+        boughtCache.push_back(id);
+}

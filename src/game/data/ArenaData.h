@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "game/data/SaveJsonData.h"
+
+// The player's side of the arena.
+class ArenaData : public SaveRecord<ArenaData> {
+public:
+    static constexpr std::string_view fileName = "ArenaData.json";
+
+    // These three save.
+    void RemoveEnemy();
+    void GainPoint(int point, std::string_view method);
+    void AddGameCount();
+
+    bool CostPoint(int point, const Action& callback, std::string_view method);
+    // Notes a store item as bought.
+    void GetArenaStore(int id);
+    // Starts the day's counts again.
+    void ResetCache() { TicketGetCount = ResetCDCount = MoreTicketUseCount = 0; }
+
+    bool hasPullDownArenaReward = false;
+    std::string cacheRewardArena, arenaUserId, arenaUserName, arenaId, curEnemyId;
+    // The score before the last battle.
+    int oldScore = 0;
+    // The current challenge began without a ticket.
+    bool force = false;
+    // The JSON of the last GroupSerializeData.
+    std::string cacheGroupData;
+    int CompetitivePoints = 0;
+    int TicketGetCount = 0, ResetCDCount = 0, MoreTicketUseCount = 0;
+    int gameCount = 0;
+    std::vector<int> boughtCache;
+
+private:
+    void RecordFields(FieldList& fields) override;
+};

@@ -1,0 +1,156 @@
+#include "game/data/SaveDataMgr.h"
+
+#include "engine/base/Strings.h"
+#include "engine/platform/Cipher.h"
+#include "game/core/GameSettings.h"
+
+#include <array>
+
+namespace {
+
+// A file is one flag character and then JSON, which this flag says is enciphered.
+constexpr char encipheredFlag = '1';
+
+std::string Encode(std::string_view json)
+{
+    return encipheredFlag + SaveDataMgr::AesEncrypt(json, GameSettings::Get().AES_KEY).value();
+}
+
+std::optional<std::array<int, 3>> ParseVersion(std::string_view text)
+{
+    const auto pieces = Split(text, '.');
+    std::array<int, 3> version;
+    for (size_t i = 0; i < version.size(); ++i) {
+        const auto number = i < pieces.size() ? ParseNumber<int>(pieces[i]) : std::nullopt;
+        if (!number)
+            return std::nullopt;
+        version[i] = *number;
+    }
+    return version;
+}
+
+} // namespace
+
+void SaveDataMgr::Init()
+{
+    Guarded("saving", [] { Files::MakeFolder(Files::DataFolder() / SAVEPATH); });
+}
+
+void SaveDataMgr::SavePlayerData(const SaveJsonData& data)
+{
+    std::string json = ToJson(data);
+    std::string& last = written[data.GetFileName()];
+    if (isCleared || json == last)
+        return;
+    const Path file = FILEPATH(data.GetFileName());
+    if (!Files::Exists(file.parent_path()))
+        Files::MakeFolder(file.parent_path());
+    Files::Write(file, Encode(json));
+    last = std::move(json);
+}
+
+void SaveDataMgr::SavePlayerData(const Path& rootPath, const SaveJsonData& data, std::string_view extension)
+{
+    Files::MakeFolder(rootPath);
+    Files::Write((rootPath / data.GetFileName()).concat(extension), GetHandlePlayerData(data), Durability::Synced);
+}
+
+std::string SaveDataMgr::GetHandlePlayerData(const SaveJsonData& data)
+{
+    return Encode(ToJson(data));
+}
+
+std::optional<std::string> SaveDataMgr::AesEncrypt(std::string_view str, std::string_view key)
+{
+    return str.empty() ? std::nullopt : std::optional(Cipher::ToBase64(Cipher::Encrypt(str, key)));
+}
+
+std::optional<std::string> SaveDataMgr::AesDecrypt(std::string_view str, std::string_view key)
+{
+    const auto bytes = str.empty() ? std::nullopt : Cipher::FromBase64(str);
+    return bytes ? Cipher::Decrypt(*bytes, key) : std::nullopt;
+}
+
+void SaveDataMgr::DecodeInto(SaveJsonData& record, std::string_view stored)
+{
+    const std::string file(record.GetFileName());
+    if (stored.empty())
+        throw DataError(file + ": is empty");
+    const std::string_view payload = stored.substr(1);
+    const auto json = stored.front() == encipheredFlag ? AesDecrypt(payload, GameSettings::Get().AES_KEY)
+                                                       : std::optional<std::string>(payload);
+    if (!json)
+        throw DataError(file + ": cannot be deciphered");
+
+    const Value value = Value::ParseJson(*json, file);
+    if (!value.IsMap())
+        throw DataError(file + ": holds no record");
+    ReadContext context{.strict = false};
+    FieldsOf(record).Read(value, context);
+    record.Validate();
+}
+
+void SaveDataMgr::EmptyCache()
+{
+    std::ranges::move(saveDataDic, std::back_inserter(retired));
+    saveDataDic.clear();
+    written.clear();
+}
+
+void SaveDataMgr::ClearSaveJsonDataRealTime(bool containBackUp)
+{
+    SaveDataMgr& saves = Instance();
+    saves.EmptyCache();
+    saves.isCleared = true;
+    Files::Remove(Files::DataFolder() / SAVEPATH);
+    if (containBackUp)
+        Files::Remove(Files::DataFolder() / BACKUPPATH);
+}
+
+// None when the file is missing. One that is damaged tells nothing, and is replaced by the current version.
+std::optional<std::string> SaveDataMgr::ReadStoredVersion()
+{
+    const Path file = FILEPATH(SaveVersion::fileName);
+    if (!Files::Exists(file))
+        return std::nullopt;
+    try {
+        return Decode<SaveVersion>(Files::Read(file))->saveDataVersion;
+    } catch (const DataError& error) {
+        Log::Warning("{}", error.what());
+        Instance().InitSaveVersion();
+        return std::string(SAVE_DATA_VERSION);
+    }
+}
+
+const SaveVersion& SaveDataMgr::GetVersion()
+{
+    if (!curVersionFile) {
+        std::string version = ReadStoredVersion().value_or(std::string(SAVE_DATA_VERSION));
+        curVersionFile = std::make_unique<SaveVersion>();
+        curVersionFile->saveDataVersion = std::move(version);
+    }
+    return *curVersionFile;
+}
+
+void SaveDataMgr::InitSaveVersion()
+{
+    SaveVersion version;
+    version.saveDataVersion = SAVE_DATA_VERSION;
+    written.erase(SaveVersion::fileName);
+    SavePlayerData(version);
+}
+
+void SaveDataMgr::JudgeSaveVersionChange(const VersionCallback& onSaveVersionChangeCB)
+{
+    const std::string stored = ReadStoredVersion().value_or(SaveJsonData::GetDefault<SaveVersion>()->saveDataVersion);
+    if (stored == SAVE_DATA_VERSION)
+        return;
+    onSaveVersionChangeCB(stored, std::string(SAVE_DATA_VERSION));
+    InitSaveVersion();
+}
+
+bool SaveDataMgr::VersionLessThan(std::string_view version, std::string_view reference)
+{
+    const auto first = ParseVersion(version), second = ParseVersion(reference);
+    return first && second && *first < *second;
+}

@@ -1,0 +1,146 @@
+#include "game/economy/GameManager.h"
+
+#include "game/core/Counter.h"
+#include "game/data/Config.h"
+#include "game/data/Records.h"
+#include "game/data/SaveDataMgr.h"
+#include "game/data/SavedTime.h"
+#include "game/progression/DailyManager.h"
+
+REGISTER_COMPONENT(GameManager);
+
+void GameManager::Save()
+{
+    GameManager& game = Instance();
+    if (!game.LastFormationData || std::exchange(game.saving, true))
+        return;
+    Guarded("saving", [&] {
+        if (game.isloadedData)
+            game.StoreLiveValues();
+        game.WriteRecords();
+    });
+    game.saving = false;
+}
+
+void GameManager::StoreLiveValues()
+{
+    PlayerData->_power = curPower.ToString();
+    PlayerData->_totalPower = totalPower.ToString();
+    if (RevolutionBonus >= BigNumber::Parse(PlayerData->RevolutionBonus)) {
+        PlayerData->RevolutionBonus = RevolutionBonus.ToString();
+        PlayerData->cacheRevolutionBonus = cacheRevolutionBonus.ToString();
+        PlayerData->cacheThresholdPerSec = lastPowerPerSec.ToString();
+    }
+    PlayerData->WriteIndustryCost();
+}
+
+void GameManager::WriteRecords()
+{
+    const SaveJsonData* records[] = {&*PlayerData,   &*WarData,  &*MilitaryData, &*MainMissionData, &*DailyMissionData,
+                                     &*GuideData,    &*PlotData, &*CardData,     &*ClueData,        &*ArenaData,
+                                     &*ActivityData, &*MealData, &*SigninData};
+    for (const SaveJsonData* record : records)
+        SaveDataMgr::Instance().SavePlayerData(*record);
+}
+
+void GameManager::StartPower()
+{
+    ReCalculatePower();
+    calculateThread.Stop();
+    calculateThread = StartRoutine(PayIncome());
+    ShowOfflinePanel();
+}
+
+Routine GameManager::PayIncome()
+{
+    while (true) {
+        co_await Seconds(1);
+        PlayerData->inGameTime += 1;
+        Guarded("income", [this] { GetPower(powerPerSec); });
+        Guarded("daily refresh", [] { DailyManager::Instance().Refresh(); });
+        if (canChangeOffline)
+            PlayerData->offlineTime = SavedTime::Now();
+    }
+}
+
+void GameManager::GetPower(BigNumber power, const Action& callback, std::string_view)
+{
+    curPower += power;
+    totalPower += power;
+    if (callback)
+        callback();
+    OnPowerChangeCb(curPower.ToString());
+    AdvanceRevolution(power);
+    Save();
+}
+
+bool GameManager::CostPower(BigNumber cost, const Action& callback, std::string_view)
+{
+    if (curPower < cost)
+        return false;
+    curPower -= cost;
+    if (callback)
+        callback();
+    ReCalculatePower();
+    OnPowerChangeCb(curPower.ToString());
+    Save();
+    return true;
+}
+
+void GameManager::AddHourPower(int hours)
+{
+    GetPower(powerPerSec * float(hours) * 3600);
+}
+
+void GameManager::AddSecondPower(int seconds, std::string_view reason)
+{
+    GetPower(powerPerSec * float(seconds), {}, reason);
+}
+
+void GameManager::GetDiamand(int amount, std::string_view reason)
+{
+    PlayerData->diamond += amount;
+    Save();
+    Counter::OnDiamondChange(amount, true, reason);
+}
+
+bool GameManager::CostDiamand(int amount, const Action& callback, std::string_view reason)
+{
+    if (PlayerData->diamond < amount)
+        return false;
+    PlayerData->diamond -= amount;
+    if (callback)
+        callback();
+    ReCalculatePower();
+    Save();
+    Counter::OnDiamondChange(amount, false, reason);
+    return true;
+}
+
+void GameManager::AddIndustryMedicine(int value)
+{
+    int& factor = PlayerData->industryMedicineAdd;
+    factor = factor <= 1 ? value : factor + value;
+    ReCalculatePower();
+}
+
+void GameManager::DoCheat(CheatType type)
+{
+    const BigNumber hour = powerPerSec * 60 * 60;
+    if (type == CheatType::OneYear)
+        return GetPower(hour * 24 * 30 * 12 * 1e9);
+
+    constexpr int grant = 10000;
+    GetPower(type == CheatType::SixHourPower ? hour * 6 : hour);
+    GetDiamand(grant, "normal");
+    PlayerData->GainBudget(grant, "normal");
+    ArenaData->GainPoint(grant, "normal");
+    CardData->GainPoint(grant, "作弊获得");
+}
+
+DailyMissonType GameManager::GetDailyMissionTypeById(int id)
+{
+    if (id < 1 || id > Config::industryCount)
+        return DailyMissonType::InVaild;
+    return DailyMissonType(int(DailyMissonType::UpgradePopulation) + id - 1);
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "game/core/BigNumber.h"
+#include "game/core/DontDestroy.h"
+#include "game/progression/DailyMissonType.h"
+
+class ActivityData;
+class ArenaData;
+class CardData;
+class ClueData;
+class DailyMissionData;
+class GuideData;
+class LastFormationSave;
+class MainMissionData;
+class MealData;
+class MilitaryData;
+class PlayerData;
+class PlotData;
+class SigninData;
+class WarData;
+
+// The heart of the game: it boots it, holds the live values of the economy, pays the income once a second and saves.
+// Its source is split by subject, in the files that the sections below name.
+class GameManager : public DontDestroy<GameManager> {
+public:
+    enum class CheatType { OneHourPower, SixHourPower, OneYear };
+
+    static constexpr std::string_view WIN_DIAMOND_AB_KEY = "WIN_DIAMOND", WIN_DIAMOND_A = "A", WIN_DIAMOND_B = "B";
+    static constexpr std::string_view NUMERICAL_AB_KEY = "NUMERICAL", NUMERICAL_A = "A", NUMERICAL_B = "B";
+
+    // GameManager.cpp: saving and the currencies.
+
+    // Writes the records that changed, but for the last formation. A failure is logged, and the next call tries again.
+    static void Save();
+    void StartPower();
+    void GetPower(BigNumber power, const Action& callback = {}, std::string_view reason = {});
+    // False, and nothing changes, when too little is held. The callback runs once the price is taken.
+    bool CostPower(BigNumber cost, const Action& callback = {}, std::string_view reason = {});
+    void AddHourPower(int hours);
+    void AddSecondPower(int seconds, std::string_view reason = {});
+    // Unlike PlayerData's operations, these two leave the main screen's counter to the caller.
+    void GetDiamand(int amount, std::string_view reason);
+    bool CostDiamand(int amount, const Action& callback, std::string_view reason);
+    // The caller saves.
+    void AddIndustryMedicine(int value);
+    void DoCheat(CheatType type);
+    // The mission that counts this industry's upgrades.
+    static DailyMissonType GetDailyMissionTypeById(int id);
+
+    // GameManagerBoot.cpp: from launch to quitting.
+
+    // Loads the records, which needs the configuration.
+    void LoadData();
+
+    // GameManagerIncome.cpp: the multipliers.
+
+    // An industry's key in the multiplier stores; id 0 stands for all.
+    static std::string parseKey(int id);
+    void ReCalculatePower();
+
+    // GameManagerOffline.cpp: absences and double income.
+
+    void ShowOfflinePanel();
+    float GetDoubleBenefitRestTime() const;
+
+    // GameManagerRevolution.cpp: progress toward the next revolution.
+
+    // Splits a gain into the seconds that it stands for between one threshold and the next.
+    std::vector<int> checkThresholdTime(BigNumber power);
+    void AddRevolutionData(int second);
+
+    // The records, empty until they are loaded. Elsewhere `PlayerData::Get()` is the short way to the same object.
+    Ref<::PlayerData> PlayerData;
+    Ref<::WarData> WarData;
+    Ref<::MilitaryData> MilitaryData;
+    Ref<::MainMissionData> MainMissionData;
+    Ref<::DailyMissionData> DailyMissionData;
+    Ref<::GuideData> GuideData;
+    Ref<::PlotData> PlotData;
+    Ref<::CardData> CardData;
+    Ref<::ClueData> ClueData;
+    Ref<::ArenaData> ArenaData;
+    Ref<::ActivityData> ActivityData;
+    Ref<::MealData> MealData;
+    Ref<::SigninData> SigninData;
+    Ref<LastFormationSave> LastFormationData;
+
+    // With the text form of curPower.
+    Event<const std::string&> OnPowerChangeCb;
+    // With the new balance; for iron also whether it was a gain.
+    Event<int> OnDiamondChangeCb;
+    Event<int, bool> OnBudgetChangeCb;
+
+    std::string win_diamond_abConfig{WIN_DIAMOND_A}, numerical_abConfig{NUMERICAL_A};
+
+    // The power held, and all that was ever gained.
+    BigNumber curPower, totalPower;
+    // The sums over the industries of the income and of the next level's cost.
+    BigNumber powerPerSec, powerCostPerSec;
+    // The factor of double income that powerPerSec includes: 1 outside its window.
+    double doubleBenefitEffect = 0;
+    // Each industry's income by id, and the base of its cost by key.
+    OrderedMap<int, BigNumber> powerObjectSec;
+    OrderedMap<std::string, BigNumber> industryCost;
+
+    // The estimated seconds to the revolution threshold.
+    BigNumber pushTime;
+    // The permanent multiplier, and what the next revolution would multiply it by.
+    BigNumber RevolutionBonus = 1, cacheRevolutionBonus;
+    // The current threshold; zero until PlayerData::getNextRevolutionPower works it out.
+    BigNumber revolutionPower;
+    BigNumber lastPowerPerSec = 1;
+    bool revolutionEnable = true;
+
+    double cacheBossScore = 0;
+    int arenaPointTotal = 0;
+    bool bossActivityOpen = false;
+    // Taps toward the hidden developer sequence.
+    int cheatCount = 0;
+    bool shouldShowRate = false;
+    bool LowQualityMark = false;
+    // Loading has finished, and the live values exist.
+    bool isloadedData = false;
+    // False while an offline reward is pending, so that the time of the last visit stands.
+    bool canChangeOffline = false;
+    // A reward is in flight.
+    bool InCliam = false;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnConfigLoaded();
+    void LoadRecords();
+    void InitGame();
+    void OnFinishLoad();
+    void CheckSaveVersion();
+    void onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion);
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
+    void StoreLiveValues();
+    void WriteRecords();
+    Routine PayIncome();
+
+    void AdvanceRevolution(BigNumber gain);
+    void EstimatePushTime(BigNumber missing);
+
+    bool saving = false;
+    RoutineHandle calculateThread;
+};

@@ -1,0 +1,147 @@
+// From the launch to the first second of income, and going to the background and quitting.
+
+#include "engine/platform/Clock.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
+#include "game/cards/CardManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/Records.h"
+#include "game/data/SaveDataMgr.h"
+#include "game/economy/GameManager.h"
+#include "game/military/MilitaryManager.h"
+#include "game/progression/DailyManager.h"
+#include "game/progression/MainMissionManager.h"
+#include "game/progression/PlotManager.h"
+#include "game/progression/SigninManager.h"
+
+namespace {
+
+template <class Record>
+void Load(Ref<Record>& record)
+{
+    record = SaveDataMgr::Instance().LoadPlayerData<Record>();
+}
+
+} // namespace
+
+void GameManager::OnCreate()
+{
+    DontDestroy::OnCreate();
+    Screen::SetTargetFrameRate(60);
+    Application::OnPause().Add(this, &GameManager::OnApplicationPause);
+    Application::OnQuit().Add(this, &GameManager::OnApplicationQuit);
+}
+
+void GameManager::OnStart()
+{
+    try {
+        ConfigManager::Instance().LoadData([this] { OnConfigLoaded(); });
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        Application::Quit(error.what());
+    }
+}
+
+void GameManager::OnConfigLoaded()
+{
+    LoadData();
+    if (LowQualityMark)
+        Config::Get().openHigtFrameRate = Config::Get().openShadow = false;
+    InitGame();
+}
+
+void GameManager::LoadData()
+{
+    SaveDataMgr::Instance().LoadWithFallback([this] { LoadRecords(); });
+}
+
+void GameManager::LoadRecords()
+{
+    Load(PlayerData);
+    Load(WarData);
+    Load(MilitaryData);
+    Load(MainMissionData);
+    Load(DailyMissionData);
+    Load(GuideData);
+    Load(PlotData);
+    Load(ArenaData);
+    Load(ClueData);
+    Load(CardData);
+    Load(ActivityData);
+    Load(MealData);
+    Load(SigninData);
+    // The last: Save takes it as the sign that all are there.
+    Load(LastFormationData);
+}
+
+void GameManager::InitGame()
+{
+    curPower = BigNumber::Parse(PlayerData->_power);
+    totalPower = BigNumber::Parse(PlayerData->_totalPower);
+    RevolutionBonus = BigNumber::Parse(PlayerData->RevolutionBonus);
+    cacheRevolutionBonus = BigNumber::Parse(PlayerData->cacheRevolutionBonus);
+    lastPowerPerSec = BigNumber::Parse(PlayerData->cacheThresholdPerSec);
+    industryCost.clear();
+    if (PlayerData->regTime.empty())
+        PlayerData->regTime = Clock::DeviceNow().ToString("yyyy-MM-dd");
+    win_diamond_abConfig = std::string(WIN_DIAMOND_B);
+    OnFinishLoad();
+}
+
+void GameManager::OnFinishLoad()
+{
+    isloadedData = true;
+    MainMissionManager::Instance().Init();
+    MainMissionManager::Instance().RefreshMiracle();
+    Guarded("save version", [this] { CheckSaveVersion(); });
+    PlayerData->headiconBytes.clear();
+    PlayerData->InitObjectUnlockState();
+
+    StartPower();
+
+    DailyManager::Instance();
+    CardManager::Instance().InitConfig();
+    MilitaryManager::Instance().Init();
+    PlotManager::Instance().Init();
+    SigninManager::Instance().Init();
+
+    PlayerData->isFirstLoaded = false;
+    PlayerData->lastDayOfYear = Clock::Now().DayOfYear();
+    Save();
+}
+
+void GameManager::CheckSaveVersion()
+{
+    SaveDataMgr& saves = SaveDataMgr::Instance();
+    if (PlayerData->isFirstStart)
+        saves.JudgeSaveVersionChange(std::bind_front(&GameManager::onSaveVersionChnage, this));
+    else
+        saves.InitSaveVersion();
+}
+
+void GameManager::onSaveVersionChnage(const std::string& oldVersion, const std::string& newVersion)
+{
+    Log::Info("存档版本改变,旧版本({0}) => 新版本({1}) ", oldVersion, newVersion);
+    if (SaveDataMgr::VersionLessThan(oldVersion, "1.1.0"))
+        MainMissionManager::Instance().RefreshMiracleData();
+    if (SaveDataMgr::VersionLessThan(oldVersion, "1.1.6") && GuideData->unlockCount >= Config::industryCount) {
+        PlayerData->unlockGiantAddition = true;
+        Save();
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    Log::Info("paused: {}", paused);
+    if (isloadedData && !paused)
+        ShowOfflinePanel();
+}
+
+void GameManager::OnApplicationQuit()
+{
+    if (!isloadedData)
+        return;
+    PlayerData->dayOfYear = Clock::Now().DayOfYear();
+    Save();
+    Config::Get().openCheatButton = false;
+}

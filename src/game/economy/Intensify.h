@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Fields.h"
+
+// The kinds of research. Their names key the research store in the save.
+ENUMERATION(IntensifyType, (None, 0), (product, 1, "收益倍率"), (levelUpReduce, 2, "升级降低"),
+            (revolutionAdditon, 3, "革命加法(闭关)"));
+
+// One piece of research.
+struct Intensify {
+    void Fields(FieldList& fields) { FIELDS(id, intensifyObject, intensifyType, intensifyNum, intensifyCost, square); }
+
+    int id = 0;
+    // An industry, 0 for all, or 100 for the revolution.
+    int intensifyObject = 0;
+    IntensifyType intensifyType = IntensifyType::None;
+    // A factor for `product`, otherwise a fraction.
+    float intensifyNum = 0;
+    // The price is intensifyCost × 1000^square.
+    double intensifyCost = 0;
+    int square = 0;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Templates.h"
+#include "game/battle/BattleEnemyConfig.h"
+
+// One world boss: a data file below "Config/WorldBoss/".
+struct WorldBossConfig {
+    struct SkillInfo {
+        void Fields(FieldList& fields) { FIELDS(skillName, skillDes, skillIcon, skillState, skillCD); }
+
+        std::string skillName, skillDes;
+        Sprite skillIcon;
+        // The state of the boss that performs it.
+        std::string skillState;
+        float skillCD = 10;
+    };
+
+    struct SummonData {
+        void Fields(FieldList& fields) { FIELDS(SummonID, summonerData, hp, atk); }
+
+        std::string SummonID;
+        TemplatePath summonerData;
+        float hp = 0, atk = 0;
+    };
+
+    struct CustomData {
+        void Fields(FieldList& fields) { FIELDS(identity, parameter); }
+
+        std::string identity, parameter;
+    };
+
+    // One phase of the fight.
+    struct WorldBossProperty {
+        void Fields(FieldList& fields)
+        {
+            FIELDS(propertyName, hp, hp_levels, atk_levels, atk, skillCount, summonerDatas, customDatas);
+        }
+
+        std::string propertyName;
+        float hp = 0;
+        std::vector<float> hp_levels, atk_levels;
+        float atk = 0;
+        int skillCount = 0;
+        std::vector<SummonData> summonerDatas;
+        std::vector<CustomData> customDatas;
+    };
+
+    void Fields(FieldList& fields)
+    {
+        FIELDS(soldierType, battleSceneName, bossEnemyConfig, skills, worldBossProperties);
+    }
+
+    SoldierType soldierType = SoldierType::Invalid;
+    std::string battleSceneName = "grass";
+    // Its first soldier is the boss.
+    BattleEnemyConfig bossEnemyConfig;
+    std::vector<SkillInfo> skills;
+    std::vector<WorldBossProperty> worldBossProperties;
+};
