@@ -15,6 +15,10 @@ if(WARREN_SANITIZE)
     add_compile_options(-Og -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
                         -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    add_library(sanitizer-setup INTERFACE)
+    target_sources(sanitizer-setup INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${PROJECT_SOURCE_DIR}/tests/SanitizerSetup.cpp>)
+    link_libraries(sanitizer-setup)
 elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()

@@ -1,6 +1,16 @@
 #include "game/core/LocalizationHelper.h"
 
-std::string LocalizationHelper::GetWord(std::string_view key)
+#include "game/core/LocalizationManager.h"
+#include "game/core/WordTable.h"
+
+std::string LocalizationHelper::GetWord(std::string_view id)
 {
-    return std::string(key);
+    const LocalizationConfig* config = LocalizationManager::Instance().GetConfig(id);
+    return config ? ReplaceAll(ReplaceAll(config->word, "\\n", "\n"), "\"", "") : std::string();
+}
+
+int LocalizationHelper::GetFontSize(std::string_view id)
+{
+    const LocalizationConfig* config = LocalizationManager::Instance().GetConfig(id);
+    return config ? config->fontSize : -1;
 }

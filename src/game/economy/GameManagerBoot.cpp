@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "game/cards/CardManager.h"
+#include "game/core/LocalizationManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -47,6 +48,7 @@ void GameManager::OnConfigLoaded()
     LoadData();
     if (LowQualityMark)
         Config::Get().openHigtFrameRate = Config::Get().openShadow = false;
+    LocalizationManager::Instance().Init();
     InitGame();
 }
 

@@ -1,0 +1,290 @@
+#include "driver/Driver.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Resources.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
+#include "game/core/GameSettings.h"
+#include "game/economy/GameManager.h"
+
+#include <chrono>
+#include <fstream>
+#include <unistd.h>
+
+struct Driver::Run {
+    Engine engine;
+    std::optional<InstanceLock> lock;
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+};
+
+namespace {
+
+constexpr double longestLoading = 60;
+constexpr float pixelsPerDragFrame = 24;
+
+double FrameLength()
+{
+    return 1.0 / Screen::TargetFrameRate();
+}
+
+DateTime ParseTime(const std::string& text)
+{
+    const auto time = DateTime::ParseIso(text);
+    if (!time)
+        throw DriverError(fmt::format("\"{}\" is no time such as 2027-01-04T10:00:00", text));
+    return time->ToLocal();
+}
+
+std::string WriteTime(DateTime time)
+{
+    return time.ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+}
+
+double ResidentMegabytes()
+{
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return double(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+} // namespace
+
+Driver::Driver(DriverOptions options) : options(std::move(options))
+{
+    Start();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start()
+{
+    run = std::make_unique<Run>();
+    Files::SetDataFolder(options.data);
+    run->lock.emplace(options.data);
+    Clock::UseStepped(ParseTime(options.now));
+    Random::Seed(options.seed);
+    Screen::SetSize(options.size);
+    if (!options.content.empty())
+        Resources::AddOverrides(options.content);
+
+    GameSettings& settings = GameSettings::Get();
+    if (!options.settingsFile.empty())
+        settings.Load(options.settingsFile);
+    if (!options.server.empty())
+        settings.serverUrl = options.server;
+    settings.developer |= options.developer;
+    for (const std::string& assignment : options.overrides)
+        settings.AddConfigOverride(assignment);
+
+    if (options.render) {
+        run->window.emplace(Window::Offscreen{options.size});
+        run->renderer.emplace();
+    }
+
+    Scenes::LoadNow("Boot");
+    if (options.waitForLoading) {
+        WaitUntil([] { return GameManager::Instance().isloadedData; }, longestLoading);
+        // What the end of loading opened starts and is laid out.
+        Frames(2);
+    }
+}
+
+Driver::Run& Driver::Current() const
+{
+    if (!run)
+        throw DriverError("the game has quit");
+    return *run;
+}
+
+void Driver::Frame()
+{
+    Engine& engine = Current().engine;
+    const double length = FrameLength();
+    Clock::Advance(length);
+
+    const auto began = std::chrono::steady_clock::now();
+    engine.Frame(length);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+    stats.updateMsMean += (ms - stats.updateMsMean) / ++stats.frames;
+    stats.updateMsMax = std::max(stats.updateMsMax, ms);
+
+    if (Application::WantsToQuit()) {
+        const std::string failure = Application::Failure();
+        Quit();
+        if (!failure.empty())
+            throw DriverError(failure);
+    }
+}
+
+void Driver::Frames(int count)
+{
+    Current();
+    for (int i = 0; i < count && run; ++i)
+        Frame();
+}
+
+void Driver::Wait(double seconds)
+{
+    Current();
+    while (run && seconds > FrameLength() / 2) {
+        seconds -= FrameLength();
+        Frame();
+    }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, double atMostSeconds)
+{
+    for (double waited = 0; Current(), !condition(); Frame()) {
+        waited += FrameLength();
+        if (waited > atMostSeconds)
+            throw DriverError(fmt::format("still waiting after {} seconds", atMostSeconds));
+    }
+}
+
+void Driver::WaitFor(std::string_view target, double atMostSeconds)
+{
+    try {
+        WaitUntil([&] { return Shows(target); }, atMostSeconds);
+    } catch (const DriverError& error) {
+        throw DriverError(fmt::format("{}: {}", target, error.what()));
+    }
+}
+
+std::string Driver::Tap(std::string_view target)
+{
+    Current();
+    return Tap(PointOf(target));
+}
+
+std::string Driver::Tap(Vec2 point)
+{
+    Current();
+    Input::FeedPress(0, FlipY(point));
+    Frame();
+    Current();
+    const Ref<Node> taker = Pointer::LastPressed();
+    const std::string path = taker ? PathOf(*taker) : std::string();
+    Input::FeedRelease(0, FlipY(point));
+    Frame();
+    return path;
+}
+
+void Driver::Drag(const std::vector<Vec2>& points)
+{
+    if (points.size() < 2)
+        throw DriverError("a drag needs two points or more");
+    Current();
+    Input::FeedPress(0, FlipY(points.front()));
+    Frame();
+    for (size_t i = 1; i < points.size(); ++i) {
+        const int steps = std::max(1, int(std::ceil(glm::distance(points[i - 1], points[i]) / pixelsPerDragFrame)));
+        for (int step = 1; step <= steps; ++step) {
+            Current();
+            Input::FeedMove(0, FlipY(glm::mix(points[i - 1], points[i], float(step) / steps)));
+            Frame();
+        }
+    }
+    Current();
+    Input::FeedRelease(0, FlipY(points.back()));
+    Frame();
+}
+
+void Driver::Reveal(std::string_view target)
+{
+    Current();
+    Node& node = RequireActive(target);
+    for (Node* above = node.Parent(); above; above = above->Parent())
+        if (const Ref<ScrollView> view = above->Get<ScrollView>())
+            view->Reveal(node);
+    Frame();
+    PointOf(target);
+}
+
+void Driver::Type(std::string text)
+{
+    Current();
+    Input::FeedKeystroke({.text = std::move(text)});
+    Frame();
+}
+
+void Driver::Key(std::string name)
+{
+    Current();
+    Input::FeedKeystroke({.key = std::move(name)});
+    Frame();
+}
+
+void Driver::Away(double seconds)
+{
+    Current().engine.EnterBackground();
+    Clock::Advance(seconds);
+    Current().engine.EnterForeground();
+    Frame();
+}
+
+void Driver::Quit()
+{
+    Current().engine.Quit();
+    Kill();
+}
+
+void Driver::Kill()
+{
+    Current();
+    options.now = WriteTime(Clock::Now());
+    run.reset();
+}
+
+void Driver::Restart(double secondsLater)
+{
+    if (run)
+        Quit();
+    options.now = WriteTime(ParseTime(options.now).AddSeconds(secondsLater));
+    Start();
+}
+
+void Driver::Prepare(const Action& change)
+{
+    Current();
+    change();
+    GameManager::Save();
+    Restart();
+}
+
+DriverStats Driver::TakeStats()
+{
+    if (Current().renderer) {
+        Draw();
+        stats.drawCalls = run->renderer->Stats().drawCalls;
+        stats.triangles = run->renderer->Stats().triangles;
+    }
+    stats.nodes = World::Current().CountNodes();
+    stats.rssMb = ResidentMegabytes();
+    return std::exchange(stats, {});
+}
+
+void Driver::Draw()
+{
+    if (!Current().renderer)
+        throw DriverError("nothing is drawn without --render");
+    run->renderer->Draw();
+}
+
+void Driver::Shot(const std::filesystem::path& file)
+{
+    Draw();
+    run->renderer->SavePng(file);
+}

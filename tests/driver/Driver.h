@@ -1,0 +1,83 @@
+#pragma once
+
+#include "driver/ScreenReading.h"
+#include "engine/base/Event.h"
+#include "support/LogCapture.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+struct DriverOptions {
+    std::filesystem::path data;
+    uint64_t seed = 1;
+    // The local time at launch.
+    std::string now = "2027-01-04T10:00:00";
+    glm::ivec2 size{750, 1334};
+    // Each is FIELD=VALUE, for a scalar field of Config.
+    std::vector<std::string> overrides;
+    std::filesystem::path content, settingsFile;
+    std::string server;
+    bool developer = false, render = false;
+    // False hands over the game before its first frame.
+    bool waitForLoading = true;
+};
+
+struct DriverStats {
+    int frames = 0;
+    double updateMsMean = 0, updateMsMax = 0;
+    int drawCalls = 0, triangles = 0, nodes = 0;
+    double rssMb = 0;
+};
+
+// Plays the real game from its real boot sequence, without a window and on a stepped clock. Points are pixels from the
+// top left, and ScreenReading.h says what a target is. What cannot be done throws DriverError.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    void Wait(double seconds);
+    void Frames(int count);
+    // Runs frames until the condition holds.
+    void WaitUntil(const std::function<bool()>& condition, double atMostSeconds = 30);
+    void WaitFor(std::string_view target, double atMostSeconds = 30);
+
+    // These answer the path of what took the press.
+    std::string Tap(std::string_view target);
+    std::string Tap(Vec2 point);
+    void Drag(const std::vector<Vec2>& points);
+    void Reveal(std::string_view target);
+    void Type(std::string text);
+    void Key(std::string name);
+    void Away(double seconds);
+
+    // Quits as closing the window does.
+    void Quit();
+    // Ends the run with no chance to save.
+    void Kill();
+    bool IsRunning() const { return run != nullptr; }
+    // Starts again on the same data folder, this long after the last run ended. One that still runs is quit first.
+    void Restart(double secondsLater = 0);
+    // Makes a prepared save and starts from it: `change` edits the loaded records and live values.
+    void Prepare(const Action& change);
+
+    DriverStats TakeStats();
+    // Draws the screen. Needs `render`.
+    void Draw();
+    void Shot(const std::filesystem::path& file);
+
+    // The next start uses them as they are then.
+    DriverOptions options;
+    LogCapture log;
+
+private:
+    struct Run;
+
+    void Start();
+    Run& Current() const;
+    void Frame();
+
+    std::unique_ptr<Run> run;
+    DriverStats stats;
+};
