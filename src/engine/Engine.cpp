@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/motion/Tweener.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
@@ -24,6 +26,7 @@ void Engine::Frame(double realDelta)
     Scenes::Update();
     Canvas::FitToScreen();
     Pointer::Update();
+    HttpClient::Update();
 
     while (Time::TakeFixedStep())
         world.FixedUpdate();
@@ -35,15 +38,18 @@ void Engine::Frame(double realDelta)
     Layout::RebuildNow();
 
     world.EndFrame();
+    Audio::Update(float(realDelta));
 }
 
 void Engine::EnterBackground()
 {
     Application::OnPause()(true);
+    Audio::Suspend();
 }
 
 void Engine::EnterForeground()
 {
+    Audio::Resume();
     Application::OnPause()(false);
 }
 

@@ -33,7 +33,7 @@ void ForEachActiveBelow(const Node& parent, const Visit& visit)
 bool IsVisible(const Node& node)
 {
     for (const Node* above = &node; above; above = above->Parent())
-        if (const auto* group = above->Peek<OpacityGroup>(); group && group->IsRunning() && group->Alpha() <= 0)
+        if (const auto* group = above->Peek<OpacityGroup>(); group && group->IsRunning() && group->alpha <= 0)
             return false;
     return node.GetInParents<Canvas>() && !Canvas::VisibleScreenRect(node).IsEmpty();
 }

@@ -1,0 +1,47 @@
+#include "driver/Commands.h"
+#include "driver/Scenario.h"
+#include "engine/platform/Clock.h"
+#include "game/ui/panels/UI_Message.h"
+
+namespace {
+
+using DriverCommands = Scenario;
+
+TEST_F(DriverCommands, SeeAndTapThroughTheRealHitTest)
+{
+    Driver& game = Start();
+    UI_Message::Tell("<color=red>Mind</color> the gap");
+    RunCommand(game, "wait 0.1");
+
+    const Value screen = Value::ParseJson(RunCommand(game, "screen"));
+    EXPECT_EQ(screen.Find("top")->text, "UI_Message");
+    std::vector<std::string> pressable, texts;
+    for (const Value& node : screen.Find("nodes")->items) {
+        texts.push_back(node.Find("text")->text);
+        if (node.Find("pressable")->text == "true")
+            pressable.push_back(node.Find("path")->text);
+    }
+    EXPECT_THAT(texts, testing::Contains("Mind the gap"));
+    EXPECT_THAT(pressable, testing::ElementsAre("Canvas/UI_Message/Frame/Body/btnConfirm"));
+
+    EXPECT_EQ(RunCommand(game, "tap 5 5"), R"({"ok":true,"hit":"Canvas/UI_Message"})");
+    EXPECT_EQ(RunCommand(game, "tap UI_Message/btnConfirm[0]"),
+              R"({"ok":true,"hit":"Canvas/UI_Message/Frame/Body/btnConfirm"})");
+    EXPECT_FALSE(Shows("UI_Message"));
+}
+
+TEST_F(DriverCommands, MistakesAreAnsweredAndPlayGoesOn)
+{
+    Driver& game = Start();
+    for (const char* line : {"dance", "wait", "wait soon", "wait -1", "tap", "tap Nothing", "tap Canvas[1]",
+                             "tap Canvas[x]", "drag 1 2", "drag 1 2 3", "reveal Nothing", "shot a.png"})
+        EXPECT_THAT(RunCommand(game, line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
+
+    const DateTime before = Clock::Now();
+    EXPECT_EQ(RunCommand(game, "wait 2"), R"({"ok":true})");
+    EXPECT_EQ(RunCommand(game, "away 100"), R"({"ok":true})");
+    EXPECT_NEAR(Clock::Now().SecondsSince(before), 102, 0.05);
+    EXPECT_NE(Value::ParseJson(RunCommand(game, "records")).Find("records")->Find("PlayerData"), nullptr);
+}
+
+} // namespace
