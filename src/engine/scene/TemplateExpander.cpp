@@ -177,7 +177,16 @@ void TemplateExpander::Substitute(Value& value, const Value& parameters) const
     for (Value& item : value.items)
         Substitute(item, parameters);
 
-    if (value.text.starts_with('$') && !value.text.starts_with("$(")) {
+    const bool isWholeValue = value.text.starts_with('$') && !value.text.starts_with("$(");
+    for (size_t open = 0; (open = value.text.find("$(", open)) != std::string::npos;) {
+        const size_t close = value.text.find(')', open);
+        if (close == std::string::npos)
+            value.Fail(value.key, "\"$(\" is not closed");
+        const std::string& piece = Lookup(value, value.text.substr(open + 2, close - open - 2), parameters).text;
+        value.text.replace(open, close - open + 1, piece);
+        open += piece.size();
+    }
+    if (isWholeValue) {
         const std::string name = value.text.substr(1);
         Value replacement = Lookup(value, name, parameters);
         replacement.key = value.key;
@@ -187,15 +196,6 @@ void TemplateExpander::Substitute(Value& value, const Value& parameters) const
             replacement.line = value.line;
         }
         value = std::move(replacement);
-        return;
-    }
-    for (size_t open = 0; (open = value.text.find("$(", open)) != std::string::npos;) {
-        const size_t close = value.text.find(')', open);
-        if (close == std::string::npos)
-            value.Fail(value.key, "\"$(\" is not closed");
-        const std::string& piece = Lookup(value, value.text.substr(open + 2, close - open - 2), parameters).text;
-        value.text.replace(open, close - open + 1, piece);
-        open += piece.size();
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/ui/LocalizationtText.h"
 
 #include "engine/ui/Text.h"
-#include "game/core/LocalizationManager.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/LocalizationManager.h"
 #include "game/core/WordTable.h"
 
 REGISTER_COMPONENT(LocalizationtText);

@@ -14,7 +14,8 @@ constexpr float clickEffectDelay = 1;
 void UIBase::OnView()
 {
     SetActive(true);
-    TimerManager::Instance().ApplyTimer(this, clickEffectDelay, [this] { AddClickEffects(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, clickEffectDelay, [this] { AddClickEffects(); }, true);
 }
 
 void UIBase::OnDisView()
@@ -27,9 +28,7 @@ void UIBase::Close(bool destroy)
     UIMgr::Instance().CloseUI(Identity(), destroy);
 }
 
-void UIBase::ButtonClickEffect()
-{
-}
+void UIBase::ButtonClickEffect() {}
 
 void UIBase::AddClickEffects()
 {

@@ -32,13 +32,13 @@ UIBase* UIMgr::Cached(std::string_view uiName) const
     return panel && panel->IsAlive() ? panel->Get() : nullptr;
 }
 
-UIBase* UIMgr::OpenPanel(const std::string& uiName, bool inRoot, bool (*fits)(UIBase&))
+UIBase* UIMgr::OpenPanel(const std::string& uiName, bool inRoot, bool (*fits)(UIBase*))
 {
     const Ref<Node> parent = inRoot ? root : MainContainer();
     if (!parent)
         return nullptr;
     const Ref<UIBase> panel = ContainUI(uiName) ? Cached(uiName) : MakePanel(uiName, *parent);
-    if (!panel || !fits(*panel))
+    if (!panel || !fits(panel.Get()))
         return nullptr;
 
     panel->GetNode().SetAsLastSibling();

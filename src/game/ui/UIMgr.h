@@ -28,7 +28,7 @@ public:
     template <class T>
     Ref<T> OpenUI(const std::string& uiName, bool inRoot)
     {
-        const auto fits = [](UIBase& panel) { return dynamic_cast<T*>(&panel) != nullptr; };
+        const auto fits = [](UIBase* panel) { return dynamic_cast<T*>(panel) != nullptr; };
         return static_cast<T*>(OpenPanel(NameOr<T>(uiName), inRoot, fits));
     }
     template <class T>
@@ -84,7 +84,7 @@ private:
     void LateUpdate() override;
 
     UIBase* Cached(std::string_view uiName) const;
-    UIBase* OpenPanel(const std::string& uiName, bool inRoot, bool (*fits)(UIBase&));
+    UIBase* OpenPanel(const std::string& uiName, bool inRoot, bool (*fits)(UIBase*));
     UIBase* MakePanel(const std::string& uiName, Node& parent);
     Ref<Node> MainContainer();
 
