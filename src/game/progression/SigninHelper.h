@@ -1,0 +1,7 @@
+#pragma once
+
+class SigninHelper {
+public:
+    // Today's reward is waiting.
+    static bool CanSignin() { return false; }
+};
