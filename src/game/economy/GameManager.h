@@ -48,6 +48,16 @@ public:
     // The mission that counts this industry's upgrades.
     static DailyMissonType GetDailyMissionTypeById(int id);
 
+    // GameManagerAward.cpp: icons that fly between two points of the world.
+
+    // Both set InCliam, and with `autoSetState` clear it after the callback. A `siblingIndex` of -1 puts the icons
+    // last. The callback runs exactly once, on quitting at the latest, and may outlive its panel: pass a PendingGrant,
+    // or wrap it in WhileAlive. The first form scatters the icons, the second makes them hop.
+    void ShowAwardEffect(Vec3 startPos, Vec3 targetPos, Ref<Node> parent, std::string_view prefabName, int siblingIndex,
+                         int num, Action callback, float duration, bool autoSetState);
+    void ShowAwardEffect_TargetPos(Vec3 startPos, Vec3 targetPos, Ref<Node> parent, std::string_view prefabName,
+                                   int siblingIndex, int num, Action callback, float duration, bool autoSetState);
+
     // GameManagerBoot.cpp: from launch to quitting.
 
     // Loads the records, which needs the configuration.

@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 #include "game/cards/CardManager.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -143,6 +144,7 @@ void GameManager::OnApplicationQuit()
 {
     if (!isloadedData)
         return;
+    PendingGrant::PayAll();
     PlayerData->dayOfYear = Clock::Now().DayOfYear();
     Save();
     Config::Get().openCheatButton = false;

@@ -1,8 +1,10 @@
 #include "game/ui/UIBase.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
 #include "game/core/TimerManager.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/effects/EffectExtension.h"
 
 namespace {
 
@@ -28,7 +30,13 @@ void UIBase::Close(bool destroy)
     UIMgr::Instance().CloseUI(Identity(), destroy);
 }
 
-void UIBase::ButtonClickEffect() {}
+void UIBase::ButtonClickEffect()
+{
+    // The button's own handler may have begun a squash with an ending, which another would cut off.
+    const Ref<Node> pressed = Pointer::Selected();
+    if (pressed.IsAlive() && pressed->Peek<Button>() && !Tween::IsTweening(pressed))
+        CustomExtension::ShowScaleEffect(pressed->Get<Button>());
+}
 
 void UIBase::AddClickEffects()
 {
