@@ -3,12 +3,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder()
+    : TempFolder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path())
 {
-    std::string pattern = fs::temp_directory_path() / "warren-XXXXXX";
+}
+
+TempFolder::TempFolder(const std::filesystem::path& parent)
+{
+    std::string pattern = parent / "warren-XXXXXX";
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     path = pattern;

@@ -6,7 +6,9 @@
 // An empty folder that is removed, with all that it holds, when the test ends.
 class TempFolder {
 public:
+    // In memory where the system offers that, so that syncing a file costs nothing.
     TempFolder();
+    explicit TempFolder(const std::filesystem::path& parent);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;

@@ -40,6 +40,11 @@ void JsonWriter::Integer(int64_t value)
 
 void JsonWriter::Number(double value)
 {
+    // Next to the largest double the rounded digits do not read back, and the value stays as it is.
+    constexpr int significantDigits = 15;
+    char digits[32];
+    const char* end = std::to_chars(digits, std::end(digits), value, std::chars_format::general, significantDigits).ptr;
+    std::from_chars(digits, end, value);
     WriteReal(*this, value, 1e15);
 }
 

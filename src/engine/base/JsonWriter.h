@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Writes compact JSON straight into a string, in the order given. The save files depend on its spelling of numbers:
-// the shortest digits that read back exactly, ".0" after whole ones, and "E+15" or "E-05" for the very large and small.
+// at most 15 significant digits, ".0" after whole ones, and "E+15" or "E-05" for the very large and small.
 class JsonWriter {
 public:
     void BeginObject() { Open('{'); }

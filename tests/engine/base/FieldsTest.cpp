@@ -54,7 +54,7 @@ TEST(Fields, SavesMayLackFieldsAndHaveUnknownOnes)
     EXPECT_EQ(farm.yield, 5);
 }
 
-TEST(Fields, NumbersAreSpeltOneWayAndReadBackExactly)
+TEST(Fields, NumbersAreSpeltOneWayAndReadBack)
 {
     const std::pair<double, const char*> cases[] = {
         {0, "0.0"},      {0.1, "0.1"},    {123456789012345, "123456789012345.0"},
@@ -65,6 +65,8 @@ TEST(Fields, NumbersAreSpeltOneWayAndReadBackExactly)
         FromJson(read, json);
         EXPECT_EQ(read, number);
     }
+    EXPECT_EQ(ToJson(double(1.1f)), "1.10000002384186");
+    EXPECT_EQ(ToJson(std::numeric_limits<double>::max()), "1.7976931348623157E+308");
 }
 
 TEST(Fields, MalformedJsonIsRefused)

@@ -1,0 +1,318 @@
+#include "game/data/SaveDataMgr.h"
+
+#include "engine/base/Strings.h"
+#include "game/GameTest.h"
+#include "game/core/GameSettings.h"
+#include "game/data/Records.h"
+
+#include <cstdio>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Saves : public GameTest {
+protected:
+    static SaveDataMgr& Store() { return SaveDataMgr::Instance(); }
+
+    void Load()
+    {
+        Launch();
+        LoadRecords();
+    }
+
+    // Leaves 1 diamond in the backup and 2 in the live set.
+    void PlayTwoVisits()
+    {
+        for (int visit = 0; visit < 2; ++visit) {
+            Load();
+            PlayerData::Get().GainDiaond(1, "test");
+            CardData::Get().GainPoint(1, "test");
+        }
+    }
+
+    // Rewrites a live file as plain JSON in which one member has another value.
+    void Edit(const std::string& file, const std::string& member, const std::string& value)
+    {
+        const std::string stored = data.Read("Save/" + file);
+        const std::string json = SaveDataMgr::AesDecrypt(stored.substr(1), GameSettings::Get().AES_KEY).value();
+        const std::string renamed = ReplaceAll(json, '"' + member + "\":", "\"replaced\":");
+        ASSERT_NE(renamed, json) << member;
+        data.Write("Save/" + file, fmt::format("0{{\"{}\":{},{}", member, value, renamed.substr(1)));
+    }
+
+    void CopyData(const fs::path& from, const fs::path& to)
+    {
+        fs::remove_all(to);
+        fs::copy(from, to, fs::copy_options::recursive);
+    }
+
+    // From the files as they are now, disturbs each file operation of `work` in turn, in each way, and then calls
+    // `check` on a later run that is left in peace.
+    void DisturbEachStep(const Action& work, const Action& check)
+    {
+        const TempFolder start;
+        CopyData(data.Path(), start.Path());
+        for (const FileFault fault : {FileFault::Fail, FileFault::DiskFull, FileFault::Killed}) {
+            for (int disturbed = 0;; ++disturbed) {
+                SCOPED_TRACE(fmt::format("fault {} at step {}", int(fault), disturbed));
+                CopyData(start.Path(), data.Path());
+                Launch();
+                int steps = 0;
+                Files::InjectFaults([&](FileStep step, const fs::path&) {
+                    const bool isStillFull =
+                        fault == FileFault::DiskFull && steps > disturbed && step == FileStep::Write;
+                    return steps++ == disturbed || isStillFull ? fault : FileFault::None;
+                });
+                Guarded("disturbed", work);
+                const bool wasReported = !log.TakeErrors().empty();
+                if (steps <= disturbed) {
+                    ASSERT_GT(disturbed, 0);
+                    break;
+                }
+                EXPECT_TRUE(wasReported);
+
+                Load();
+                log.TakeErrors();
+                check();
+                if (HasFailure())
+                    return;
+            }
+        }
+    }
+};
+
+std::string OutputOf(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        output += char(c);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+TEST_F(Saves, AFirstStartWritesFifteenRecordsThatOpensslDeciphers)
+{
+    Boot();
+    for (const char* folder : {"Save", "BackUp"}) {
+        const auto names = Files::List(data.Path() / folder);
+        EXPECT_EQ(names.size(), 15u) << folder;
+        for (const std::string& name : names) {
+            const fs::path file = data.Path() / folder / name;
+            EXPECT_THAT(Files::Read(file), StartsWith("1"));
+            const std::string json =
+                OutputOf("tail -c +2 '" + file.string() +
+                         "' | openssl enc -d -aes-128-ecb -a -A -K 716d747276626e656c7063617a757967");
+            const char* isNew = name == "SaveVersion.json" ? "false" : "true";
+            EXPECT_THAT(json, StartsWith(fmt::format(R"({{"GetFileName":"{}","isFirstLoad":{},)", name, isNew)));
+            if (name == "LastFormation.json") {
+                EXPECT_THAT(json, testing::EndsWith(
+                                      R"(,"formationData":{"saveEcoph":-1,"poplation":0,"groupSerializeData":""}})"));
+            }
+        }
+    }
+}
+
+TEST_F(Saves, APlainSaveLoadsAndWhatItLacksKeepsItsInitialValue)
+{
+    data.Write("Save/PlayerData.json",
+               R"(0{"diamond":7,"epoch":2,"objectLevel":[3,0,0,0,0,0,0,0,0,0],"industryRate":2,)"
+               R"("regTime":null,"strange":[{}]})");
+    data.Write("Save/ClueData.json", R"(0{"clueState":{"z":true,"a":false}})");
+    Load();
+    GameManager::Save();
+    EXPECT_THAT(data.Read("Save/PlayerData.json"), StartsWith("1"));
+
+    Load();
+    const PlayerData& player = PlayerData::Get();
+    EXPECT_EQ(player.diamond, 7);
+    EXPECT_EQ(player.industryRate, 2);
+    EXPECT_EQ(player._power, "0") << "not a new player's";
+    EXPECT_FALSE(player.isFirstLoad);
+    EXPECT_EQ(ClueData::Get().clueState.EntryAt(0).first, "z");
+    EXPECT_EQ(&Store().LoadPlayerData<PlayerData>(), &player);
+}
+
+TEST_F(Saves, OnlyWhatChangedIsWritten)
+{
+    Load();
+    std::vector<std::string> created;
+    Files::InjectFaults([&](FileStep step, const fs::path& path) {
+        if (step == FileStep::Create)
+            created.push_back(path.filename());
+        return FileFault::None;
+    });
+    PlayerData::Get().GainDiaond(1, "test");
+    GameManager::Save();
+    EXPECT_TRUE(Store().BackUp());
+    EXPECT_THAT(created, ElementsAre("PlayerData.json", "PlayerData.json.backup"));
+}
+
+TEST_F(Saves, ADamagedFileBringsBackTheBackupAndIsKeptAside)
+{
+    PlayTwoVisits();
+    for (const char* damage : {"", "1", "1AAAA", "1AAAAAAAAAAAAAAAAAAAAAA==", R"({"giantPoint":5})", "0null", "0[]"}) {
+        data.Write("Save/CardData.json", damage);
+        Load();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("CardData.json"))) << damage;
+        EXPECT_EQ(PlayerData::Get().diamond, 1);
+        EXPECT_EQ(&*Game().PlayerData, &PlayerData::Get());
+        EXPECT_FALSE(Store().LostSaveFolder());
+    }
+    EXPECT_EQ(data.Read("Damaged-2027-01-04-100000-2/Save/CardData.json"), "1");
+}
+
+TEST_F(Saves, AnImpossibleValueNeverReachesTheBackup)
+{
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"PlayerData.json", "_power", R"("lots")"},
+        {"PlayerData.json", "RevolutionBonus", R"("1e")"},
+        {"PlayerData.json", "industryCostData", R"({"project_1":""})"},
+        {"PlayerData.json", "offlineTime", R"("yesterday")"},
+        {"PlayerData.json", "objectLevel", "[1,0]"},
+        {"PlayerData.json", "epoch", "0"},
+        {"PlayerData.json", "epoch", "99"},
+        {"PlayerData.json", "UpgradeMode", "4"},
+        {"PlayerData.json", "language", R"("FR")"},
+        {"PlayerData.json", "equipmentAddition", R"({"project_0":"NaN"})"},
+        {"PlayerData.json", "BattleTimeScale", "2"},
+        {"WarData.json", "curWarLevel", "999"},
+        {"WarData.json", "foodIndex", "7"},
+        {"WarData.json", "lastHavestTime", R"("x")"},
+        {"MilitaryData.json", "soldierTypeEpochDict", R"({"1":99})"},
+        {"CardData.json", "giantStar", R"({"1":7})"},
+        {"CardData.json", "slotDict", R"({"1":""})"},
+        {"GuideData.json", "guideIndex", "12"},
+        {"SigninData.json", "signinDay", "8"},
+    };
+    Load();
+    CardData::Get().GainGiant("1", 1);
+    Load();
+    for (const auto& [file, member, value] : cases) {
+        const std::string backup = data.Read("BackUp/" + file);
+        Edit(file, member, value);
+        Load();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith(file + ": " + member)));
+        EXPECT_EQ(data.Read("BackUp/" + file), backup);
+        EXPECT_EQ(data.Read("Save/" + file), backup);
+    }
+}
+
+TEST_F(Saves, WhenNeitherSetLoadsBothAreSetAsideAndPlayStartsAfresh)
+{
+    for (const bool hasBackUp : {true, false}) {
+        PlayTwoVisits();
+        const std::string player = data.Read("Save/PlayerData.json");
+        data.Write("Save/WarData.json", "live");
+        data.Write("BackUp/WarData.json", "backup");
+        if (!hasBackUp)
+            fs::remove_all(data.Path() / "BackUp");
+
+        Load();
+        EXPECT_THAT(log.TakeErrors(), Contains("加载备份存档失败！"));
+        EXPECT_EQ(PlayerData::Get().diamond, 0);
+        const fs::path aside = Store().LostSaveFolder().value();
+        EXPECT_EQ(data.Read(aside / "Save/PlayerData.json"), player);
+        EXPECT_EQ(data.Read(aside / "BackUp/WarData.json"), hasBackUp ? "backup" : "");
+
+        Load();
+        EXPECT_FALSE(Store().LostSaveFolder());
+    }
+}
+
+TEST_F(Saves, AFirstStartSurvivesAFaultAtEveryStep)
+{
+    DisturbEachStep(LoadRecords, [] { EXPECT_FALSE(Store().LostSaveFolder()); });
+}
+
+TEST_F(Saves, BackingUpAndSavingSurviveAFaultAtEveryStep)
+{
+    PlayTwoVisits();
+    const auto visit = [] {
+        LoadRecords();
+        PlayerData::Get().GainDiaond(1, "test");
+    };
+    DisturbEachStep(visit, [] {
+        EXPECT_GE(PlayerData::Get().diamond, 1);
+        EXPECT_GE(CardData::Get().giantPoint, 1);
+        EXPECT_TRUE(Store().LoadBackUp());
+        LoadRecords();
+        EXPECT_GE(PlayerData::Get().diamond, 1);
+    });
+}
+
+TEST_F(Saves, RestoringSurvivesAFaultAtEveryStep)
+{
+    PlayTwoVisits();
+    data.Write("Save/WarData.json", "damaged");
+    DisturbEachStep(LoadRecords, [] {
+        EXPECT_EQ(PlayerData::Get().diamond, 1);
+        EXPECT_EQ(CardData::Get().giantPoint, 1);
+    });
+}
+
+TEST_F(Saves, ClearedFilesStayAwayWhenTheGameQuits)
+{
+    Boot();
+    SaveDataMgr::ClearSaveJsonDataRealTime(false);
+    EXPECT_TRUE(fs::exists(data.Path() / "BackUp/PlayerData.json"));
+    SaveDataMgr::ClearSaveJsonDataRealTime(true);
+    engine->Quit();
+    EXPECT_FALSE(fs::exists(data.Path() / "Save"));
+    EXPECT_FALSE(fs::exists(data.Path() / "BackUp"));
+}
+
+TEST_F(Saves, VersionsCompareInOrder)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"1.1.6", "1.1.6", false},  {"0.0.0", "1.1.0", true}, {"1.0.9", "1.1.6", true},  {"1.1.5", "1.1.6", true},
+        {"1.10.0", "1.9.0", false}, {"1.1", "1.1.6", false},  {"a.b.c", "1.1.6", false},
+    };
+    for (const auto& [version, reference, isLess] : cases)
+        EXPECT_EQ(SaveDataMgr::VersionLessThan(version, reference), isLess) << version << " against " << reference;
+}
+
+TEST_F(Saves, AnOlderSaveIsMigratedAndADamagedVersionRewritten)
+{
+    const std::pair<std::optional<std::string>, bool> cases[] = {
+        {std::nullopt, true},
+        {R"(0{"saveDataVersion":"1.0.9"})", true},
+        {R"(0{"saveDataVersion":"1.1.6"})", false},
+        {"damaged", false},
+    };
+    for (const auto& [stored, isMigrated] : cases) {
+        Load();
+        PlayerData::Get().isFirstStart = true;
+        PlayerData::Get().unlockGiantAddition = false;
+        GuideData::Get().unlockCount = 10;
+        GameManager::Save();
+        if (stored)
+            data.Write("Save/SaveVersion.json", *stored);
+
+        Boot();
+        EXPECT_EQ(PlayerData::Get().unlockGiantAddition, isMigrated) << stored.value_or("no file");
+        log.TakeWarnings();
+        Store().JudgeSaveVersionChange([](const std::string& old, const std::string&) { ADD_FAILURE() << old; });
+        EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Saves, TheKeyIsASetting)
+{
+    content.Write("settings.yaml", "AES_KEY: 0123456789abcdef");
+    Launch();
+    GameSettings::Get().Load(content.Path() / "settings.yaml");
+    LoadRecords();
+    EXPECT_THAT(SaveDataMgr::AesDecrypt(data.Read("Save/MealData.json").substr(1), "0123456789abcdef"),
+                testing::Optional(HasSubstr("finishDinner")));
+
+    content.Write("settings.yaml", "AES_KEY: short");
+    EXPECT_THROW(GameSettings::Get().Load(content.Path() / "settings.yaml"), DataError);
+}
+
+} // namespace
