@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/motion/Tweener.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Application.h"
@@ -28,11 +29,15 @@ void Engine::Frame(double realDelta)
     Pointer::Update();
     HttpClient::Update();
 
-    while (Time::TakeFixedStep())
+    while (Time::TakeFixedStep()) {
+        Physics::BeginStep();
         world.FixedUpdate();
+        Physics::FinishStep();
+    }
 
     world.Update();
     Tweener::Current().Update();
+    Physics::MoveWalkers();
 
     world.LateUpdate();
     Layout::RebuildNow();

@@ -1,0 +1,226 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include "engine/scene/Node.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+namespace {
+
+// Solid colliders this close are touching, so that a contact outlasts the push that parts them.
+constexpr float skin = 0.02f;
+// A trigger that moves further in one step was put somewhere else, and touches nothing on the way.
+constexpr float longestTravel = 8;
+// Room around a leaf of the tree, which saves moving it in every step.
+constexpr float leafSlack = 0.1f;
+// How much of an overlap one step undoes. All of it would make a heap of bodies shake.
+constexpr float pushShare = 0.5f;
+// A body stands on, and is not pushed by, what reaches no higher than this above its underside.
+constexpr float stepHeight = 0.1f;
+
+btDbvtVolume VolumeOf(const Proxy& proxy)
+{
+    const Vec3 extent = proxy.shape.Extent() + skin, now = proxy.shape.center, before = now - proxy.travel;
+    const Vec3 low = glm::min(now, before) - extent, high = glm::max(now, before) + extent;
+    return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
+}
+
+bool Yields(const Proxy& proxy, const Proxy& to)
+{
+    if (!proxy.body || !proxy.body->CanBePushed())
+        return false;
+    if (proxy.body->IsWalking() && (!to.body || to.body->IsInCrowd()))
+        return false;
+    return to.shape.center.y + to.shape.Extent().y > proxy.shape.center.y - proxy.shape.Extent().y + stepHeight;
+}
+
+void Push(Proxy& proxy, Vec3 move)
+{
+    Node& node = proxy.body->GetNode();
+    node.SetPosition(node.Position() + move);
+    proxy.Refresh();
+}
+
+} // namespace
+
+CollisionWorld::CollisionWorld() : tree(std::make_unique<btDbvt>()) {}
+
+CollisionWorld::~CollisionWorld() = default;
+
+void CollisionWorld::Add(Collider& collider)
+{
+    if (collider.proxy)
+        return;
+    collider.proxy = proxies.emplace_back(std::make_unique<Proxy>()).get();
+    collider.proxy->collider = collider;
+    collider.proxy->serial = nextSerial++;
+}
+
+// One that no step has seen yet stays for the next, however briefly it was on.
+void CollisionWorld::Remove(Collider& collider)
+{
+    if (collider.proxy && (collider.proxy->tested || !collider.GetNode().IsActiveInHierarchy()))
+        Retire(*collider.proxy);
+}
+
+void CollisionWorld::Retire(Proxy& proxy)
+{
+    if (!std::exchange(proxy.retired, true) && proxy.collider)
+        proxy.collider->proxy = nullptr;
+}
+
+std::vector<const Proxy*> CollisionWorld::OnLayers(LayerMask layers)
+{
+    std::vector<const Proxy*> found;
+    for (const auto& proxy : proxies) {
+        const Collider* collider = proxy->collider.Get();
+        if (!proxy->retired && collider && collider->IsRunning() && layers.Has(collider->GetNode().layer)) {
+            proxy->Refresh();
+            found.push_back(proxy.get());
+        }
+    }
+    return found;
+}
+
+// A projectile's first move is swept too, from where it was put after being shown.
+void CollisionWorld::BeginStep()
+{
+    for (const auto& proxy : proxies)
+        if (!proxy->tested && proxy->collider)
+            proxy->lastCenter = proxy->collider->WorldShape().center;
+}
+
+void CollisionWorld::FinishStep()
+{
+    if (proxies.empty())
+        return;
+    DropRetired();
+    for (const auto& proxy : proxies)
+        Place(*proxy);
+    FindContacts();
+    for (const Contact& contact : contacts)
+        if (!contact.trigger)
+            SlideApart(contact);
+    TellChanges();
+
+    for (const auto& proxy : proxies)
+        if (proxy->tested && proxy->collider && !proxy->collider->IsRunning())
+            Retire(*proxy);
+}
+
+void CollisionWorld::DropRetired()
+{
+    for (const auto& proxy : proxies) {
+        if (!proxy->collider || !proxy->collider->GetNode().IsActiveInHierarchy())
+            Retire(*proxy);
+        if (proxy->retired && proxy->leaf)
+            tree->remove(proxy->leaf);
+    }
+    std::erase_if(contacts, [](const Contact& contact) { return contact.first->retired || contact.second->retired; });
+    std::erase_if(proxies, [](const auto& proxy) { return proxy->retired; });
+}
+
+void CollisionWorld::Place(Proxy& proxy)
+{
+    proxy.Refresh();
+    proxy.tested = true;
+    proxy.trigger = proxy.collider->IsTrigger();
+    proxy.layer = proxy.collider->GetNode().layer;
+    proxy.meets = Layers::Meeting(proxy.layer);
+
+    const Vec3 moved = proxy.shape.center - proxy.lastCenter.value_or(proxy.shape.center);
+    proxy.travel = proxy.trigger && glm::length(moved) <= longestTravel ? moved : Vec3(0);
+    proxy.lastCenter = proxy.shape.center;
+
+    btDbvtVolume volume = VolumeOf(proxy);
+    if (proxy.leaf)
+        tree->update(proxy.leaf, volume, leafSlack);
+    else if (proxy.meets != LayerMask())
+        proxy.leaf = tree->insert(volume, &proxy);
+}
+
+void CollisionWorld::FindContacts()
+{
+    struct Tester : btDbvt::ICollide {
+        explicit Tester(CollisionWorld& world) : world(world) {}
+        using ICollide::Process;
+        void Process(const btDbvtNode* one, const btDbvtNode* other) override
+        {
+            world.Test(*static_cast<Proxy*>(one->data), *static_cast<Proxy*>(other->data));
+        }
+
+        CollisionWorld& world;
+    } tester(*this);
+
+    std::swap(contacts, earlierContacts);
+    contacts.clear();
+    tree->optimizeIncremental(1 + tree->m_leaves / 100);
+    tree->collideTTpersistentStack(tree->m_root, tree->m_root, tester);
+    // The tree's own order depends on addresses.
+    std::ranges::sort(contacts, {}, &Contact::Key);
+}
+
+void CollisionWorld::Test(Proxy& one, Proxy& other)
+{
+    if (one.serial > other.serial)
+        return Test(other, one);
+    const bool trigger = one.trigger || other.trigger;
+    if (!one.meets.Has(other.layer) || (one.body == other.body && (one.body || !trigger)))
+        return;
+    // The slack of the leaves depends on their history, and must not decide a near miss.
+    if (!Intersect(VolumeOf(one), VolumeOf(other)))
+        return;
+
+    // The way that led out of a contact starts inside it, so only new contacts are looked for along the way.
+    const Contact contact{&one, &other, trigger};
+    Vec3 travel = one.travel - other.travel;
+    if (travel != Vec3(0) && std::ranges::binary_search(earlierContacts, contact.Key(), {}, &Contact::Key))
+        travel = Vec3(0);
+    if (one.shape.Touches(other.shape, travel, trigger ? 0 : skin))
+        contacts.push_back(contact);
+}
+
+void CollisionWorld::SlideApart(const Contact& contact)
+{
+    Proxy &first = *contact.first, &second = *contact.second;
+    const bool firstYields = Yields(first, second), secondYields = Yields(second, first);
+    if (!firstYields && !secondYields)
+        return;
+    const Vec3 escape = first.shape.Escape(second.shape) * (firstYields && secondYields ? pushShare / 2 : 1);
+    if (firstYields)
+        Push(first, escape);
+    if (secondYields)
+        Push(second, -escape);
+}
+
+void CollisionWorld::TellChanges()
+{
+    auto earlier = earlierContacts.begin();
+    for (const Contact& contact : contacts) {
+        bool continues = false;
+        for (; earlier != earlierContacts.end() && earlier->Key() <= contact.Key(); ++earlier) {
+            continues = earlier->Key() == contact.Key() && earlier->trigger == contact.trigger;
+            if (!continues)
+                Tell(*earlier, Ended);
+        }
+        Tell(contact, continues ? Continues : Began);
+    }
+    for (; earlier != earlierContacts.end(); ++earlier)
+        Tell(*earlier, Ended);
+}
+
+void CollisionWorld::Tell(const Contact& contact, Phase phase)
+{
+    using Listener = ContactListener;
+    static constexpr Proxy::Message messages[2][3] = {
+        {&Listener::OnCollisionBegan, &Listener::OnCollisionContinues, &Listener::OnCollisionEnded},
+        {&Listener::OnTriggerBegan, &Listener::OnTriggerContinues, &Listener::OnTriggerEnded}};
+
+    const auto isPresent = [](const Proxy* proxy) {
+        return !proxy->retired && proxy->collider && proxy->collider->GetNode().IsActiveInHierarchy();
+    };
+    if (!isPresent(contact.first) || !isPresent(contact.second))
+        return;
+    Collider &first = *contact.first->collider, &second = *contact.second->collider;
+    contact.first->Tell(messages[contact.trigger][phase], second);
+    contact.second->Tell(messages[contact.trigger][phase], first);
+}

@@ -1,0 +1,43 @@
+#include "engine/physics/Proxy.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+void Proxy::Refresh()
+{
+    const Node& node = collider->GetNode();
+    const std::pair version(node.PlacementVersion(), collider->shapeVersion);
+    if (shapedAt != version) {
+        shapedAt = version;
+        shape = collider->WorldShape();
+    }
+    if (parent != node.Parent() || componentCount != node.Components().size()) {
+        parent = node.Parent();
+        componentCount = node.Components().size();
+        body = node.GetInParents<Body>();
+        FindListeners();
+    }
+}
+
+void Proxy::FindListeners()
+{
+    const auto addFrom = [this](const Node& node) {
+        for (const auto& component : node.Components())
+            if (auto* listener = dynamic_cast<ContactListener*>(component.get()))
+                listeners.emplace_back(component.get(), listener);
+    };
+    listeners.clear();
+    addFrom(collider->GetNode());
+    if (body && &body->GetNode() != &collider->GetNode())
+        addFrom(body->GetNode());
+}
+
+void Proxy::Tell(Message message, Collider& other) const
+{
+    // By index, since a listener that casts a ray may have the list made anew.
+    for (size_t i = 0; i < listeners.size() && !retired; ++i) {
+        ContactListener* listener = listeners[i].second;
+        if (const Component* component = listeners[i].first.Get(); component && component->IsRunning())
+            Guarded("A contact", [&] { (listener->*message)(other); });
+    }
+}

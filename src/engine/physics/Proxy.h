@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/scene/Layers.h"
+
+struct btDbvtNode;
+
+// What the collision world keeps of a collider, from being switched on to being switched off.
+struct Proxy {
+    using Message = void (ContactListener::*)(Collider&);
+
+    // Brings the shape, the body and the listeners up to date.
+    void Refresh();
+    void Tell(Message message, Collider& other) const;
+
+    Ref<Collider> collider;
+    // Counts up in the order of switching on, which is the order of everything that happens to contacts.
+    uint64_t serial = 0;
+    Shape shape;
+    Ref<Body> body;
+
+    // As of the current step.
+    bool trigger = false;
+    int layer = 0;
+    LayerMask meets;
+    Vec3 travel{0};
+
+    std::optional<Vec3> lastCenter;
+    btDbvtNode* leaf = nullptr;
+    bool tested = false, retired = false;
+
+private:
+    void FindListeners();
+
+    std::vector<std::pair<Ref<Component>, ContactListener*>> listeners;
+    std::optional<std::pair<unsigned, unsigned>> shapedAt;
+    const Node* parent = nullptr;
+    size_t componentCount = 0;
+};
