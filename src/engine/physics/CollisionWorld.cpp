@@ -156,7 +156,7 @@ void CollisionWorld::FindContacts()
     tree->optimizeIncremental(1 + tree->m_leaves / 100);
     tree->collideTTpersistentStack(tree->m_root, tree->m_root, tester);
     // The tree's own order depends on addresses.
-    std::ranges::sort(contacts, {}, &Contact::Key);
+    std::ranges::sort(contacts, {}, &Contact::key);
 }
 
 void CollisionWorld::Test(Proxy& one, Proxy& other)
@@ -171,9 +171,9 @@ void CollisionWorld::Test(Proxy& one, Proxy& other)
         return;
 
     // The way that led out of a contact starts inside it, so only new contacts are looked for along the way.
-    const Contact contact{&one, &other, trigger};
+    const Contact contact{{one.serial, other.serial}, &one, &other, trigger};
     Vec3 travel = one.travel - other.travel;
-    if (travel != Vec3(0) && std::ranges::binary_search(earlierContacts, contact.Key(), {}, &Contact::Key))
+    if (travel != Vec3(0) && std::ranges::binary_search(earlierContacts, contact.key, {}, &Contact::key))
         travel = Vec3(0);
     if (one.shape.Touches(other.shape, travel, trigger ? 0 : skin))
         contacts.push_back(contact);
@@ -197,8 +197,8 @@ void CollisionWorld::TellChanges()
     auto earlier = earlierContacts.begin();
     for (const Contact& contact : contacts) {
         bool continues = false;
-        for (; earlier != earlierContacts.end() && earlier->Key() <= contact.Key(); ++earlier) {
-            continues = earlier->Key() == contact.Key() && earlier->trigger == contact.trigger;
+        for (; earlier != earlierContacts.end() && earlier->key <= contact.key; ++earlier) {
+            continues = earlier->key == contact.key && earlier->trigger == contact.trigger;
             if (!continues)
                 Tell(*earlier, Ended);
         }

@@ -21,8 +21,7 @@ public:
 
 private:
     struct Contact {
-        auto Key() const { return std::pair(first->serial, second->serial); }
-
+        std::pair<uint64_t, uint64_t> key;
         Proxy *first, *second;
         bool trigger;
     };

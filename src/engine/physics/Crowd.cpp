@@ -10,7 +10,7 @@
 namespace {
 
 // A longer frame is walked in several moves, so that nobody steps through a neighbour.
-constexpr float longestMove = 0.05f;
+constexpr float longestMove = 0.035f;
 constexpr float smallestCell = 1.5f, mostCellsAcross = 96;
 
 } // namespace
@@ -58,15 +58,15 @@ void Crowd::Move(const NavMesh* mesh, float delta)
     for (const Ref<NavAgent>& agent : agents)
         walkers.push_back(agent->Plan(mesh, delta));
     for (const Ref<NavObstacle>& obstacle : obstacles) {
-        const Node& node = obstacle->GetNode();
-        if (obstacle->IsInTheWay())
-            walkers.push_back({.position = OnGround(node.Position()), .radius = obstacle->radius, .pushable = false});
+        const Vec2 position = OnGround(obstacle->GetNode().Position());
+        if (obstacle->IsInTheWay() && std::isfinite(position.x + position.y))
+            walkers.push_back({.position = position, .radius = obstacle->radius, .pushable = false});
     }
     SortIntoCells();
 
     for (size_t i = 0; i < agents.size(); ++i) {
-        FindNeighbours(walkers[i]);
-        agents[i]->Move(walkers[i], agents[i]->steering->Step(walkers[i], neighbours, delta), mesh, delta);
+        FindNeighbours(walkers[i], delta);
+        agents[i]->Move(walkers[i], agents[i]->steering->Step(walkers[i], neighbours, close, delta), mesh, delta);
     }
 }
 
@@ -99,17 +99,21 @@ glm::ivec2 Crowd::CellAt(Vec2 position) const
     return glm::clamp(glm::ivec2((position - bounds.min) / cellSize), glm::ivec2(0), cellCount - 1);
 }
 
-void Crowd::FindNeighbours(const Walker& walker)
+void Crowd::FindNeighbours(const Walker& walker, float delta)
 {
     neighbours.clear();
+    close.clear();
     const float reach = walker.radius + (walker.IsStanding() ? 0 : Steering::sight), range = reach + largestRadius;
     const glm::ivec2 low = CellAt(walker.position - range), high = CellAt(walker.position + range);
     for (int row = low.y * cellCount.x; row <= high.y * cellCount.x; row += cellCount.x) {
         for (int i = cellStarts[row + low.x]; i < cellStarts[row + high.x + 1]; ++i) {
             const Walker* other = sorted[i];
-            const Vec2 offset = other->position - walker.position;
-            if (other != &walker && glm::dot(offset, offset) < (reach + other->radius) * (reach + other->radius))
-                neighbours.push_back(other);
+            const float toEdge = glm::distance(other->position, walker.position) - other->radius;
+            if (other == &walker || toEdge >= reach)
+                continue;
+            neighbours.push_back(other);
+            if (toEdge < walker.radius + walker.speed * delta)
+                close.push_back(other);
         }
     }
 }

@@ -27,7 +27,7 @@ private:
     void Move(const NavMesh* mesh, float delta);
     void SortIntoCells();
     glm::ivec2 CellAt(Vec2 position) const;
-    void FindNeighbours(const Walker& walker);
+    void FindNeighbours(const Walker& walker, float delta);
 
     std::vector<Ref<NavAgent>> agents;
     std::vector<Ref<NavObstacle>> obstacles;
@@ -36,7 +36,7 @@ private:
     // The agents in their order, then the obstacles.
     std::vector<Walker> walkers;
     // The walkers row by row and cell by cell, and where each cell starts among them.
-    std::vector<const Walker*> sorted, neighbours;
+    std::vector<const Walker*> sorted, neighbours, close;
     std::vector<int> cellStarts;
     Rect bounds;
     glm::ivec2 cellCount{0};

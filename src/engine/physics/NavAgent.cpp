@@ -47,7 +47,9 @@ void NavAgent::OnDisable()
 Walker NavAgent::Plan(const NavMesh* mesh, float delta)
 {
     const Vec2 position = OnGround(GetNode().Position());
-    if (leftAt != position || !route->IsOn(mesh))
+    if (!std::isfinite(position.x + position.y))
+        route->Adopt(mesh, route->Position());
+    else if (leftAt != position || !route->IsOn(mesh))
         route->Adopt(mesh, position);
 
     Walker walker{.position = route->Position(), .velocity = velocity, .radius = radius};

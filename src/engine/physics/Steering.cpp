@@ -7,13 +7,15 @@
 namespace {
 
 // Angles are in radians, times in seconds.
-constexpr float widestDetour = 2.2f, smallDetour = 0.35f, detourRate = 7;
+constexpr float widestDetour = 2.6f, smallDetour = 0.35f, detourRate = 7;
 constexpr float sideMemory = 0.4f, patience = 0.5f, waitTime = 0.5f;
 // Covering less than this share of what its speed allows is getting nowhere.
 constexpr float leastHeadway = 0.2f;
 // A destination that jumps this far is a new errand.
 constexpr float newErrand = 2;
-constexpr float elbowRoom = 0.04f;
+constexpr float elbowRoom = 0.04f, squeeze = 0.88f;
+// In a press, it takes about this long to pick up speed or to change direction.
+constexpr float pressInertia = 0.12f;
 // Overlaps melt away at this rate, no faster than `fastestPush`; the slightest are let be.
 constexpr float pushRate = 12, fastestPush = 4, slightOverlap = 0.005f;
 
@@ -83,8 +85,14 @@ private:
     size_t count = 0;
 };
 
-// Takes from a step whatever would carry the walker into someone. Of two who go the same way only the one behind
-// yields, or they would block each other in every doorway.
+// Of two who go the same way the one in front may squeeze past, or they would block each other in every doorway.
+bool HasRightOfWay(const Walker& walker, const Walker& other)
+{
+    return !other.IsStanding() && !AreOpposed(walker, other) &&
+           glm::dot(other.position - walker.position, walker.wish + other.wish) < 0;
+}
+
+// Takes from a step whatever would carry the walker into someone.
 Vec2 KeepClear(const Walker& walker, Steering::Neighbours neighbours, Vec2 step, float delta)
 {
     constexpr int passes = 3;
@@ -96,12 +104,11 @@ Vec2 KeepClear(const Walker& walker, Steering::Neighbours neighbours, Vec2 step,
             const float reach = walker.radius + other->radius, squared = glm::dot(offset, offset);
             if (squared == 0 || squared > (reach + stride) * (reach + stride))
                 continue;
-            if (!other->IsStanding() && !AreOpposed(walker, *other) && glm::dot(offset, walker.wish + other->wish) < 0)
-                continue;
+            const float room = HasRightOfWay(walker, *other) ? reach * squeeze : reach;
             const float distance = std::sqrt(squared);
             const Vec2 towards = offset / distance;
             const float retreat = std::max(glm::dot(other->velocity, towards), 0.0f) * delta;
-            const float excess = glm::dot(step, towards) - std::max(distance - reach + retreat, 0.0f);
+            const float excess = glm::dot(step, towards) - std::max(distance - room + retreat, 0.0f);
             if (excess <= stride * 0.01f)
                 continue;
             // It is wedged: each one that it slides along leads into another.
@@ -168,16 +175,22 @@ void Steering::StartWaiting()
     detour = 0;
 }
 
-Vec2 Steering::Step(const Walker& walker, Neighbours neighbours, float delta)
+Vec2 Steering::Step(const Walker& walker, Neighbours neighbours, Neighbours close, float delta)
 {
-    const Vec2 push = PushFromOverlaps(walker, neighbours, delta);
+    const Vec2 push = PushFromOverlaps(walker, close, delta);
     if (walker.IsStanding())
         return push;
 
     const float limit = detourRate * delta;
     detour += std::clamp(ChooseDetour(walker, neighbours, delta) - detour, -limit, limit);
     const Vec2 heading = walker.wish * std::cos(detour) + Vec2(-walker.wish.y, walker.wish.x) * std::sin(detour);
-    return KeepClear(walker, neighbours, heading * std::min(walker.speed * delta, walker.distanceLeft), delta) + push;
+    const Vec2 stride = heading * std::min(walker.speed * delta, walker.distanceLeft);
+    const Vec2 step = KeepClear(walker, close, stride, delta) + push;
+
+    pressedFor = step != stride ? pressInertia * 2 : pressedFor - delta;
+    if (pressedFor <= 0)
+        return step;
+    return KeepClear(walker, close, glm::mix(walker.velocity * delta, step, delta / (delta + pressInertia)), delta);
 }
 
 float Steering::ChooseDetour(const Walker& walker, Neighbours neighbours, float delta)

@@ -16,7 +16,8 @@ public:
 
     // Makes the walker stand while it is waiting.
     void Prepare(Walker& walker, float delta);
-    Vec2 Step(const Walker& walker, Neighbours neighbours, float delta);
+    // `close` are those of the neighbours that it could touch in this step.
+    Vec2 Step(const Walker& walker, Neighbours neighbours, Neighbours close, float delta);
 
 private:
     float ChooseDetour(const Walker& walker, Neighbours neighbours, float delta);
@@ -24,7 +25,7 @@ private:
 
     // The angle between its wish and its heading, and that angle's sign for as long as it is going round something.
     float detour = 0, side = 0;
-    float clearFor = 0, waitLeft = 0;
+    float clearFor = 0, waitLeft = 0, pressedFor = 0;
     // Where it was when it last made headway, and how long ago that is.
     Vec2 milestone{0}, destination{0};
     float sinceMilestone = 0;

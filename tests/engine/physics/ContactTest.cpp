@@ -1,0 +1,165 @@
+#include "engine/base/Strings.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
+#include "support/EngineTest.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Writes "a+b" when a hears that b began, "a=b" and "a-b"; solid contacts end in "!".
+class Ear : public Component, public ContactListener {
+public:
+    void OnTriggerBegan(Collider& other) override
+    {
+        Note("+", other);
+        if (hidesOnContact)
+            SetActive(false);
+    }
+    void OnTriggerContinues(Collider& other) override { Note("=", other); }
+    void OnTriggerEnded(Collider& other) override { Note("-", other); }
+    void OnCollisionBegan(Collider& other) override { Note("+", other, "!"); }
+    void OnCollisionContinues(Collider& other) override { Note("=", other, "!"); }
+    void OnCollisionEnded(Collider& other) override { Note("-", other, "!"); }
+
+    std::string* heard = nullptr;
+    bool hidesOnContact = false;
+
+private:
+    void Note(const char* what, Collider& other, const char* mark = "")
+    {
+        *heard += (heard->empty() ? "" : " ") + GetNode().name + what + other.GetNode().name + mark;
+    }
+};
+
+class ContactTest : public EngineTest {
+protected:
+    ContactTest()
+    {
+        folder.Write("Config/Layers.yaml", "{Ground: [], Arrow: [Default]}");
+        Resources::SetFolder(folder.Path());
+    }
+
+    Node& Listening(std::string_view yaml)
+    {
+        Node& node = Build(yaml);
+        node.Add<Ear>().heard = &heard;
+        return node;
+    }
+    std::string Steps(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            engine.Frame(Time::fixedStep);
+        return std::exchange(heard, {});
+    }
+
+    TempFolder folder;
+    std::string heard;
+};
+
+TEST_F(ContactTest, BothSidesHearEachPhaseAndSwitchingOffForgets)
+{
+    Node& a = Listening("{name: a, SphereCollider: {trigger: true}}");
+    Node& b = Listening("{name: b, at: [0.9, 0, 0], BoxCollider: {trigger: true}}");
+    Collider& collider = *a.Get<Collider>();
+    EXPECT_EQ(Steps(2), "a+b b+a a=b b=a");
+    collider.SetEnabled(false);
+    collider.SetEnabled(true);
+    EXPECT_EQ(Steps(), "b+a a+b");
+    collider.SetEnabled(false);
+    EXPECT_EQ(Steps(), "");
+    collider.SetEnabled(true);
+    collider.SetEnabled(false);
+    EXPECT_EQ(Steps(3), "b+a a+b");
+    collider.SetEnabled(true);
+    Steps();
+    b.Get<BoxCollider>()->SetSize(Vec3(0.5f));
+    EXPECT_EQ(Steps(2), "b-a a-b");
+    collider.SetCenter({0.5f, 0, 0});
+    EXPECT_EQ(Steps(), "b+a a+b");
+    b.DestroyNow();
+    EXPECT_EQ(Steps(), "");
+}
+
+TEST_F(ContactTest, AFastArrowHitsOnceAndPassesOverHeadsAndOtherArrows)
+{
+    Listening("{name: a, CapsuleCollider: {}}");
+    Listening("{name: b, CapsuleCollider: {}}");
+    const char* arrow = "{name: {0}, layer: Arrow, at: [0, {1}, -2], Body: {velocity: [0, 0, 200]},"
+                        "SphereCollider: {radius: 0.2, trigger: true}}";
+    Listening(Format(arrow, "high", 1.25));
+    Listening(Format(arrow, "low", 1.1)).Get<Ear>()->hidesOnContact = true;
+    EXPECT_EQ(Steps(3), "a+low low+a");
+}
+
+TEST_F(ContactTest, ABodyHearsItsPartsWhichDoNotTouchEachOther)
+{
+    Node& unit = Listening("{name: unit, Body: {}, SphereCollider: {}, children: [{name: spear,"
+                           "BoxCollider: {trigger: true, size: [0.2, 0.2, 4], center: [0, 0, 2]}}]}");
+    unit.Child(0).Add<Ear>().heard = &heard;
+    Listening("{name: foe, at: [3, 0, 0], SphereCollider: {}}");
+    EXPECT_EQ(Steps(), "");
+    unit.SetRotation(FromEuler({0, 90, 0}));
+    EXPECT_EQ(Steps(), "spear+foe unit+foe foe+spear");
+}
+
+TEST_F(ContactTest, BodiesSlideApartOnTheGroundUnlessFrozen)
+{
+    Build("{at: [0, -1.5, 0], BoxCollider: {size: [20, 1, 20]}}");
+    for (const char* shape : {"CapsuleCollider: {}", "BoxCollider: {size: [1, 2, 3]}"}) {
+        SCOPED_TRACE(shape);
+        Node& a = Build(Format("{Body: {}, {0}}", shape));
+        Node& b = Build(Format("{at: [0.4, 0.3, 0], Body: {}, {0}}", shape));
+        Steps(20);
+        EXPECT_LT(glm::distance(a.Position(), Vec3(-0.3f, 0, 0)), 0.01f);
+        EXPECT_LT(glm::distance(b.Position(), Vec3(0.7f, 0.3f, 0)), 0.01f);
+
+        a.SetPosition(Vec3(0));
+        a.Get<Body>()->SetFrozen(true);
+        a.Get<Body>()->MoveTo({5, 0, 0});
+        Steps(20);
+        EXPECT_EQ(a.Position(), Vec3(0));
+        EXPECT_NEAR(b.Position().x, 1, 0.01f);
+        a.Destroy();
+        b.Destroy();
+    }
+}
+
+TEST_F(ContactTest, SolidContactsNeedABodyAndEndWhenOneBecomesATrigger)
+{
+    Build("{name: wall, BoxCollider: {}}");
+    Node& a = Listening("{name: a, at: [0.9, 0, 0], SphereCollider: {}}");
+    EXPECT_EQ(Steps(), "");
+    a.Add<Body>();
+    EXPECT_EQ(Steps(2), "a+wall! a=wall!");
+    a.SetPosition({0.9f, 0, 0});
+    a.Get<Collider>()->SetTrigger(true);
+    EXPECT_EQ(Steps(), "a-wall! a+wall");
+}
+
+TEST_F(ContactTest, RaysHonourLengthLayersAndFreshPositions)
+{
+    Build("{name: ground, layer: Ground, at: [0, -0.5, 0], BoxCollider: {size: [500, 1, 500]}}");
+    Node& tree = Build("{name: tree, scale: 2, CapsuleCollider: {trigger: true}}");
+    tree.SetPosition({0, 3, 4});
+    const Ray ray{{0, 6, 0}, {0, -0.6f, 0.8f}};
+
+    const std::vector<RayHit> hits = Physics::RaycastAll(ray);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->GetNode().name, "tree");
+    EXPECT_NEAR(hits[0].distance, 3.75f, 0.002f);
+    EXPECT_LT(glm::distance(hits[1].point, Vec3(0, 0, 8)), 0.002f);
+    EXPECT_LT(glm::distance(hits[1].normal, Vec3(0, 1, 0)), 0.002f);
+    EXPECT_EQ(Physics::Raycast(ray, 10.1f, Layers::Mask({"Ground"})).value().collider, hits[1].collider);
+    EXPECT_FALSE(Physics::Raycast(ray, 9.9f, Layers::Mask({"Ground"})));
+    EXPECT_FALSE(Physics::Raycast({{0, 3, 4}, {0, 1, 0}}));
+
+    tree.SetActive(false);
+    EXPECT_EQ(Physics::RaycastAll(ray).size(), 1u);
+    EXPECT_LT(glm::distance(hits[0].collider->NearestPoint({0, 9, 4}), Vec3(0, 5, 4)), 0.001f);
+    EXPECT_THROW(Build("{layer: Sky}"), DataError);
+}
+
+} // namespace
