@@ -1,10 +1,15 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/base/Service.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/CanvasPass.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
+
+struct RendererPresence {
+    bool exists = false;
+};
 
 void Paint(const Rect& area, Color color)
 {
@@ -35,9 +40,17 @@ struct Renderer::Passes {
     CanvasPass canvas{textures};
 };
 
-Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : passes(std::make_unique<Passes>())
+{
+    Service<RendererPresence>().exists = true;
+}
 
 Renderer::~Renderer() = default;
+
+bool Renderer::Exists()
+{
+    return Service<RendererPresence>().exists;
+}
 
 void Renderer::Draw()
 {

@@ -13,6 +13,9 @@ public:
     Renderer();
     ~Renderer();
 
+    // False in a run that draws nothing, which then need not prepare any pixels.
+    static bool Exists();
+
     void Draw();
     const RenderStats& Stats() const { return stats; }
 

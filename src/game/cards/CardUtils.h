@@ -1,9 +1,16 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
+#include "game/cards/CardManager.h"
+
 #include <string>
 
 class CardUtils {
 public:
+    static Sprite GetSprite(const std::string& giantId)
+    {
+        return Sprite::Find("Sprites/Card/" + CardManager::Instance().giantDict.at(giantId).iconName);
+    }
     // A draw is on offer. Asked every frame.
     static bool CanDraw() { return false; }
     // One of the giants owned, or "" when there is none.

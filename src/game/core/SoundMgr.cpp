@@ -3,6 +3,7 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
+#include "game/core/AssetsManager.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void SoundMgr::PlayBGM(const SoundClip* audioClip, float volume, bool loop)
 
 const SoundClip* SoundMgr::AudibleEffect(std::string_view soundName) const
 {
-    return isSoundMute() ? nullptr : LoadClip(soundName);
+    return isSoundMute() ? nullptr : AssetsManager::Instance().GetSound(soundName);
 }
 
 void SoundMgr::PlayTrackSound(SoldierGroupType track, std::string_view soundName)

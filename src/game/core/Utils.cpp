@@ -1,8 +1,8 @@
 #include "game/core/Utils.h"
 
-void Utils::ShowLuckyPopups(const std::string& str, const std::string&, float, bool, Action closeCB)
+#include "game/data/PlayerData.h"
+
+bool Utils::CheckSoldierInEcoph(std::string_view soldierName)
 {
-    Log::Info("{}", str);
-    if (closeCB)
-        closeCB();
+    return soldierName.starts_with(char('A' + PlayerData::Get().epoch - 1));
 }

@@ -140,6 +140,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void Update() override;
     void OnConfigLoaded();
     void LoadRecords();
     void InitGame();

@@ -1,11 +1,18 @@
 // From the launch to the first second of income, and going to the background and quitting.
 
+#include "engine/base/Resources.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "game/cards/CardManager.h"
+#include "game/core/AssetsManager.h"
+#include "game/core/LoadSceneManager.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PendingGrant.h"
+#include "game/core/QualityConfig.h"
+#include "game/core/SoundMgr.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -15,6 +22,7 @@
 #include "game/progression/MainMissionManager.h"
 #include "game/progression/PlotManager.h"
 #include "game/progression/SigninManager.h"
+#include "game/ui/panels/UI_Message.h"
 
 namespace {
 
@@ -32,6 +40,10 @@ void GameManager::OnCreate()
     Screen::SetTargetFrameRate(60);
     Application::OnPause().Add(this, &GameManager::OnApplicationPause);
     Application::OnQuit().Add(this, &GameManager::OnApplicationQuit);
+
+    QualityConfig quality;
+    Resources::Load(quality, "Config/QualityConfig");
+    LowQualityMark = quality.Enable && quality.isLowQuality(Device::Model());
 }
 
 void GameManager::OnStart()
@@ -50,7 +62,9 @@ void GameManager::OnConfigLoaded()
     if (LowQualityMark)
         Config::Get().openHigtFrameRate = Config::Get().openShadow = false;
     LocalizationManager::Instance().Init();
-    InitGame();
+    LoadSceneManager::Instance().LoadSceneWithAssets("Main", AssetsManager::GetInitAssetsPaths(),
+                                                     AssetsManager::OnLoadAsset,
+                                                     WhileAlive(this, [this] { InitGame(); }));
 }
 
 void GameManager::LoadData()
@@ -89,6 +103,8 @@ void GameManager::InitGame()
         PlayerData->regTime = Clock::DeviceNow().ToString("yyyy-MM-dd");
     win_diamond_abConfig = std::string(WIN_DIAMOND_B);
     OnFinishLoad();
+    if (const auto& folder = SaveDataMgr::Instance().LostSaveFolder())
+        UI_Message::Tell(Word("Save.Lost", folder->string()));
 }
 
 void GameManager::OnFinishLoad()
@@ -101,12 +117,15 @@ void GameManager::OnFinishLoad()
     PlayerData->InitObjectUnlockState();
 
     StartPower();
+    SoundMgr::Instance().PlayBGM(AssetsManager::Instance().GetSound("bgm1"), 0.5f, true);
 
     DailyManager::Instance();
     CardManager::Instance().InitConfig();
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();
     SigninManager::Instance().Init();
+    SoundMgr::Instance().SetBgmMute(PlayerData->musicSwitch == 0);
+    SoundMgr::Instance().SetSountMute(PlayerData->soundSwitch == 0);
 
     PlayerData->isFirstLoaded = false;
     PlayerData->lastDayOfYear = Clock::Now().DayOfYear();
@@ -131,6 +150,11 @@ void GameManager::onSaveVersionChnage(const std::string& oldVersion, const std::
         PlayerData->unlockGiantAddition = true;
         Save();
     }
+}
+
+void GameManager::Update()
+{
+    AssetsManager::Instance().Tick();
 }
 
 void GameManager::OnApplicationPause(bool paused)
