@@ -26,7 +26,17 @@ ENUMERATION(UnLockType,
 
 // A miracle.
 struct Equipment {
+    // Stands for a miracle that is not found yet, or has no picture.
+    static constexpr std::string_view unknownIcon = "Sprites/Miracle/miracle00";
+
     void Fields(FieldList& fields) { FIELDS(id, Name, icon, desc, EffectType, effectNum, unLockType, unlockCondition); }
+
+    std::string GetIconPath() const { return icon.empty() ? std::string(unknownIcon) : icon; }
+    // Such as "9/10". Empty for a miracle that the war map grants.
+    std::string DescribeProgress() const;
+    // Whole lines in the current language. The condition includes the progress.
+    std::string DescribeCondition() const;
+    std::string DescribeEffect() const;
 
     int id = 0;
     // Name and desc are words; icon is the path of a picture.

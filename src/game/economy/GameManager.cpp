@@ -45,6 +45,9 @@ void GameManager::WriteRecords()
 
 void GameManager::StartPower()
 {
+    ReCalculateIntensifyPowerAdd();
+    ReCalculatePowerAdd();
+    ReCalculateEquipmentPowerAdd();
     ReCalculatePower();
     calculateThread.Stop();
     calculateThread = StartRoutine(PayIncome());

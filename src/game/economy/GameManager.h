@@ -3,6 +3,8 @@
 #include "engine/base/Event.h"
 #include "game/core/BigNumber.h"
 #include "game/core/DontDestroy.h"
+#include "game/economy/Intensify.h"
+#include "game/economy/Milestones.h"
 #include "game/progression/DailyMissonType.h"
 
 class ActivityData;
@@ -67,18 +69,80 @@ public:
 
     // An industry's key in the multiplier stores; id 0 stands for all.
     static std::string parseKey(int id);
+    // Neither saves nor notifies.
     void ReCalculatePower();
+    // The stores of milestones, miracles and research.
+    void powerObjectAddMultiply(int id, double num);
+    double getPowerObjectAdd(int id) const;
+    void equipmentAddMultiply(int id, double num);
+    double getEquipmentAdd(int id) const;
+    void intensifyAddMultiply(IntensifyType type, int id, double num);
+    double getIntensifyAdd(IntensifyType type, int id) const;
+    // Each rebuilds its store from the player's progress, but only an empty one.
+    void ReCalculatePowerAdd();
+    void ReCalculateEquipmentPowerAdd();
+    void ReCalculateIntensifyPowerAdd();
+
+    // GameManagerLevels.cpp: levels and milestones.
+
+    // Adds levels that are paid for, with all that follows from them; 0 levels takes the milestone that waits for a
+    // press. Answers whether a bonus was taken. Without one, the caller recomputes the income, as CostPower does.
+    bool UpgradeObjectLevel(int id, int levelUp);
+    // Only moves the level and its price.
+    void industryUpgrade(int id, int levels);
+    // Takes the automatic milestones above curLevel and up to nextLevel that no waiting one blocks.
+    bool CheckIndustryUnlock(int id, int curLevel, int nextLevel);
+    void UnlockIndustryLevelUp(int id, int level);
+    const AllLevelUp& UnlockAllLevelUp(int level);
+
+    // GameManagerResearch.cpp: research and miracles.
+
+    // A whole purchase: price, effect, missions and miracles, then the callback. False, and nothing changes, when the
+    // row is bought already or too dear.
+    bool BuyIntensify(int id, const Action& callback = {});
+    // Only the effect. The caller saves.
+    void getIntensify(int id);
+    // Records a miracle as found, and activates one.
+    void getEquipment(int id);
+    void gainEquipment(int id);
+    // Found or activated.
+    int GetUnlockMiracleCount() const;
 
     // GameManagerOffline.cpp: absences and double income.
 
     void ShowOfflinePanel();
+    // Whether the player has been away long enough for a reward.
+    bool IsOfflineRewardDue() const;
+    // The whole time away, never negative.
+    double getOfflineTime() const;
+    // Splits the time away that counts into seconds of double income, which it answers, and normal ones.
+    float GetDoubleBenefitOfflineTime(float& normal) const;
+    BigNumber GetOfflineReward() const;
+    // Pays for the absence and ends it, in one save.
+    void CollectOfflineReward(BigNumber amount, const Action& callback = {}, std::string_view reason = {});
     float GetDoubleBenefitRestTime() const;
+    // Starts or lengthens the window, and saves. The caller recomputes the income.
+    void SyncDoubleBenefitTime();
+    double GetDoubleOfflineRewardRestTime() const;
 
     // GameManagerRevolution.cpp: progress toward the next revolution.
 
     // Splits a gain into the seconds that it stands for between one threshold and the next.
     std::vector<int> checkThresholdTime(BigNumber power);
     void AddRevolutionData(int second);
+    // A revolution needs both: enough power gained, and the cool-down over.
+    bool IsRevolutionEarned() const;
+    bool IsRevolutionCoolingDown() const;
+    // The three steps of a revolution, each of which saves: as its reel starts, as it stops, and as the result is
+    // closed. Whoever begins one owes the other two.
+    void BeginRevolution();
+    void ApplyRevolution(bool isSuper);
+    void CompleteRevolution();
+    // Starts the cool-down, recomputes the income and saves.
+    void SyncTechnologyTime();
+    // For an advert, a few times a day.
+    int RevolutionSkipsLeft() const;
+    void SkipRevolutionCooldown();
 
     // The records, empty until they are loaded. Elsewhere `PlayerData::Get()` is the short way to the same object.
     Ref<::PlayerData> PlayerData;
@@ -153,6 +217,12 @@ private:
     void StoreLiveValues();
     void WriteRecords();
     Routine PayIncome();
+
+    void OnIndustryUnlocked(int id);
+    bool TakeWaitingMilestone(int id);
+    void TakeMilestone(int id, const ObjectLevelAdd& milestone, const std::string& title);
+    bool TakeAllIndustryBonus(int level);
+    bool RollRefund(int id, int levels);
 
     void AdvanceRevolution(BigNumber gain);
     void EstimatePushTime(BigNumber missing);

@@ -1,8 +1,15 @@
 // How gains of power bring the next revolution nearer, and make it worth more.
 
+#include "game/cards/CardEffectManager.h"
+#include "game/core/Counter.h"
+#include "game/data/CardData.h"
 #include "game/data/Config.h"
+#include "game/data/MainMissionData.h"
 #include "game/data/PlayerData.h"
+#include "game/data/SavedTime.h"
+#include "game/economy/EquipmentManager.h"
 #include "game/economy/GameManager.h"
+#include "game/progression/DailyMissionManager.h"
 
 void GameManager::AdvanceRevolution(BigNumber gain)
 {
@@ -48,7 +55,97 @@ void GameManager::EstimatePushTime(BigNumber missing)
 
 std::vector<int> GameManager::checkThresholdTime(BigNumber power)
 {
-    return {(power / powerPerSec).ToInt()};
+    const auto secondsOf = [this](BigNumber part) {
+        return part > 0 && powerPerSec > 0 ? (part / powerPerSec).ToInt() : 0;
+    };
+    const int scale = Config::Get().RevolutionThresholdScale;
+    std::vector<int> spans;
+    for (BigNumber next = PlayerData->forceGetNextRevolutionPower(1); totalPower >= next; next *= scale) {
+        const BigNumber segment = spans.empty() ? next - (totalPower - power) : next * (scale - 1) / scale;
+        spans.push_back(power < segment ? 0 : secondsOf(segment));
+        power -= segment;
+    }
+    spans.push_back(secondsOf(power));
+    return spans;
 }
 
-void GameManager::AddRevolutionData(int) {}
+void GameManager::AddRevolutionData(int second)
+{
+    if (!revolutionEnable)
+        return;
+    const Config& config = Config::Get();
+    BigNumber rate = config.RevolutionConstant_F / config.RevolutionConstant_f;
+    if (PlayerData->hasSkipTheThreshold)
+        rate = config.RevolutionConstant_F *
+               BigNumber::Pow(config.RevolutionConstantThresholdScale, std::max(0, PlayerData->skipThresholdCount - 1));
+
+    const BigNumber share = powerPerSec / PlayerData->forceGetNextRevolutionPower(1);
+    const BigNumber growth = (rate * share + config.RevolutionConstantV1) * float(second);
+    if (growth <= 0)
+        return;
+    const double factor = 1 + getIntensifyAdd(IntensifyType::revolutionAdditon, Intensify::revolutionTarget) +
+                          CardEffectManager::Instance().getRevolutionAddition();
+    cacheRevolutionBonus += growth * (factor == 0 ? 1 : factor);
+}
+
+bool GameManager::IsRevolutionEarned() const
+{
+    return totalPower >= PlayerData->getNextRevolutionPower() || PlayerData->hasSkipTheThreshold ||
+           PlayerData->inForcingRevolution;
+}
+
+bool GameManager::IsRevolutionCoolingDown() const
+{
+    return PlayerData->getTechnologyResetTime() >= 0.5f;
+}
+
+void GameManager::BeginRevolution()
+{
+    DailyMissionManager::Instance().SaveDailyMissionData(DailyMissonType::Revolution, 1);
+    ++MainMissionData->revolutionCount;
+    revolutionEnable = false;
+    Save();
+}
+
+void GameManager::ApplyRevolution(bool isSuper)
+{
+    constexpr float superFactor = 1.1f;
+    constexpr int superGiantPoints = 20;
+
+    ++PlayerData->revolutionCount;
+    RevolutionBonus = (isSuper ? superFactor : 1) * PlayerData->getRevolutionBonus() * cacheRevolutionBonus;
+    if (isSuper)
+        CardData->GainPoint(superGiantPoints, "获取伟人点_超级变革");
+    SyncTechnologyTime();
+    Counter::onEvent("reform",
+                     {{"reform_times", PlayerData->unlockTechnology}, {"reform_multiple", RevolutionBonus.ToString()}});
+}
+
+void GameManager::CompleteRevolution()
+{
+    PlayerData->raiseTechnologyLevel(false);
+    EquipmentManager::Instance().CheckUnlockByType(UnLockType::technologyTimes);
+}
+
+void GameManager::SyncTechnologyTime()
+{
+    PlayerData->lastTechnologyTime = SavedTime::Now();
+    PlayerData->cacheTechnologyDuration =
+        Config::Get().TechnologyResetTime - int(CardEffectManager::Instance().getRevolutionReduce() * 60);
+    ReCalculatePower();
+    Save();
+}
+
+int GameManager::RevolutionSkipsLeft() const
+{
+    const int allowed = Config::Get().TechnologyCDLimit + CardEffectManager::Instance().getRevolutionCDTime();
+    return std::max(0, allowed - PlayerData->revolutionCDCount);
+}
+
+void GameManager::SkipRevolutionCooldown()
+{
+    PlayerData->cacheTechnologyDuration = 0;
+    PlayerData->lastTechnologyTime = "0";
+    ++PlayerData->revolutionCDCount;
+    Save();
+}

@@ -10,6 +10,9 @@ ENUMERATION(AddLable, (Invalid, 0), (intensify, 1, "强化"), (levelUp, 2, "进�
 struct ObjectLevelAdd {
     void Fields(FieldList& fields) { FIELDS(proLevel, proAddLable, proAddType, proAddNum); }
 
+    // The others are taken as the level passes them.
+    bool WaitsForPress() const { return proAddLable == AddLable::levelUp || proAddLable == AddLable::getThough; }
+
     int proLevel = 0;
     AddLable proAddLable = AddLable::Invalid;
     // The industry whose income it multiplies, 0 for all.
