@@ -12,7 +12,7 @@ namespace {
 void Announce(std::string_view event, const Equipment& miracle, const std::string& message)
 {
     TipManager::Instance().ShowNotification(Word("Text.Labelled", Word(event), Word(miracle.Name)), message,
-                                            Sprite::Load(miracle.GetIconPath()), 2.5f);
+                                            Sprite::Load(miracle.GetIconPath()));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace {
 void AnnounceBonus(const std::string& title, int target, float factor, int icon)
 {
     const std::string message = Word("x收益提高y倍", ObjectCap::GetIndustryName(target), factor);
-    TipManager::Instance().ShowNotification(title, message, icon, 2.5f);
+    TipManager::Instance().ShowNotification(title, message, icon);
 }
 
 void ReportMilestone(int id, int level)
@@ -156,7 +156,7 @@ bool GameManager::RollRefund(int id, int levels)
             refund += ObjectCap::Get(id).getUpgradePower();
     if (refund.IsZero())
         return false;
-    Utils::ShowLuckyPopups(Word("此次升级共节省x", Utils::GetNumberString(refund)),
+    Utils::ShowLuckyPopups(Word("此次升级共节省x", refund.ToString()),
                            CardUtils::GetEffectGiantId(EffectType::FreeIndustryUpgrade), 1, false);
     GetPower(refund);
     return true;

@@ -145,7 +145,7 @@ int GameManager::RevolutionSkipsLeft() const
 void GameManager::SkipRevolutionCooldown()
 {
     PlayerData->cacheTechnologyDuration = 0;
-    PlayerData->lastTechnologyTime = "0";
+    PlayerData->lastTechnologyTime = std::string("0");
     ++PlayerData->revolutionCDCount;
     Save();
 }

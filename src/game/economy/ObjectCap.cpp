@@ -5,6 +5,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
+#include "game/ui/TipManager.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ BigNumber CostBaseOf(const ObjectCap& industry)
     return costs[key] = industry.costBase * BigNumber::Pow(industry.costAdd, LevelOf(industry));
 }
 
-// The prices of an industry's coming levels. What they share is looked up once, as the list asks for a hundred at a time.
+// The prices of an industry's coming levels. What they share is looked up once, as the list asks for a hundred at a
+// time.
 class Prices {
 public:
     explicit Prices(const ObjectCap& industry)
@@ -96,7 +98,7 @@ std::string ObjectCap::GetIndustryName(int id)
 
 std::string ObjectCap::GetIconPath(int id)
 {
-    return fmt::format("Sprites/ObjectIcon/ObjectIcon_{}", id);
+    return fmt::format("{}{}", TipManager::ObjectIconPath, id);
 }
 
 std::string ObjectCap::DescribeFactor(int id, float factor)

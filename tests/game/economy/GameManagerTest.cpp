@@ -16,6 +16,7 @@ protected:
         GameSettings::Get().AddConfigOverride("useComics=false");
         GameSettings::Get().AddConfigOverride("useGuide=false");
         GameSettings::Get().AddConfigOverride("BasePower=1000");
+        GameSettings::Get().AddConfigOverride("RevolutionStartUnit=12");
         FinishLoading();
         ASSERT_TRUE(Game().isloadedData);
     }
