@@ -7,6 +7,7 @@
 #include "engine/base/Utf8.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "game/core/WordTable.h"
@@ -47,6 +48,8 @@ void CheckTemplates(Mistakes& mistakes)
         for (const std::string& path : Resources::List(folder, ".yaml"))
             if (path != "Kit/Theme")
                 Collect(mistakes, [&] { Templates::Prototype(path); });
+    for (const std::string& path : Resources::List("Models", ".yaml"))
+        Collect(mistakes, [&] { Model::Load(path); });
 }
 
 // No frame runs, so the boot scene does not get as far as the player's files.

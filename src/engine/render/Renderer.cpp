@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/base/Service.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasPass.h"
+#include "engine/render/WorldPass.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -32,15 +35,23 @@ void PaintBackdrop(Color background, Color bars)
     Paint({{viewport.max.x, 0}, screen}, bars);
 }
 
+bool IsSoftwareDriver()
+{
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return Contains(name, "llvmpipe") || Contains(name, "softpipe") || Contains(name, "SwiftShader");
+}
+
 } // namespace
 
 // Each pass sets the GL state that it needs, and they draw from the back to the front.
 struct Renderer::Passes {
     TextureCache textures;
     CanvasPass canvas{textures};
+    // Made with the first camera.
+    std::optional<WorldPass> world;
 };
 
-Renderer::Renderer() : passes(std::make_unique<Passes>())
+Renderer::Renderer() : passes(std::make_unique<Passes>()), supersampling(IsSoftwareDriver() ? 1 : 2)
 {
     Service<RendererPresence>().exists = true;
 }
@@ -55,13 +66,19 @@ bool Renderer::Exists()
 void Renderer::Draw()
 {
     stats = {};
-    glViewport(0, 0, Screen::Width(), Screen::Height());
-    if (const Ref<Canvas> canvas = Canvas::Current()) {
+    const Ref<Canvas> canvas = Canvas::Current();
+    if (canvas)
         PaintBackdrop(canvas->background, canvas->barColor);
-        passes->canvas.Draw(canvas->Graphics(), stats);
-    } else {
+    else
         Paint({{0, 0}, Screen::Size()}, {0, 0, 0, 1});
+    if (Camera::Main()) {
+        if (!passes->world)
+            passes->world.emplace(passes->textures);
+        passes->world->Draw(supersampling, stats);
     }
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    if (canvas)
+        passes->canvas.Draw(canvas->Graphics(), stats);
     passes->textures.EndFrame();
     stats.textureBytes = passes->textures.Bytes();
 }

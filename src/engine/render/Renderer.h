@@ -18,6 +18,8 @@ public:
 
     void Draw();
     const RenderStats& Stats() const { return stats; }
+    // The 3D world is drawn with this many pixels each way to one of the screen: 2, or 1 on a software driver.
+    void SetSupersampling(int factor) { supersampling = factor; }
 
     // What Draw left, for as long as the window has not shown it.
     Bitmap ReadPixels() const;
@@ -29,4 +31,5 @@ private:
 
     std::unique_ptr<Passes> passes;
     RenderStats stats;
+    int supersampling;
 };

@@ -57,7 +57,7 @@ public:
     void AddRibbon(std::span<const RibbonPoint> points, const Paint& paint, int order);
 
     Mat4 viewProjection{1};
-    Vec3 eye{0};
+    Vec3 eye{0}, sun{0, -1, 0};
     Quat facing{1, 0, 0, 0};
     std::vector<ModelBatch> solid, translucent;
     // Three vertices to a triangle.
@@ -69,6 +69,5 @@ private:
 
     std::array<Vec4, 6> planes;
     std::optional<Paint> shadow;
-    Vec3 sun{0, -1, 0};
     std::vector<Mat4> bones;
 };
