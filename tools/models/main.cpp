@@ -37,7 +37,8 @@ std::vector<std::string> Matching(const std::vector<std::string>& prefixes)
     const std::vector<std::string> all = Resources::List("", ".yaml");
     std::vector<std::string> paths;
     for (const std::string& prefix : prefixes)
-        std::ranges::copy_if(all, std::back_inserter(paths), [&](const auto& path) { return path.starts_with(prefix); });
+        std::ranges::copy_if(all, std::back_inserter(paths),
+                             [&](const auto& path) { return path.starts_with(prefix); });
     return paths;
 }
 
@@ -79,7 +80,8 @@ Bitmap Draw(const Options& options)
     Tiles tiles;
     for (const std::string& path : Matching(options.prefixes)) {
         if (options.effects) {
-            std::ranges::move(studio.Film(path, options.seconds, options.frames, options.view), std::back_inserter(tiles));
+            std::ranges::move(studio.Film(path, options.seconds, options.frames, options.view),
+                              std::back_inserter(tiles));
             continue;
         }
         const ModelHandle model = Model::Load(path);

@@ -119,7 +119,8 @@ const ModelPass::Mesh& ModelPass::MeshOf(const ModelHandle& model)
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.Id());
     glBufferData(GL_ARRAY_BUFFER, std::span(model->vertices).size_bytes(), model->vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.Id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(model->indices).size_bytes(), model->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(model->indices).size_bytes(), model->indices.data(),
+                 GL_STATIC_DRAW);
     SetVertexAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     SetVertexAttribute(1, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     SetVertexAttribute(2, 2, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, bone));

@@ -14,7 +14,7 @@ struct RendererPresence {
     bool exists = false;
 };
 
-void Paint(const Rect& area, Color color)
+void Fill(const Rect& area, Color color)
 {
     if (area.IsEmpty())
         return;
@@ -30,9 +30,9 @@ void PaintBackdrop(Color background, Color bars)
 {
     const Vec2 screen = Screen::Size();
     const Rect viewport = Canvas::Viewport();
-    Paint({{0, 0}, screen}, background);
-    Paint({{0, 0}, {viewport.min.x, screen.y}}, bars);
-    Paint({{viewport.max.x, 0}, screen}, bars);
+    Fill({{0, 0}, screen}, background);
+    Fill({{0, 0}, {viewport.min.x, screen.y}}, bars);
+    Fill({{viewport.max.x, 0}, screen}, bars);
 }
 
 bool IsSoftwareDriver()
@@ -70,7 +70,7 @@ void Renderer::Draw()
     if (canvas)
         PaintBackdrop(canvas->background, canvas->barColor);
     else
-        Paint({{0, 0}, Screen::Size()}, {0, 0, 0, 1});
+        Fill({{0, 0}, Screen::Size()}, {0, 0, 0, 1});
     if (Camera::Main()) {
         if (!passes->world)
             passes->world.emplace(passes->textures);
