@@ -5,9 +5,7 @@ void ResponseStatus::Fields(FieldList& fields)
     FIELDS(code, message);
 }
 
-void FieldTraits<NoData>::Read(NoData&, const Value&, ReadContext&)
-{
-}
+void FieldTraits<NoData>::Read(NoData&, const Value&, ReadContext&) {}
 
 void FieldTraits<NoData>::Write(const NoData&, JsonWriter& to)
 {

@@ -235,6 +235,13 @@ void Driver::Away(double seconds)
     Frame();
 }
 
+void Driver::WatchAdvert()
+{
+    WaitFor("UI_Advert", 2);
+    WaitFor("UI_Advert/btnCollect");
+    Tap("UI_Advert/btnCollect");
+}
+
 void Driver::Quit()
 {
     Current().engine.Quit();

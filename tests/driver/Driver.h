@@ -51,6 +51,8 @@ public:
     void Type(std::string text);
     void Key(std::string name);
     void Away(double seconds);
+    // Waits for the advert to show, sits through it and collects. AdvertNetwork::SetOnline takes adverts away.
+    void WatchAdvert();
 
     // Quits as closing the window does.
     void Quit();

@@ -23,4 +23,6 @@ public:
     // Rolls whether an industry upgrade's iron is given twice: 1 or 0.
     int getMoreIron() { return 0; }
     double getDoubleBenefitAddition() { return 0; }
+    // Rolls whether the player is spared an advert.
+    bool getADRandom() { return false; }
 };

@@ -6,8 +6,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "game/cards/CardManager.h"
+#include "game/core/ADHelper.h"
 #include "game/core/AssetsManager.h"
+#include "game/core/Counter.h"
 #include "game/core/LoadSceneManager.h"
+#include "game/core/LocalPush.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/PendingGrant.h"
@@ -48,6 +51,7 @@ void GameManager::OnCreate()
 
 void GameManager::OnStart()
 {
+    ADHelper::Instance();
     try {
         ConfigManager::Instance().LoadData([this] { OnConfigLoaded(); });
     } catch (const std::exception& error) {
@@ -130,6 +134,12 @@ void GameManager::OnFinishLoad()
     PlayerData->isFirstLoaded = false;
     PlayerData->lastDayOfYear = Clock::Now().DayOfYear();
     Save();
+
+    Counter::setCustomHeader("lev", WarData->curWarLevel);
+    Counter::setCustomHeader("max_lev", WarData->curWarLevel);
+    Counter::setCustomHeader("play_lev", WarData->curArea);
+    Counter::setCustomHeader("max_play_lev", WarData->curArea);
+    Counter::NotifyCustomHeader();
 }
 
 void GameManager::CheckSaveVersion()
@@ -160,8 +170,13 @@ void GameManager::Update()
 void GameManager::OnApplicationPause(bool paused)
 {
     Log::Info("paused: {}", paused);
-    if (isloadedData && !paused)
+    if (!isloadedData)
+        return;
+    LocalPush::OnApplicationPause(paused);
+    if (!paused) {
+        ADHelper::Instance().LoadReward();
         ShowOfflinePanel();
+    }
 }
 
 void GameManager::OnApplicationQuit()

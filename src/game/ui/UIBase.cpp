@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
+#include "game/core/Counter.h"
 #include "game/core/TimerManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/EffectExtension.h"
@@ -18,6 +19,7 @@ void UIBase::OnView()
     SetActive(true);
     TimerManager::Instance().ApplyTimer(
         this, clickEffectDelay, [this] { AddClickEffects(); }, true);
+    Counter::sendPageShow(Identity());
 }
 
 void UIBase::OnDisView()

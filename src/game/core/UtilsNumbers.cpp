@@ -1,0 +1,108 @@
+// Numbers as the player reads them.
+
+#include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
+#include "game/data/Config.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int digitsPerUnit = 4, unitStep = 10'000, million = 1'000'000;
+
+// Halves round away from zero, and what rounds to zero has no sign.
+std::string Fixed(double number, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return fmt::format("{:.{}f}", std::round(number * scale) / scale + 0.0, decimals);
+}
+
+// The word for 10^(4 × unit). Past the configured list it is the power itself.
+std::string UnitWord(int unit)
+{
+    if (unit == 0)
+        return {};
+    const std::vector<std::string>& words = Config::Get().moneyUnit;
+    if (unit > std::ssize(words))
+        return fmt::format("e{}", unit * digitsPerUnit);
+    const std::string& word = words[unit - 1];
+    return word == "万" || word == "亿" || word == "兆" ? Word(word) : word;
+}
+
+std::string WithUnit(BigNumber number, int decimals)
+{
+    if (number.IsZero() || number.Digits <= digitsPerUnit)
+        return Fixed(number.ToDouble(), decimals);
+    return Fixed(number.Number * std::pow(10.0, number.Digits % digitsPerUnit), decimals) +
+           UnitWord(number.Digits / digitsPerUnit);
+}
+
+} // namespace
+
+std::string Utils::GetNumberString(BigNumber number)
+{
+    return WithUnit(number, 1);
+}
+
+std::string Utils::GetNumberString2(BigNumber number)
+{
+    return WithUnit(number, 2);
+}
+
+std::string Utils::GetNumberString3(BigNumber number)
+{
+    return WithUnit(number, 3);
+}
+
+std::string Utils::GetNumberString(double number, std::string_view formatString)
+{
+    constexpr double leastFraction = 0.01;
+    int unit = 0;
+    const double scaled = FormatNumber(number, unit);
+    const size_t point = formatString.find('.');
+    const bool hasDecimals = unit > 0 && point != formatString.npos && scaled - std::floor(scaled) >= leastFraction;
+    return Fixed(scaled, hasDecimals ? int(formatString.size() - point - 1) : 0) + UnitWord(unit);
+}
+
+std::string Utils::WholeNumberString(int64_t number)
+{
+    int unit = 0;
+    const int64_t scaled = FormatInteger(number, unit);
+    return std::to_string(scaled) + UnitWord(unit);
+}
+
+std::string Utils::NumUnit(double number)
+{
+    if (number < unitStep)
+        return Fixed(number, 0);
+    if (number < million)
+        return Fixed(number / unitStep, 2) + Word("万");
+    return Fixed(number / million, 2) + Word("百万");
+}
+
+double Utils::FormatNumber(double number, int& unit)
+{
+    for (; number >= unitStep && std::isfinite(number); ++unit)
+        number /= unitStep;
+    return number;
+}
+
+int64_t Utils::FormatInteger(int64_t number, int& unit)
+{
+    for (; number >= unitStep; ++unit)
+        number /= unitStep;
+    return number;
+}
+
+std::string Utils::RoundNumberString(double number)
+{
+    if (number <= 1 || number >= 1000)
+        return Fixed(number, 0);
+    return Fixed(number, number < 10 ? 3 : number < 100 ? 2 : 1);
+}
+
+double Utils::KeepDigit(double value, int digit)
+{
+    const double scale = std::pow(10.0f, float(digit));
+    return std::trunc(value * scale) / scale;
+}
