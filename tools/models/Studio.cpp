@@ -31,7 +31,9 @@ Bitmap Studio::Take(const ModelHandle& model, const Shot& shot)
     subject.Get<Animator>()->CrossFade(shot.clip, 0, shot.progress);
     subject.SetActive(true);
 
-    const Vec3 middle = subject.ToWorld((model->low + model->high) * 0.5f), extent = model->high - model->low;
+    // The camera goes most of the way with a model that its clip throws.
+    const Vec3 thrown = subject.Get<Animator>()->CurrentPose().Of(0).move * model->scale * Vec3(0.8f, 0.4f, 0.8f);
+    const Vec3 middle = subject.ToWorld((model->low + model->high) * 0.5f + thrown), extent = model->high - model->low;
     const float height = std::max({extent.x, extent.y, extent.z}) * shot.margin;
     if (shot.isFar)
         Aim(middle, battlePitch, battleDistance, float(Screen::Width()) / battlePixelsPerUnit);

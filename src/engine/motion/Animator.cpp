@@ -1,15 +1,25 @@
 #include "engine/motion/Animator.h"
 
+#include "engine/base/Service.h"
+#include "engine/render/Dice.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 REGISTER_COMPONENT(Animator);
 
+namespace {
+
+struct Phases {
+    Dice dice{0};
+};
+
+} // namespace
+
 void Animator::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(speed, start, blend);
+    FIELDS(speed, start, blend, stagger);
 }
 
 void Animator::SetTrigger(std::string_view trigger)
@@ -33,6 +43,16 @@ void Animator::CrossFade(std::string_view state, float seconds, float progress)
 const std::string& Animator::StateName() const
 {
     return pose.clip ? pose.clip->name : start;
+}
+
+Pose Animator::CurrentPose() const
+{
+    Pose shown = pose;
+    if (shown.clip && shown.clip->loop)
+        shown.progress += phase * stagger;
+    if (shown.fading && shown.fading->loop)
+        shown.fadingProgress += phase * stagger;
+    return shown;
 }
 
 void Animator::LateUpdate()
@@ -64,6 +84,7 @@ bool Animator::Bind()
         return false;
     renderer->animator = this;
     model = renderer->model;
+    phase = Service<Phases>().dice.Value();
     pose.clip = model->FindClip(start);
     if (!pose.clip && !model->clips.empty())
         pose.clip = &model->clips.front();

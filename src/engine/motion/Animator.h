@@ -21,7 +21,7 @@ public:
     bool IsInState(std::string_view state) const { return StateName() == state; }
     // Goes on beyond 1 while a clip loops or holds its last frame.
     float Progress() const { return pose.progress; }
-    const Pose& CurrentPose() const { return pose; }
+    Pose CurrentPose() const;
 
     // Stays until it is set again.
     float speed = 1;
@@ -29,6 +29,8 @@ public:
     std::string start;
     // The seconds over which a trigger or the end of a clip leads into the next.
     float blend = 0.08f;
+    // Each animator shows its loops ahead by up to this share of their length, so that an army is not in lockstep.
+    float stagger = 0.7f;
 
 protected:
     void OnCreate() override { Bind(); }
@@ -41,5 +43,5 @@ private:
     ModelHandle model;
     Pose pose;
     const AnimationClip* triggered = nullptr;
-    float fadeSeconds = 0;
+    float fadeSeconds = 0, phase = 0;
 };

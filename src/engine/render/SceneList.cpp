@@ -89,12 +89,12 @@ void SceneList::AddModel(const ModelHandle& model, const Mat4& world, const Mate
     }
 }
 
-// `root` has the model's heading and size, and the place of its body.
-void SceneList::AddShadow(const Model& model, const Mat4& root, float opacity)
+// `footing` has the model's heading and size, and the place of its body.
+void SceneList::AddShadow(const Model& model, const Mat4& footing, float opacity)
 {
-    const Vec3 level(1, 0, 1), body = root[3];
-    const Vec3 right = UnitOrZero(Vec3(root[0]) * level), ahead(-right.z, 0, right.x);
-    const Vec2 half = model.shadow * Vec2(glm::length(root[0]), glm::length(root[2])) * 0.6f;
+    const Vec3 level(1, 0, 1), body = footing[3];
+    const Vec3 right = UnitOrZero(Vec3(footing[0]) * level), ahead(-right.z, 0, right.x);
+    const Vec2 half = model.shadow * Vec2(glm::length(footing[0]), glm::length(footing[2])) * 0.6f;
     Paint paint = *shadow;
     paint.color.a *= std::min(opacity, 1.0f);
     AddQuad((body + sun * std::max(body.y, 0.0f)) * level, right * half.x, ahead * half.y, paint, shadowOrder);

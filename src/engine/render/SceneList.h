@@ -64,7 +64,7 @@ public:
     std::map<FlatKey, std::vector<FlatVertex>> flats;
 
 private:
-    void AddShadow(const Model& model, const Mat4& root, float opacity);
+    void AddShadow(const Model& model, const Mat4& footing, float opacity);
     std::vector<FlatVertex>& FlatsFor(const Paint& paint, int order);
 
     std::array<Vec4, 6> planes;

@@ -1,0 +1,95 @@
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Renderer.h"
+#include "support/ModelTest.h"
+
+namespace {
+
+const Vec3 red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1), black(0);
+
+// Even white light and a green sky, in a window with black side bars.
+class WorldPassTest : public ModelTest {
+protected:
+    Node& AddDoll(Vec3 at, const char* team)
+    {
+        Node& doll = Build(fmt::format("{{ModelRenderer: {{model: Models/Doll, material: {{team: '{}'}}}}, Animator: }}", team));
+        doll.SetPosition(at);
+        return doll;
+    }
+    RenderStats Draw()
+    {
+        Frames();
+        renderer.Draw();
+        return renderer.Stats();
+    }
+    Vec3 ColorAt(Vec3 world)
+    {
+        Draw();
+        const glm::ivec2 pixel = camera.WorldToScreenPoint(world);
+        return Vec3(renderer.ReadPixels().At(pixel.x, 199 - pixel.y)) / 255.0f;
+    }
+
+    Window window{Window::Offscreen{{200, 200}}};
+    Renderer renderer;
+    Camera& camera = *Build("{at: [0, 0.5, -10], Camera: }").Get<Camera>();
+    Light& light = *Build("Light: {sun: '#000000', skyLight: '#ffffff', groundLight: '#ffffff', sky: '#00ff00'}").Get<Light>();
+};
+
+TEST_F(WorldPassTest, EachInstanceHasItsOwnPlaceAndMaterial)
+{
+    AddDoll({-1.5f, 0, 0}, "#0000ff");
+    ModelRenderer& other = *AddDoll({1.5f, 0, 0}, "#ff0000").Get<ModelRenderer>();
+    EXPECT_THAT(ColorAt({-1.5f, 0.5f, 0}), IsAt(blue));
+    EXPECT_THAT(ColorAt({1.5f, 0.5f, 0}), IsAt(red));
+    EXPECT_THAT(ColorAt({0, 3, 0}), IsAt(green));
+    EXPECT_THAT(ColorAt({4, 3, 0}), IsAt(black));
+
+    other.material.SetFloat("_Opacity", 0.25f);
+    EXPECT_THAT(ColorAt({1.5f, 0.5f, 0}), IsAt(Vec3(0.25f, 0.75f, 0)));
+}
+
+TEST_F(WorldPassTest, DrawCallsDoNotGrowWithTheArmyAndWhatIsUnseenIsNotDrawn)
+{
+    AddDoll({0, 0, 0}, "#0000ff");
+    const RenderStats one = Draw();
+    for (int i = 1; i < 500; ++i)
+        AddDoll({0, 0, float(i) / 10}, i % 2 ? "#ff0000" : "#0000ff");
+    AddDoll({0, 0, -30}, "#ff0000");
+    AddDoll({50, 0, 0}, "#ff0000");
+    EXPECT_EQ(Draw().drawCalls, one.drawCalls);
+    EXPECT_EQ(Draw().triangles, one.triangles * 500);
+
+    light.shadows = false;
+    EXPECT_EQ(Draw().triangles, 36 * 500);
+}
+
+TEST_F(WorldPassTest, ALaterCameraDrawsItsOwnLayersOnTop)
+{
+    AddDoll({0, 0, 0}, "#0000ff");
+    AddDoll({0, 0, 5}, "#ff0000").layer = 3;
+    EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsAt(blue));
+
+    camera.cullingMask = LayerMask::Of(0);
+    Build("Camera: {depth: 1}", &camera.GetNode()).Get<Camera>()->cullingMask = LayerMask::Of(3);
+    EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsAt(red));
+}
+
+TEST_F(WorldPassTest, APostEffectGetsItsFloatsAndAnUnusableOneLeavesThePicturePlain)
+{
+    resources.Write("Shaders/Redden.glsl", "uniform sampler2D picture; uniform float _Red; in vec2 uv; out vec4 result;"
+                                           "void main() { result = texture(picture, uv) + vec4(_Red, 0, 0, 0); }");
+    PostEffect& effect = camera.GetNode().Add<PostEffect>();
+    effect.shader = "Redden";
+    effect.SetFloat("_Red", 1);
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsAt(red + green));
+
+    effect.shader = "Missing";
+    EXPECT_THAT(ColorAt({0, 0, 0}), IsAt(green));
+    Draw();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+} // namespace
