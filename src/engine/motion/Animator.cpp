@@ -57,12 +57,14 @@ Pose Animator::CurrentPose() const
 
 void Animator::LateUpdate()
 {
+    if (triggered)
+        Enter(*triggered, blend, 0);
+}
+
+void Animator::Update()
+{
     if (!pose.clip)
         return;
-    if (triggered) {
-        Enter(*triggered, blend, 0);
-        return;
-    }
     const float step = Time::Delta() * speed;
     pose.progress += step / pose.clip->seconds;
     if (pose.fading) {
@@ -70,7 +72,7 @@ void Animator::LateUpdate()
         if (pose.fadingShare <= 0)
             pose.fading = nullptr;
     }
-    if (pose.progress >= 1 && !pose.clip->loop && !pose.clip->next.empty())
+    if (pose.progress >= 1 && !triggered && !pose.clip->loop && !pose.clip->next.empty())
         Enter(*model->FindClip(pose.clip->next), blend, 0);
 }
 

@@ -36,6 +36,8 @@ protected:
     void OnCreate() override { Bind(); }
 
 private:
+    // Time passes in the update, so that what follows a socket afterwards is never a frame behind.
+    void Update() override;
     void LateUpdate() override;
     bool Bind();
     void Enter(const AnimationClip& clip, float seconds, float progress);

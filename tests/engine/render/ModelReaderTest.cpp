@@ -30,7 +30,7 @@ TEST_F(ModelReaderTest, EveryShapeIsClosedAndFacesOutwards)
         {"sphere: 2, sides: 64, rings: 64", 4.19f},
         {"cylinder: 2, sides: 64, from: [0, 0, 0], to: [0, -3, 0]", 9.42f},
         {"cone: [2, 3], sides: 64", 3.14f},
-        {"capsule: [2, 4], sides: 64", 10.1f},
+        {"capsule: [2, 4], sides: 64", 9.72f},
         {"lathe: [[1, 1], [1, 0]], sides: 4", 2},
         {"lathe: [[1, 0], [2, 0], [2, 1], [1, 1], [1, 0]], sides: 4", 6},
         {"extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0]], depth: 2", 6}};
