@@ -48,4 +48,8 @@ void Draw(benchmark::State& state)
 } // namespace
 
 BENCHMARK(Update)->Name("World/Update")->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Draw)->Name("World/Draw")->ArgsProduct({{40, 200, 1000}, {691, 1334}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Draw)
+    ->Name("World/Draw")
+    ->ArgsProduct({{40, 200, 1000}, {691, 1334}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -38,7 +38,9 @@ clips:
     TempFolder resources;
 };
 
-MATCHER_P(IsAt, point, testing::PrintToString(point.x) + " " + testing::PrintToString(point.y) + " " + testing::PrintToString(point.z))
+MATCHER_P(IsAt, point,
+          testing::PrintToString(point.x) + " " + testing::PrintToString(point.y) + " " +
+              testing::PrintToString(point.z))
 {
     *result_listener << arg.x << " " << arg.y << " " << arg.z;
     return glm::distance(Vec3(arg), point) < 0.01f;

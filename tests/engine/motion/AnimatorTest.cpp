@@ -7,7 +7,8 @@ namespace {
 
 class AnimatorTest : public ModelTest {
 protected:
-    Node& doll = Build("{ModelRenderer: {model: Models/Doll}, Animator: , children: [{SocketFollower: {socket: hand}}]}");
+    Node& doll =
+        Build("{ModelRenderer: {model: Models/Doll}, Animator: , children: [{SocketFollower: {socket: hand}}]}");
     Animator& animator = *doll.Get<Animator>();
     Node& hand = doll.Child(0);
 };

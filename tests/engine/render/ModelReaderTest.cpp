@@ -97,8 +97,8 @@ TEST_F(ModelReaderTest, AMistakeIsToldWithItsFileAndLine)
     for (int i = 0; const auto& [line, message] : mistakes) {
         const std::string name = std::to_string(++i), yaml = fmt::format("extends: Models/Doll\n{}", line);
         EXPECT_THAT([&] { Load(name, yaml); },
-                    testing::ThrowsMessage<DataError>(
-                        testing::AllOf(testing::StartsWith("Models/" + name + ".yaml:2:"), testing::HasSubstr(message))));
+                    testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith("Models/" + name + ".yaml:2:"),
+                                                                     testing::HasSubstr(message))));
     }
     EXPECT_THAT([&] { Load("Loop", "parts: [{use: Models/Loop}]"); },
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("uses itself")));

@@ -15,7 +15,8 @@ class WorldPassTest : public ModelTest {
 protected:
     Node& AddDoll(Vec3 at, const char* team)
     {
-        Node& doll = Build(fmt::format("{{ModelRenderer: {{model: Models/Doll, material: {{team: '{}'}}}}, Animator: }}", team));
+        Node& doll =
+            Build(fmt::format("{{ModelRenderer: {{model: Models/Doll, material: {{team: '{}'}}}}, Animator: }}", team));
         doll.SetPosition(at);
         return doll;
     }
@@ -35,7 +36,8 @@ protected:
     Window window{Window::Offscreen{{200, 200}}};
     Renderer renderer;
     Camera& camera = *Build("{at: [0, 0.5, -10], Camera: }").Get<Camera>();
-    Light& light = *Build("Light: {sun: '#000000', skyLight: '#ffffff', groundLight: '#ffffff', sky: '#00ff00'}").Get<Light>();
+    Light& light =
+        *Build("Light: {sun: '#000000', skyLight: '#ffffff', groundLight: '#ffffff', sky: '#00ff00'}").Get<Light>();
 };
 
 TEST_F(WorldPassTest, EachInstanceHasItsOwnPlaceAndMaterial)
