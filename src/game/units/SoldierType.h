@@ -13,3 +13,9 @@ ENUMERATION(SoldierGroupType, (Near, 1), (Remote, 2), (Mount, 3), (Machine, 4));
 
 // Its name is the folder of a side's unit templates.
 ENUMERATION(SoldierAssetType, (Player, 0), (Enemy, 1), (Max, 2));
+
+// The player's side and the opponent's.
+ENUMERATION(BattleCamp, (PC, 0), (AI, 1));
+
+// A kill by Explosion or Through leaves it to the weapon to choose how the victim falls.
+ENUMERATION(DamageType, (Invaild, 0), (Near, 1), (Remote, 2), (Dash, 3), (Explosion, 4), (Dot, 5), (Through, 6));
