@@ -156,7 +156,7 @@ bool GameManager::RollRefund(int id, int levels)
             refund += ObjectCap::Get(id).getUpgradePower();
     if (refund.IsZero())
         return false;
-    Utils::ShowLuckyPopups(Word("此次升级共节省x", refund.ToString()),
+    Utils::ShowLuckyPopups(Word("此次升级共节省x", Utils::GetNumberString(refund)),
                            CardUtils::GetEffectGiantId(EffectType::FreeIndustryUpgrade), 1, false);
     GetPower(refund);
     return true;

@@ -65,7 +65,8 @@ TEST_F(CampaignEconomy, ASensiblePlayerKeepsToThePace)
     Launch();
     const PaceReport report = PaceModel().Play(35);
     const auto dayOf = [&](int PaceVisit::*count, int reached) {
-        const auto visit = std::ranges::find_if(report.visits, [&](const PaceVisit& at) { return at.*count >= reached; });
+        const auto visit =
+            std::ranges::find_if(report.visits, [&](const PaceVisit& at) { return at.*count >= reached; });
         return visit == report.visits.end() ? -1 : visit->day;
     };
     using testing::AllOf, testing::Ge, testing::Le;
@@ -83,7 +84,8 @@ TEST_F(CampaignEconomy, ASensiblePlayerKeepsToThePace)
     EXPECT_LT(last.research, std::ssize(Config::Get().Intensifies));
     for (const ObjectCap& industry : Config::Get().ObjectCaps) {
         EXPECT_NE(industry.NextMilestone(), nullptr) << industry.id;
-        EXPECT_GT(Game().powerObjectSec.at(industry.id) * 1000, last.powerPerSec) << industry.id << " is not worth buying";
+        EXPECT_GT(Game().powerObjectSec.at(industry.id) * 1000, last.powerPerSec)
+            << industry.id << " is not worth buying";
     }
     EXPECT_LT(last.totalPower.Digits, 4 * std::ssize(Config::Get().moneyUnit));
 }
