@@ -5,7 +5,9 @@
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
 #include "game/data/SavedTime.h"
+#include "game/economy/panels/UI_Object.h"
 #include "game/progression/DailyManager.h"
+#include "game/ui/UIMgr.h"
 
 REGISTER_COMPONENT(GameManager);
 
@@ -51,6 +53,7 @@ void GameManager::StartPower()
     ReCalculatePower();
     calculateThread.Stop();
     calculateThread = StartRoutine(PayIncome());
+    UIMgr::Instance().OpenUI<UI_Object>(false);
     ShowOfflinePanel();
 }
 

@@ -1,10 +1,12 @@
 // Income for the time away, and the window of double income.
 
 #include "game/cards/CardEffectManager.h"
+#include "game/core/TimerManager.h"
 #include "game/data/Config.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SavedTime.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/panels/UI_Offline.h"
 
 namespace {
 
@@ -17,7 +19,10 @@ int DoubleBenefitLength(const PlayerData& player)
 
 void GameManager::ShowOfflinePanel()
 {
-    canChangeOffline = true;
+    constexpr float delay = 0.5f;
+    canChangeOffline = !IsOfflineRewardDue();
+    if (!canChangeOffline)
+        TimerManager::Instance().ApplyTimer(this, delay, UI_Offline::Offer, true);
 }
 
 bool GameManager::IsOfflineRewardDue() const

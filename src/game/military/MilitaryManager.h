@@ -2,6 +2,8 @@
 
 #include "game/core/MonoSingleton.h"
 
+struct EachSoldierConfig_AssetItem;
+
 // The roster of soldiers.
 class MilitaryManager : public MonoSingleton<MilitaryManager> {
 public:
@@ -9,4 +11,8 @@ public:
     void RefreshRedPoint() {}
     // Whether any military type can be upgraded or evolved now. Asked every frame.
     bool HaveCanUpgrade() const { return false; }
+    // The player's soldiers of an epoch, in table order.
+    std::vector<std::string> GetAllSoldierIdByEpoch(int /*epoch*/) const { return {}; }
+    // Null for an id that is not listed.
+    const EachSoldierConfig_AssetItem* GetSoldierAssetItemConfigById(std::string_view /*id*/) const { return nullptr; }
 };

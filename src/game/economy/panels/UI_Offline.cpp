@@ -1,0 +1,105 @@
+#include "game/economy/panels/UI_Offline.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/ADHelper.h"
+#include "game/core/Counter.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/core/PendingGrant.h"
+#include "game/core/Utils.h"
+#include "game/economy/GameManager.h"
+#include "game/economy/panels/UI_Main.h"
+#include "game/ui/TipManager.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/panels/UI_RewardPanel.h"
+
+REGISTER_COMPONENT(UI_Offline);
+
+namespace {
+
+constexpr const char* advertButton = "多倍奖励_离线双倍";
+constexpr int advertKind = 3;
+constexpr int iconsPerReward = 10;
+
+} // namespace
+
+void UI_Offline::Offer()
+{
+    GameManager& game = GameManager::Instance();
+    game.canChangeOffline = !game.IsOfflineRewardDue();
+    if (game.canChangeOffline)
+        return;
+    const Ref<UI_Offline> open = UIMgr::Find<UI_Offline>();
+    if (!open || !open->IsActive())
+        UIMgr::Open<UI_Offline>();
+    else if (!open->isCollected)
+        open->Reckon();
+}
+
+void UI_Offline::Fields(FieldList& fields)
+{
+    UIBase::Fields(fields);
+    FIELDS(PowerText, tvOffline, BtnPowerGet, BtnDoubleGet);
+}
+
+void UI_Offline::OnCreate()
+{
+    BtnPowerGet->onClick.Add(this, [this] { Collect(1, "领取离线奖励"); });
+    BtnDoubleGet->onClick.Add(this, &UI_Offline::WatchAdvert);
+}
+
+void UI_Offline::OnView()
+{
+    UIBase::OnView();
+    Counter::AdButtonShow(advertButton, advertKind);
+    SetButtonsUsable(true);
+    Reckon();
+}
+
+void UI_Offline::OnDisView()
+{
+    UIBase::OnDisView();
+    GameManager::Instance().canChangeOffline = true;
+}
+
+void UI_Offline::Reckon()
+{
+    const GameManager& game = GameManager::Instance();
+    earned = game.GetOfflineReward();
+    PowerText->SetText(Utils::GetNumberString(earned));
+    tvOffline->SetText(Word("离线时间") + Word("Main.Colon") + Utils::ConvertTimeWithOutSecond(game.getOfflineTime(), true));
+}
+
+void UI_Offline::SetButtonsUsable(bool usable)
+{
+    BtnPowerGet->SetInteractable(usable);
+    BtnDoubleGet->SetInteractable(usable);
+}
+
+void UI_Offline::WatchAdvert()
+{
+    Counter::AdButtonClick(advertButton, advertKind);
+    if (!ADHelper::Instance().couldShowReward())
+        return TipManager::Instance().ShowNotification(Word("广告加载中"));
+
+    BtnDoubleGet->SetInteractable(false);
+    const auto watched = [this](bool rewarded) {
+        if (rewarded)
+            Collect(2, "领取双倍奖励");
+        else
+            SetButtonsUsable(!isCollected);
+    };
+    ADHelper::Instance().showReward("offline", WhileAlive(this, watched), advertButton, advertKind);
+}
+
+void UI_Offline::Collect(int multiplier, const char* reason)
+{
+    if (std::exchange(isCollected, true))
+        return;
+    SetButtonsUsable(false);
+    const PendingGrant grant(
+        [amount = earned * multiplier, reason] { GameManager::Instance().CollectOfflineReward(amount, {}, reason); });
+    grant.Then(this, [this] { Close(true); });
+    UI_RewardPanel::ShowRewardEffects(RewardObject::Power, PowerText->GetNode(),
+                                      UIMgr::Find<UI_Main>()->powerNum->GetNode(), iconsPerReward * multiplier, grant);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/core/BigNumber.h"
+#include "game/ui/UIBase.h"
+
+// Offers the income earned while the player was away, once or doubled by an advert.
+class UI_Offline : public UIBase {
+public:
+    // Opens it if a reward is due. One that is still open takes in the further absence instead.
+    static void Offer();
+
+    void Fields(FieldList& fields) override;
+    void OnView() override;
+    void OnDisView() override;
+
+    Ref<Text> PowerText, tvOffline;
+    Ref<Button> BtnPowerGet, BtnDoubleGet;
+
+private:
+    void OnCreate() override;
+    void Reckon();
+    void SetButtonsUsable(bool usable);
+    void WatchAdvert();
+    void Collect(int multiplier, const char* reason);
+
+    BigNumber earned;
+    bool isCollected = false;
+};

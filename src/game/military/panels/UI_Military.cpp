@@ -1,0 +1,3 @@
+#include "game/military/panels/UI_Military.h"
+
+REGISTER_COMPONENT(UI_Military);

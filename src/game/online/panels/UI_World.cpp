@@ -1,0 +1,3 @@
+#include "game/online/panels/UI_World.h"
+
+REGISTER_COMPONENT(UI_World);
