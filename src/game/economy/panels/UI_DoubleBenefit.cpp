@@ -14,7 +14,6 @@
 #include "game/data/Config.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/panels/UI_Main.h"
-#include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/UI_2DEffect.h"
 
@@ -22,8 +21,7 @@ REGISTER_COMPONENT(UI_DoubleBenefit);
 
 namespace {
 
-constexpr const char* advertButton = "多倍奖励_双倍收益";
-constexpr int advertKind = 3;
+constexpr AdPlacement advert = AdPlacements::doubleIncome;
 
 std::string WithBonus(int base, double bonus)
 {
@@ -49,7 +47,7 @@ void UI_DoubleBenefit::OnView()
     UIBase::OnView();
     giantId = CardUtils::GetRanGainGiantId();
     RefreshUI();
-    Counter::AdButtonShow(advertButton, advertKind);
+    Counter::AdButtonShow(advert.zumiPosition, advert.type);
 }
 
 void UI_DoubleBenefit::RefreshUI()
@@ -83,13 +81,7 @@ void UI_DoubleBenefit::Update()
 
 void UI_DoubleBenefit::WatchAdvert()
 {
-    Counter::AdButtonClick(advertButton, advertKind);
-    if (!ADHelper::Instance().couldShowReward())
-        return TipManager::Instance().ShowNotification(Word("广告加载中"));
-
-    btnGetDouble->SetInteractable(false);
     const auto watched = [this](bool rewarded) {
-        btnGetDouble->SetInteractable(true);
         if (!rewarded)
             return;
         GameManager::Instance().SyncDoubleBenefitTime();
@@ -97,5 +89,5 @@ void UI_DoubleBenefit::WatchAdvert()
         UIMgr::Find<UI_Main>()->doubleBenefitEffect->Stop();
         RefreshRestTime();
     };
-    ADHelper::Instance().showReward("doublereward", WhileAlive(this, watched), advertButton, advertKind);
+    ADHelper::Request(advert, btnGetDouble, WhileAlive(this, watched));
 }

@@ -4,14 +4,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/ADHelper.h"
 #include "game/core/Counter.h"
-#include "game/core/LocalizationHelper.h"
 #include "game/core/PendingGrant.h"
 #include "game/core/SoundMgr.h"
 #include "game/core/Utils.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/panels/UI_Main.h"
-#include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/EffectExtension.h"
 
@@ -19,8 +17,7 @@ REGISTER_COMPONENT(UI_DoubleOfflineReward);
 
 namespace {
 
-constexpr const char* advertButton = "多倍奖励_重新领取双倍离线奖励";
-constexpr int advertKind = 3;
+constexpr AdPlacement advert = AdPlacements::doubleOfflineAgain;
 
 BigNumber DoubledReward()
 {
@@ -48,26 +45,21 @@ void UI_DoubleOfflineReward::OnView()
     EffectExtension::ZoomEffect_Bounce(Frame, 0.1f);
     coin_txt->SetText(Utils::GetNumberString(DoubledReward()));
     claim_btn->SetInteractable(true);
-    Counter::AdButtonShow(advertButton, advertKind);
+    Counter::AdButtonShow(advert.zumiPosition, advert.type);
 }
 
 void UI_DoubleOfflineReward::WatchAdvert()
 {
-    Counter::AdButtonClick(advertButton, advertKind);
-    if (!ADHelper::Instance().couldShowReward())
-        return TipManager::Instance().ShowNotification(Word("广告加载中"));
-
-    claim_btn->SetInteractable(false);
     const auto watched = [this](bool rewarded) {
-        claim_btn->SetInteractable(!rewarded);
         if (rewarded)
             Collect();
     };
-    ADHelper::Instance().showReward("doubleOfflineReward", WhileAlive(this, watched), advertButton, advertKind);
+    ADHelper::Request(advert, claim_btn, WhileAlive(this, watched));
 }
 
 void UI_DoubleOfflineReward::Collect()
 {
+    claim_btn->SetInteractable(false);
     SoundMgr::Instance().PlaySound("Coin");
     const PendingGrant grant([amount = DoubledReward()] {
         PlayerData::Get().offlineDoubleRewardBeginTime = "0";

@@ -9,7 +9,6 @@
 #include "game/core/Utils.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/panels/UI_Main.h"
-#include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_RewardPanel.h"
 
@@ -17,8 +16,7 @@ REGISTER_COMPONENT(UI_Offline);
 
 namespace {
 
-constexpr const char* advertButton = "多倍奖励_离线双倍";
-constexpr int advertKind = 3;
+constexpr AdPlacement advert = AdPlacements::doubleOffline;
 constexpr int iconsPerReward = 10;
 
 } // namespace
@@ -51,7 +49,7 @@ void UI_Offline::OnCreate()
 void UI_Offline::OnView()
 {
     UIBase::OnView();
-    Counter::AdButtonShow(advertButton, advertKind);
+    Counter::AdButtonShow(advert.zumiPosition, advert.type);
     SetButtonsUsable(true);
     Reckon();
 }
@@ -78,18 +76,12 @@ void UI_Offline::SetButtonsUsable(bool usable)
 
 void UI_Offline::WatchAdvert()
 {
-    Counter::AdButtonClick(advertButton, advertKind);
-    if (!ADHelper::Instance().couldShowReward())
-        return TipManager::Instance().ShowNotification(Word("广告加载中"));
-
-    BtnDoubleGet->SetInteractable(false);
     const auto watched = [this](bool rewarded) {
+        SetButtonsUsable(!isCollected);
         if (rewarded)
             Collect(2, "领取双倍奖励");
-        else
-            SetButtonsUsable(!isCollected);
     };
-    ADHelper::Instance().showReward("offline", WhileAlive(this, watched), advertButton, advertKind);
+    ADHelper::Request(advert, BtnDoubleGet, WhileAlive(this, watched));
 }
 
 void UI_Offline::Collect(int multiplier, const char* reason)

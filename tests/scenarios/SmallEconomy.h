@@ -1,0 +1,42 @@
+#pragma once
+
+#include "driver/Scenario.h"
+#include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+
+// Plays on tables small enough to work out by hand, so that retuning the real ones breaks nothing.
+//
+// The player starts with 1000 carrots. Industry 1 makes 1 a level, and its levels cost 10, 20, 40 ...; it doubles at
+// level 3, and triples at level 5 for a press. Each of the others makes 10 a level at a flat price of 100.
+class SmallEconomy : public Scenario {
+protected:
+    SmallEconomy()
+    {
+        const std::string heading = "proLevel,proAddLable,proAddType,proAddNum\n";
+        std::string industries = "id,costBase,costAdd,productBase\n1,5,2,1\n";
+        WriteTable("Milestones1", heading + "3,intensify,1,2\n5,levelUp,1,3\n50,intensify,1,2\n");
+        for (int id = 2; id <= 10; ++id) {
+            industries += fmt::format("{},100,1,10\n", id);
+            WriteTable(fmt::format("Milestones{}", id),
+                       heading + fmt::format("150,intensify,{0},2\n900,intensify,{0},2\n", id));
+        }
+        WriteTable("Industries", industries);
+        options.content = content.Path();
+        options.overrides.insert(options.overrides.end(),
+                                 {"BasePower=1000", "offlineMinTime=240", "offlineLimitTime=21600",
+                                  "DoubleBenefitTime=3600", "RevolutionStartUnit=12"});
+    }
+
+    static double Power() { return GameManager::Instance().curPower.ToDouble(); }
+    static double Income() { return GameManager::Instance().powerPerSec.ToDouble(); }
+    static int Level(int id) { return PlayerData::Get().getIndustryLevel(id); }
+    static std::string Row(int id, std::string_view part) { return fmt::format("ObjectItem[{}]/{}", id - 1, part); }
+
+    TempFolder content;
+
+private:
+    void WriteTable(const std::string& name, const std::string& rows)
+    {
+        content.Write("tables/Config/Economy/" + name + ".csv", rows);
+    }
+};
