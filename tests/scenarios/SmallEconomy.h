@@ -27,8 +27,8 @@ protected:
                                   "DoubleBenefitTime=3600", "RevolutionStartUnit=12"});
     }
 
-    static double Power() { return GameManager::Instance().curPower.ToDouble(); }
-    static double Income() { return GameManager::Instance().powerPerSec.ToDouble(); }
+    static double Power() { return std::round(GameManager::Instance().curPower.ToDouble()); }
+    static double Income() { return std::round(GameManager::Instance().powerPerSec.ToDouble()); }
     static int Level(int id) { return PlayerData::Get().getIndustryLevel(id); }
     static std::string Row(int id, std::string_view part) { return fmt::format("ObjectItem[{}]/{}", id - 1, part); }
 

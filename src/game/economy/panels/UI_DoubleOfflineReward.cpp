@@ -62,7 +62,7 @@ void UI_DoubleOfflineReward::Collect()
     claim_btn->SetInteractable(false);
     SoundMgr::Instance().PlaySound("Coin");
     const PendingGrant grant([amount = DoubledReward()] {
-        PlayerData::Get().offlineDoubleRewardBeginTime = "0";
+        PlayerData::Get().offlineDoubleRewardBeginTime = std::string("0");
         GameManager::Instance().GetPower(amount, {}, "重新领取双倍离线奖励");
     });
     grant.Then(this, [this] { Close(false); });
