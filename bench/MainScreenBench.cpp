@@ -14,6 +14,7 @@ public:
     {
         game.Prepare([] {
             WarData::Get().curWarLevel = 3;
+            MainMissionData::Get().passLevelCount = 2;
             GuideData::Get().unlockCount = 10;
             PlayerData& player = PlayerData::Get();
             player.objectLevel.assign(10, 20);

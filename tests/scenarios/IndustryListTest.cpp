@@ -106,6 +106,7 @@ TEST_F(IndustryList, EachIndustryEvolvesOnceAndARestartKeepsOneUnderWay)
 {
     Driver& game = Start([] {
         WarData::Get().curWarLevel = 3;
+        MainMissionData::Get().passLevelCount = 2;
         PlayerData& player = PlayerData::Get();
         player.objectLevel.assign(10, 1);
         player.RecordUnlockState();

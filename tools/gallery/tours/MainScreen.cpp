@@ -11,6 +11,7 @@ void GrowUp(int epoch)
 {
     PlayerData& player = PlayerData::Get();
     WarData::Get().curWarLevel = 3;
+    MainMissionData::Get().passLevelCount = 2;
     GuideData::Get().unlockCount = 10;
     GuideData::Get().conditionList.push_back("FirstFinishBattle");
     player.objectLevel = {4, 100, 8, 3, 2, 1, 1, 1, 1, 1};
@@ -85,7 +86,8 @@ TOUR(Evolution)
     tour.Wait(2);
     tour.Show("main-evolving");
 
-    Templates::Instantiate("Prefabs/UI/Industry/IndustryPage", UIMgr::Find<UI_Main>()->GetNode().FindBelow("MainContainer").Get());
+    Templates::Instantiate("Prefabs/UI/Industry/IndustryPage",
+                           UIMgr::Find<UI_Main>()->GetNode().FindBelow("MainContainer").Get());
     tour.Wait(0.5);
     tour.Show("milestones");
 }

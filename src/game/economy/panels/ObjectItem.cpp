@@ -5,12 +5,12 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ui/effects/GIFPlay.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
+#include "game/ui/effects/GIFPlay.h"
 
 REGISTER_COMPONENT(ObjectItem);
 

@@ -4,11 +4,11 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/RawImage.h"
 #include "game/core/AssetsManager.h"
-#include "game/ui/effects/GIFPlay.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/ObjectCap.h"
 #include "game/economy/panels/ObjectItem.h"
+#include "game/ui/effects/GIFPlay.h"
 
 #include <algorithm>
 
@@ -22,7 +22,8 @@ void ObjectItem::RefreshAnimation()
     if (inRevolutionAnimation)
         return;
     const PlayerData& player = PlayerData::Get();
-    const bool awaitsEvolution = player.inRevolution && std::ranges::count(player.RevolutionSucCache, industry->id) == 0;
+    const bool awaitsEvolution =
+        player.inRevolution && std::ranges::count(player.RevolutionSucCache, industry->id) == 0;
     const std::string file = FileOf(awaitsEvolution ? player.epoch - 1 : player.epoch);
     if (std::exchange(GifFileName, file) == file)
         return;

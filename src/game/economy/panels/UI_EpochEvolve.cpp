@@ -43,7 +43,8 @@ void UI_EpochEvolve::Refresh()
 
 void UI_EpochEvolve::SetSoldierItem(Node& item, const std::string& soldierId)
 {
-    if (const EachSoldierConfig_AssetItem* soldier = MilitaryManager::Instance().GetSoldierAssetItemConfigById(soldierId))
+    if (const EachSoldierConfig_AssetItem* soldier =
+            MilitaryManager::Instance().GetSoldierAssetItemConfigById(soldierId))
         item.Find("Icon")->Get<Image>()->SetSprite(soldier->icon);
 }
 

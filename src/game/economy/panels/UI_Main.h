@@ -4,8 +4,8 @@
 
 class UI_2DEffect;
 
-// The screen under all others: the counters, the epoch, the side buttons and the bottom bar. Its source is split by job,
-// in the files that the sections below name.
+// The screen under all others: the counters, the epoch, the side buttons and the bottom bar. Its source is split by
+// job, in the files that the sections below name.
 class UI_Main : public UIBase {
 public:
     // UI_Main.cpp: what it displays.

@@ -131,7 +131,8 @@ void UI_Main::ShakeDoubleBenefit()
     doubleBenefitEffect->Play();
     const auto pause = [this] {
         doubleBenefitEffect->Stop();
-        TimerManager::Instance().ApplyTimer(this, shakePauseSeconds, [this] { doubleBenefitShake = false; }, true);
+        TimerManager::Instance().ApplyTimer(
+            this, shakePauseSeconds, [this] { doubleBenefitShake = false; }, true);
     };
     TimerManager::Instance().ApplyTimer(this, shakeSeconds, pause, true);
 }

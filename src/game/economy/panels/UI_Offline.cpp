@@ -65,7 +65,8 @@ void UI_Offline::Reckon()
     const GameManager& game = GameManager::Instance();
     earned = game.GetOfflineReward();
     PowerText->SetText(Utils::GetNumberString(earned));
-    tvOffline->SetText(Word("离线时间") + Word("Main.Colon") + Utils::ConvertTimeWithOutSecond(game.getOfflineTime(), true));
+    tvOffline->SetText(Word("离线时间") + Word("Main.Colon") +
+                       Utils::ConvertTimeWithOutSecond(game.getOfflineTime(), true));
 }
 
 void UI_Offline::SetButtonsUsable(bool usable)
