@@ -12,6 +12,7 @@ namespace {
 
 struct RendererPresence {
     bool exists = false;
+    Event<const Renderer&> drawn;
 };
 
 void Fill(const Rect& area, Color color)
@@ -63,6 +64,11 @@ bool Renderer::Exists()
     return Service<RendererPresence>().exists;
 }
 
+Event<const Renderer&>& Renderer::OnDrawn()
+{
+    return Service<RendererPresence>().drawn;
+}
+
 void Renderer::Draw()
 {
     stats = {};
@@ -81,6 +87,7 @@ void Renderer::Draw()
         passes->canvas.Draw(canvas->Graphics(), stats);
     passes->textures.EndFrame();
     stats.textureBytes = passes->textures.Bytes();
+    OnDrawn()(*this);
 }
 
 Bitmap Renderer::ReadPixels() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/RenderStats.h"
 
@@ -15,6 +16,8 @@ public:
 
     // False in a run that draws nothing, which then need not prepare any pixels.
     static bool Exists();
+    // Raised at the end of each Draw.
+    static Event<const Renderer&>& OnDrawn();
 
     void Draw();
     const RenderStats& Stats() const { return stats; }

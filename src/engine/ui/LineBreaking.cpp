@@ -34,5 +34,5 @@ bool CanBreakBetween(char32_t before, char32_t after)
     if (IsOneOf(after, U"，。、；：？！）》〉」』】〕］｝”’…—～·％,.;:?!)]}%~") ||
         IsOneOf(before, U"（《〈「『【〔［｛“‘([{"))
         return false;
-    return IsChinese(before) || IsChinese(after) || (IsOneOf(before, U"-–—…") && IsLatinLetter(after));
+    return IsChinese(before) || IsChinese(after) || (IsOneOf(before, U"-–—…/") && IsLatinLetter(after));
 }

@@ -1,5 +1,4 @@
 #include "gallery/Tour.h"
-#include "game/cards/CardManager.h"
 #include "game/core/LoadSceneManager.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
