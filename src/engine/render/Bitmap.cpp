@@ -15,6 +15,14 @@ struct Png : png_image {
         if (!succeeded)
             throw std::runtime_error(fmt::format("cannot {} {}: {}", verb, file.string(), message));
     }
+
+    Bitmap FinishReading(const std::filesystem::path& file)
+    {
+        format = PNG_FORMAT_RGBA;
+        Bitmap bitmap({width, height});
+        Check(png_image_finish_read(this, nullptr, bitmap.Bytes(), 0, nullptr), "read", file);
+        return bitmap;
+    }
 };
 
 } // namespace
@@ -23,10 +31,14 @@ Bitmap Bitmap::LoadPng(const std::filesystem::path& file)
 {
     Png png;
     png.Check(png_image_begin_read_from_file(&png, file.c_str()), "read", file);
-    png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap({png.width, png.height});
-    png.Check(png_image_finish_read(&png, nullptr, bitmap.Bytes(), 0, nullptr), "read", file);
-    return bitmap;
+    return png.FinishReading(file);
+}
+
+Bitmap Bitmap::DecodePng(std::string_view bytes)
+{
+    Png png;
+    png.Check(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()), "read", "a picture");
+    return png.FinishReading("a picture");
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const

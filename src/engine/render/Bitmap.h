@@ -12,7 +12,8 @@ struct Bitmap {
 
     explicit Bitmap(glm::ivec2 size, Pixel fill = Pixel(0)) : size(size), pixels(size_t(size.x) * size.y, fill) {}
 
-    // Both throw std::runtime_error.
+    // These throw std::runtime_error.
+    static Bitmap DecodePng(std::string_view bytes);
     static Bitmap LoadPng(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 

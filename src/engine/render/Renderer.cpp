@@ -87,6 +87,7 @@ void Renderer::Draw()
         passes->canvas.Draw(canvas->Graphics(), stats);
     passes->textures.EndFrame();
     stats.textureBytes = passes->textures.Bytes();
+    RenderStats::Latest() = stats;
     OnDrawn()(*this);
 }
 

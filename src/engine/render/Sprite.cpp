@@ -4,6 +4,7 @@
 #include "engine/base/Resources.h"
 #include "engine/base/Service.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -52,6 +53,22 @@ Sprite Sprite::Load(std::string_view path)
     if (!sprite)
         Log::Error("there is no picture \"{}\"", path);
     return sprite;
+}
+
+Sprite Sprite::FromPng(std::string bytes)
+{
+    const Bitmap bitmap = Bitmap::DecodePng(bytes);
+    const auto texture = Texture::Create(bitmap.size, Texture::Format::Rgba);
+    texture->Write({0, 0}, bitmap.size, {bitmap.Bytes(), bitmap.pixels.size() * sizeof(Bitmap::Pixel)});
+    Sprite sprite;
+    sprite.picture =
+        std::make_shared<Picture>(Picture{.size = bitmap.size, .texture = texture, .png = std::move(bytes)});
+    return sprite;
+}
+
+std::string Sprite::ToPng() const
+{
+    return Path().empty() ? Described().png : Resources::Read(Path(), ".png").value_or("");
 }
 
 void Sprite::ReleaseUnused()

@@ -22,6 +22,8 @@ public:
     // Both are empty when there is no such picture; Load also logs an error.
     static Sprite Find(std::string_view path);
     static Sprite Load(std::string_view path);
+    // One that was not baked: it has no path, and a pixel is a unit. Throws for bytes that are no PNG.
+    static Sprite FromPng(std::string bytes);
     // Frees the pixels of the pictures that nothing holds. They can still be found afterwards.
     static void ReleaseUnused();
 
@@ -33,6 +35,7 @@ public:
     Vec2 Size() const { return Described().size; }
     const Borders& GetBorders() const { return Described().borders; }
     std::shared_ptr<Texture> GetTexture() const;
+    std::string ToPng() const;
 
 private:
     struct Picture {
@@ -40,6 +43,8 @@ private:
         Vec2 size{0};
         Borders borders;
         std::shared_ptr<Texture> texture;
+        // Only of one that was not baked.
+        std::string png;
     };
     struct Catalogue;
 

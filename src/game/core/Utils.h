@@ -72,6 +72,9 @@ public:
     // Whether it belongs to the player's epoch: names of the first begin with "A", of the second with "B" ...
     static bool CheckSoldierInEcoph(std::string_view soldierName);
 
+    // As PNG. No bytes give the first soldier's picture, and bytes that are no PNG throw.
+    static std::string Sprite2Bytes(const Sprite& sprite);
+    static Sprite Bytes2Sprite(std::string bytes);
     static std::string Bytes2Base64String(std::string_view bytes);
     // Throws DataError for a text that is no Base64.
     static std::string Base64String2Bytes(std::string_view text);

@@ -4,6 +4,7 @@
 #include "engine/platform/Cipher.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/Utils.h"
 #include "game/data/PlayerData.h"
@@ -75,6 +76,16 @@ SoldierType Utils::SoldierId2SoldierType(std::string_view id)
 bool Utils::CheckSoldierInEcoph(std::string_view soldierName)
 {
     return !soldierName.empty() && soldierName.front() - 'A' + 1 == PlayerData::Get().epoch;
+}
+
+std::string Utils::Sprite2Bytes(const Sprite& sprite)
+{
+    return sprite.ToPng();
+}
+
+Sprite Utils::Bytes2Sprite(std::string bytes)
+{
+    return bytes.empty() ? Sprite::Find("Sprites/Soldier/A1") : Sprite::FromPng(std::move(bytes));
 }
 
 std::string Utils::Bytes2Base64String(std::string_view bytes)

@@ -19,6 +19,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
+#include "game/developer/DebugConsole.h"
 #include "game/economy/GameManager.h"
 #include "game/military/MilitaryManager.h"
 #include "game/progression/DailyManager.h"
@@ -140,6 +141,11 @@ void GameManager::OnFinishLoad()
     Counter::setCustomHeader("play_lev", WarData->curArea);
     Counter::setCustomHeader("max_play_lev", WarData->curArea);
     Counter::NotifyCustomHeader();
+
+    if (Config::Get().openConsole) {
+        DebugConsole::StartDebugConsole(false);
+        DebugConsole::SetDrawHierachy("Canvas");
+    }
 }
 
 void GameManager::CheckSaveVersion()

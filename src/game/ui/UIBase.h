@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/scene/Node.h"
+#include "game/core/MonoExtension.h"
 
 // What panels are made of; a panel's source file includes the ones that it uses.
 class Button;
@@ -27,6 +28,18 @@ public:
     void Close(bool destroy);
     // Squashes the button that was just pressed.
     void ButtonClickEffect();
+
+    // Requests to the game server, which end unanswered when the panel is closed.
+    template <class T>
+    void DoPost(std::string url, JsonMap data, OnAnswer<T> callback, bool showTips = true, bool showLoading = true)
+    {
+        MonoExtension::Post<T>(*this, std::move(url), std::move(data), std::move(callback), showTips, showLoading);
+    }
+    template <class T>
+    void DoGet(std::string_view url, const JsonMap& data, OnAnswer<T> callback)
+    {
+        MonoExtension::Get<T>(*this, url, data, std::move(callback));
+    }
 
 private:
     void AddClickEffects();
