@@ -68,13 +68,13 @@ void MainScreenLaunch(benchmark::State& state)
 }
 BENCHMARK(MainScreenLaunch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Arg(0)->Arg(1);
 
-// An hour of game time, drawn once a second.
+// An hour of game time, drawn every ten seconds.
 void MainScreenHour(benchmark::State& state)
 {
     BusyWarren warren(true);
     const auto play = [&](int seconds) {
-        for (int i = 0; i < seconds; ++i) {
-            warren.game.Wait(1);
+        for (int i = 0; i < seconds; i += 10) {
+            warren.game.Wait(10);
             warren.game.Draw();
         }
         return warren.game.TakeStats();

@@ -84,6 +84,9 @@ TOUR(Evolution)
     tour.Prepare([] { PlayerData::Get().EnterNewEpoch(); });
     tour.Tap("ObjectItem[0]/btnUpgrade");
     tour.Wait(2);
+    UIMgr::Find<UI_Main>()->SetClue("工业时代");
+    UIMgr::Find<UI_Main>()->ShowClue();
+    tour.Frames(2);
     tour.Show("main-evolving");
 
     Templates::Instantiate("Prefabs/UI/Industry/IndustryPage",
