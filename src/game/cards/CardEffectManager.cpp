@@ -90,7 +90,8 @@ BigNumber CardEffectManager::getCardLevelReduce(int id)
 {
     auto& factors = cache.CardIndustryLevelReduce;
     if (!factors)
-        factors = FoldBySteps(EffectType::IndustryCostPerLevels, 1, [](double left, double coe) { return left * (1 - coe); });
+        factors =
+            FoldBySteps(EffectType::IndustryCostPerLevels, 1, [](double left, double coe) { return left * (1 - coe); });
     BigNumber product = 1;
     if (const auto* steps = factors->Find(id))
         for (const auto& [step, factor] : *steps)

@@ -3,11 +3,11 @@
 #include "game/cards/CardUtils.h"
 #include "game/cards/panels/UI_Giant.h"
 #include "game/core/Counter.h"
-#include "game/ui/UIMgr.h"
 #include "game/data/CardData.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
 #include "game/progression/ClueManager.h"
+#include "game/ui/UIMgr.h"
 
 bool CardManager::GainCard(const std::string& giantId, bool isTempGain, std::string_view type)
 {

@@ -29,17 +29,28 @@ void CardManager::ReadGiantConfig()
 {
     for (const CsvRow& line : CsvTable::Load("Config/Giant/Giant", 1))
         AddRow(giantDict, line,
-               {.giantId = line.Text(0), .name = line.Text(1), .initStar = line.Int(2), .maxStar = line.Int(3),
-                .effectId = line.Text(4), .des_localizationId = line.Text(5), .iconName = line.Text(6),
-                .fixedCoe = line.List<int>(7), .giantEffectName_localizationId = line.Text(8), .weight = line.Int(9)});
+               {.giantId = line.Text(0),
+                .name = line.Text(1),
+                .initStar = line.Int(2),
+                .maxStar = line.Int(3),
+                .effectId = line.Text(4),
+                .des_localizationId = line.Text(5),
+                .iconName = line.Text(6),
+                .fixedCoe = line.List<int>(7),
+                .giantEffectName_localizationId = line.Text(8),
+                .weight = line.Int(9)});
 }
 
 void CardManager::ReadGroupConfig()
 {
     for (const CsvRow& line : CsvTable::Load("Config/Giant/Group", 1))
         AddRow(groupDict, line,
-               {.groupId = line.Text(0), .name = line.Text(1), .effectId = line.Text(2), .effectStar = line.Int(3),
-                .giantGroupId = line.List<std::string>(4), .fixedCoe = line.List<int>(5)});
+               {.groupId = line.Text(0),
+                .name = line.Text(1),
+                .effectId = line.Text(2),
+                .effectStar = line.Int(3),
+                .giantGroupId = line.List<std::string>(4),
+                .fixedCoe = line.List<int>(5)});
 }
 
 void CardManager::ReadEffectConfig()

@@ -5,11 +5,11 @@
 #include "game/cards/CardEffectHelper.h"
 #include "game/cards/panels/UI_Card.h"
 #include "game/cards/panels/UI_Giant.h"
-#include "game/ui/UIMgr.h"
 #include "game/data/CardData.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SavedTime.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 

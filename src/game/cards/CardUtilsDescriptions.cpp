@@ -21,12 +21,14 @@ bool IsOneOf(EffectType type, std::initializer_list<EffectType> kinds)
 // These two families say "all" when every target is listed, and otherwise describe two targets at most.
 bool IsIndustryFamily(EffectType type)
 {
-    return IsOneOf(type, {IndustryOutput, IndustryCost, IndustryOutputPerLevels, IndustryCostPerLevels, FreeIndustryUpgrade});
+    return IsOneOf(type,
+                   {IndustryOutput, IndustryCost, IndustryOutputPerLevels, IndustryCostPerLevels, FreeIndustryUpgrade});
 }
 
 bool IsSoldierFamily(EffectType type)
 {
-    return IsOneOf(type, {SoldierHealth, SoldierAttack, SoldierAttackSpeed, SoldierUpgradeCost, SkillCooldown, SkillStartTime});
+    return IsOneOf(
+        type, {SoldierHealth, SoldierAttack, SoldierAttackSpeed, SoldierUpgradeCost, SkillCooldown, SkillStartTime});
 }
 
 // The targets that get a line each.
@@ -122,7 +124,8 @@ std::string CardUtils::GetAllEffecCombineDes()
     std::string industries, oneValue, twoValues;
     for (const auto& [industry, multiplier] : cards.industryAddition)
         industries += Format(cards.effectDict.at(GetEffectId(IndustryOutput)).GetDes(),
-                             GetFixedCoeStr(IndustryOutput, industry), GetRateStr(multiplier)) + '\n';
+                             GetFixedCoeStr(IndustryOutput, industry), GetRateStr(multiplier)) +
+                      '\n';
     for (const auto& [effectId, entries] : cards.addition) {
         const EffectConfig& effect = cards.effectDict.at(effectId);
         if (!IsOneOf(effect.effectType, {IndustryOutput, MinisterOutput}))

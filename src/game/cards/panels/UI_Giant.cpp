@@ -73,8 +73,10 @@ void UI_Giant::OnGiantAdditionButtonDown()
 
 void UI_Giant::ShowTab(const Ref<Button>& chosen)
 {
-    for (const auto& [tab, page] : {std::pair{card_btn, cardPage}, {giantList_btn, giantListPage},
-                                    {giantGroup_btn, giantGroupPage}, {giantAddition_btn, giantAdditionPage}}) {
+    for (const auto& [tab, page] : {std::pair{card_btn, cardPage},
+                                    {giantList_btn, giantListPage},
+                                    {giantGroup_btn, giantGroupPage},
+                                    {giantAddition_btn, giantAdditionPage}}) {
         tab->SetInteractable(tab != chosen);
         page->SetActive(tab == chosen);
     }
@@ -83,7 +85,8 @@ void UI_Giant::ShowTab(const Ref<Button>& chosen)
 
 void UI_Giant::RefreshRedPoint()
 {
-    for (const auto& [tab, lit] : {std::pair{card_btn, CardUtils::CanDraw()}, {giantList_btn, CardData::Get().unlockNewGiant},
+    for (const auto& [tab, lit] : {std::pair{card_btn, CardUtils::CanDraw()},
+                                   {giantList_btn, CardData::Get().unlockNewGiant},
                                    {giantGroup_btn, CardData::Get().unlockNewGroup}})
         tab->GetNode().Find("RedPoint_img")->SetActive(lit);
 }
