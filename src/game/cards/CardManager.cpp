@@ -33,7 +33,7 @@ void CardManager::GainNewCard(const std::string& giantId, bool isTempGain, std::
         PlayerData::Get().isAdFree = true;
     CardData::Get().unlockNewGiant = true;
     CardData::Get().GainGiant(giantId, giant.initStar);
-    Counter::onEvent("brisko_game_giantget", {{"get_type", std::string(type)}, {"giant_name", giant.GetGiantName()}});
+    Counter::onEventV3("brisko_game_giantget", {{"get_type", std::string(type)}, {"giant_name", giant.GetGiantName()}});
 
     ActivateCompleteGroups();
     if (!isTempGain)

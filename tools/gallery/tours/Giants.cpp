@@ -77,7 +77,7 @@ TOUR(GiantCards)
 
     int place = 0;
     for (const auto& [id, giant] : CardManager::Instance().giantDict) {
-        Node& card = Templates::Instantiate("Kit/GiantCard", &sheet);
+        Node& card = *Templates::Instantiate("Kit/GiantCard", &sheet);
         card.Get<GiantCard>()->Show(id, giant.initStar);
         card.SetScale(Vec3(std::min(cell.x / cardWidth, cell.y / cardHeight) / gap));
         card.SetAnchoredPosition(cell * Vec2(place % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - place / columns));
