@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/cards/CardEffectManager.h"
+#include "game/cards/CardManager.h"
 #include "game/cards/CardUtils.h"
 #include "game/cards/EffectType.h"
 #include "game/core/AdvertNetwork.h"
@@ -20,23 +21,20 @@ namespace {
 
 constexpr int reloadLimit = 10, reloadsSkipped = 5;
 constexpr float luckyPopupSeconds = 1;
-// The giant whose arrival makes the next advert free.
-constexpr std::string_view adFreeGiant = "12";
 
 void CountFreeAdvert()
 {
     PlayerData& player = PlayerData::Get();
     ++player.adFreeCount;
-    if (const int* star = CardData::Get().giantStar.Find(adFreeGiant))
+    if (const int* star = CardData::Get().giantStar.Find(CardManager::adFreeGiantId))
         Counter::onEventV3("brisko_game_noads", {{"giant_level", *star},
                                                  {"accumulate_noads", player.adFreeCount},
                                                  {"accumulate_ads", player.rewardAdCount}});
 }
 
-void ShowFreeAdvertPopup(Action closed)
+void ShowFreeAdvertPopup(const std::string& giantId, Action closed)
 {
-    Utils::ShowLuckyPopups(Word("此次触发免广告"), CardUtils::GetEffectGiantId(EffectType::FreeAdvert),
-                           luckyPopupSeconds, false, std::move(closed));
+    Utils::ShowLuckyPopups(Word("此次触发免广告"), giantId, luckyPopupSeconds, false, std::move(closed));
 }
 
 } // namespace
@@ -100,13 +98,15 @@ void ADHelper::ShowReward(Showing request)
 
     if (std::exchange(PlayerData::Get().isAdFree, false)) {
         GameManager::Save();
-        ShowFreeAdvertPopup(WhileAlive(this, [this, request] { RewardShowFinish(request, true, true); }));
+        // Named outright: during a draw the giant is owned before its bonus exists.
+        ShowFreeAdvertPopup(std::string(CardManager::adFreeGiantId),
+                            WhileAlive(this, [this, request] { RewardShowFinish(request, true, true); }));
         CountFreeAdvert();
     } else if (lucky) {
-        ShowFreeAdvertPopup(WhileAlive(this, [this, request] {
-            CountFreeAdvert();
-            RewardShowFinish(request, true, true);
-        }));
+        ShowFreeAdvertPopup(CardUtils::GetEffectGiantId(EffectType::FreeAdvert), WhileAlive(this, [this, request] {
+                                CountFreeAdvert();
+                                RewardShowFinish(request, true, true);
+                            }));
     } else {
         ShowVideo(std::move(request));
     }

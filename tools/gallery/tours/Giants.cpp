@@ -4,8 +4,6 @@
 #include "game/cards/CardManager.h"
 #include "game/cards/SlotUtils.h"
 #include "game/cards/panels/GiantCard.h"
-#include "game/cards/panels/UI_Giant.h"
-#include "game/cards/panels/UI_GiantItem.h"
 #include "game/data/CardData.h"
 #include "game/data/PlayerData.h"
 #include "game/ui/UIMgr.h"
@@ -21,11 +19,12 @@ void TapAndShow(Tour& tour, std::string_view target, const std::string& screen)
 
 void OpenHub(Tour& tour)
 {
+    tour.options.overrides.push_back("unlockAll=true");
     tour.Prepare([] {
         PlayerData::Get().unlockGiantAddition = true;
         std::ranges::fill(PlayerData::Get().objectLevel, 1);
     });
-    UIMgr::Open<UI_Giant>();
+    tour.Tap("UI_Main/giant_btn");
     tour.Wait(0.5);
 }
 
@@ -80,7 +79,8 @@ TOUR(GiantCards)
         Node& card = *Templates::Instantiate("Kit/GiantCard", &sheet);
         card.Get<GiantCard>()->Show(id, giant.initStar);
         card.SetScale(Vec3(std::min(cell.x / cardWidth, cell.y / cardHeight) / gap));
-        card.SetAnchoredPosition(cell * Vec2(place % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - place / columns));
+        card.SetAnchoredPosition(cell *
+                                 Vec2(place % columns - (columns - 1) / 2.f, (rows - 1) / 2.f - place / columns));
         ++place;
     }
     tour.Frames(2);

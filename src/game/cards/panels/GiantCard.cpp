@@ -22,5 +22,6 @@ void GiantCard::Show(std::string_view giantId, int star)
     rarity_img->SetSprite(CardUtils::GetCardRarity(maxStar));
     plate_img->SetSprite(plates.at(maxStar - CardConfig::lowestMaxStar));
     BindWord(*name_txt, giant.name);
-    starFrame->Show(star, star > 0 ? maxStar : 0);
+    starFrame->Show(star, maxStar);
+    starFrame->SetActive(star > 0);
 }

@@ -38,7 +38,8 @@ Routine UI_ChooseAdditionGiantPage::Fill()
 {
     constexpr int cellsPerFrame = 20;
     std::vector<std::string> giants = CardManager::Instance().OwnedGiants();
-    std::ranges::stable_sort(giants, std::greater(), [this](const std::string& id) { return SlotUtils::GetRate(id, IndustryIndex); });
+    std::ranges::stable_sort(giants, std::greater(),
+                             [this](const std::string& id) { return SlotUtils::GetRate(id, IndustryIndex); });
 
     for (const std::string& id : giants) {
         const Ref<UI_GiantItem_Addition> cell = giantItem_go->Clone(content.Get()).Get<UI_GiantItem_Addition>();

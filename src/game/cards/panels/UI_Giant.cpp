@@ -18,8 +18,8 @@ REGISTER_COMPONENT(UI_Giant);
 void UI_Giant::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(cardPage, giantListPage, giantGroupPage, giantAdditionPage, card, giantList, giantGroup, giantAddition, card_btn, giantList_btn, giantGroup_btn,
-           giantAddition_btn);
+    FIELDS(cardPage, giantListPage, giantGroupPage, giantAdditionPage, card, giantList, giantGroup, giantAddition,
+           card_btn, giantList_btn, giantGroup_btn, giantAddition_btn);
 }
 
 void UI_Giant::OnCreate()

@@ -22,7 +22,9 @@ namespace {
 void ShowEffect(const Node& frame, const GiantConfig& giant, int star, bool useRedFont)
 {
     frame.Find("effectName_txt")->Get<Text>()->SetText(giant.GetGiantEffectName());
-    frame.Find("effectDes_txt")->Get<Text>()->SetText(CardUtils::GetEffectDes(giant.effectId, star, giant.fixedCoe, useRedFont));
+    frame.Find("effectDes_txt")
+        ->Get<Text>()
+        ->SetText(CardUtils::GetEffectDes(giant.effectId, star, giant.fixedCoe, useRedFont));
     frame.GetInChildren<StarRow>()->Show(star, giant.maxStar);
 }
 
@@ -74,11 +76,9 @@ void UI_GiantDetail::RefreshPrice(bool atMaxStar)
     const bool affordable = CardUtils::CanUpgrade(curGiantId);
     upgrade_btn->SetInteractable(!atMaxStar);
     upgrade_btn->GetNode().Find("RedPoint_img")->SetActive(affordable);
-    if (atMaxStar)
-        needGiantPoint_txt->SetText(Word("已达到最高星级"));
-    else
-        needGiantPoint_txt->SetText(fmt::format("{}：<color={}>{}</color>/{}", Word("伟兔点"), affordable ? "black" : "red",
-                                                CardData::Get().giantPoint, CardUtils::GetUpgradePoint(curGiantId)));
+    const std::string points = fmt::format("<color={}>{}</color>/{}", affordable ? "black" : "red",
+                                           CardData::Get().giantPoint, CardUtils::GetUpgradePoint(curGiantId));
+    needGiantPoint_txt->SetText(atMaxStar ? Word("已达到最高星级") : Word("GiantList.Points", Word("伟兔点"), points));
 }
 
 void UI_GiantDetail::OnUpgradeButtonDown()

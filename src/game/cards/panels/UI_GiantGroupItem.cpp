@@ -21,11 +21,13 @@ void UI_GiantGroupItem::SetGroup(const std::string& id, bool isActivate)
     frame_unlock->SetActive(isActivate);
     name_txt->SetText(Word(group.name));
     effectDes_txt->SetText(CardUtils::GetEffectDes(group.effectId, group.effectStar, group.fixedCoe, false));
-    isActivate_txt->SetText(fmt::format("<color={}>{}</color>", isActivate ? "#000000" : "#FFFFFF", Word(isActivate ? "已激活" : "未激活")));
+    isActivate_txt->SetText(fmt::format("<color={}>{}</color>", isActivate ? "#000000" : "#FFFFFF",
+                                        Word(isActivate ? "已激活" : "未激活")));
 
     for (const std::string& member : group.giantGroupId) {
         Node& cell = giantItem_go->Clone(content.Get());
-        cell.Get<UI_GiantItem>()->SetCard(member, CardUtils::OwnGiant(member), &member == &group.giantGroupId.back(), false);
+        cell.Get<UI_GiantItem>()->SetCard(member, CardUtils::OwnGiant(member), &member == &group.giantGroupId.back(),
+                                          false);
         cell.SetActive(true);
     }
 }

@@ -37,7 +37,7 @@ void UI_GiantList::Refresh()
     ownGiantList_Content->DestroyChildren();
     unOwnGiantList_Content->DestroyChildren();
     tempOwnList.clear();
-    giantPoint_txt->SetText(fmt::format("{}：{}", Word("伟兔点"), CardData::Get().giantPoint));
+    giantPoint_txt->SetText(Word("GiantList.Points", Word("伟兔点"), CardData::Get().giantPoint));
 
     for (const auto& [id, giant] : CardManager::Instance().giantDict) {
         const bool isOwn = CardUtils::OwnGiant(id);
