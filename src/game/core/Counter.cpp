@@ -151,6 +151,11 @@ void Counter::OnSystemUnlock(std::string_view unlockType, std::string_view unloc
               {{"unlocktype", unlockType}, {"unlockname", unlockname.empty() ? unlockType : unlockname}});
 }
 
+void Counter::OnTaskDone(std::string_view taskType, std::string_view task)
+{
+    onEventV3("brisko_game_task", {{"tasktype", taskType}, {"taskid", task}, {"taskname", task}, {"taskresult", 1}});
+}
+
 void Counter::OnRankChange(std::string_view type, int rank, int point)
 {
     onEventV3("brisko_game_rank", {{"rankType", type}, {"rank", rank}, {"point", point}, {"allpoint", 0}});

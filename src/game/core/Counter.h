@@ -37,6 +37,8 @@ public:
     static void EndBattle(std::string_view playType, int play_id, int play_lev, bool isWin);
     static void OnButtonEvent(std::string_view btnName, int btnResult, int probability);
     static void OnSystemUnlock(std::string_view unlockType, std::string_view unlockname = {});
+    // A daily mission claimed, or a clue reached.
+    static void OnTaskDone(std::string_view taskType, std::string_view task);
     static void OnRankChange(std::string_view type, int rank, int point);
     static void onMapResult(bool win, int duration, std::string_view enemy_name, std::string_view enemy_level);
     // Only the main pages are reported.

@@ -125,6 +125,8 @@ public:
     bool inForcingRevolution = false;
     // The index of the battle speed chosen.
     int BattleTimeScale = 0;
+    // The game day of the last daily reset, as "yyyy-MM-dd". Empty until the first check.
+    std::string lastResetDay;
 
 private:
     void RecordFields(FieldList& fields) override;

@@ -1,5 +1,6 @@
 // How PlayerData is stored, what a new player starts with and what a stored one must satisfy.
 
+#include "engine/platform/DateTime.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/PlayerData.h"
 
@@ -19,7 +20,7 @@ void PlayerData::RecordFields(FieldList& fields)
            finishClickHeadiconBtn, unlockGiantAddition, inGameTime, total_active_days, have_seen_ad_num,
            have_seen_inter_num, missionCount, UpgradeMode, isFirstStart, industryCostData, industryUnlockAddition,
            equipmentAddition, intensifyAddition, deviceId, userId, userName, userAvatar, zumiUserId, isRealNameVerified,
-           requestUrl, inForcingRevolution, BattleTimeScale);
+           requestUrl, inForcingRevolution, BattleTimeScale, lastResetDay);
 }
 
 void PlayerData::SetDefaults()
@@ -49,6 +50,7 @@ void PlayerData::Validate() const
     RequireTimeText(lastTechnologyTime, "lastTechnologyTime");
     RequireTimeText(offlineDoubleRewardBeginTime, "offlineDoubleRewardBeginTime");
     RequireTimeText(lastDoubleBenefitTime, "lastDoubleBenefitTime");
+    Require(lastResetDay.empty() || DateTime::ParseIso(lastResetDay), "lastResetDay");
 
     const auto requireFinite = [this](const OrderedMap<std::string, double>& factors, std::string_view field) {
         for (const auto& [key, factor] : factors)
