@@ -34,6 +34,8 @@ function(warren_tests name)
     warren_sources(${name} ${ARGN})
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # A test's own code runs once; optimising it would take longer.
+    target_compile_options(${name} PRIVATE -O0)
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

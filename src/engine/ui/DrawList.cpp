@@ -35,11 +35,13 @@ void DrawList::Collect(const Node& node, size_t scope)
     for (const auto& component : node.Components()) {
         if (!component->IsRunning())
             continue;
+        const Component& running = *component;
+        const std::type_info& type = typeid(running);
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
             items.push_back({graphic});
-        else if (typeid(*component.get()) == typeid(OpacityGroup))
+        else if (type == typeid(OpacityGroup))
             scope = Nest({.outer = scope, .group = static_cast<OpacityGroup*>(component.get())});
-        else if (typeid(*component.get()) == typeid(Clip))
+        else if (type == typeid(Clip))
             clips = true;
     }
     for (Item& item : std::span(items).subspan(firstItem))

@@ -2,7 +2,7 @@
 
 #include "engine/motion/Tween.h"
 
-class BigNumber;
+struct BigNumber;
 class Button;
 
 // The one-call effects that panels start on what they show. An `onFinish` belongs to the animated node: it is dropped
