@@ -32,11 +32,10 @@ protected:
     static int Level(int id) { return PlayerData::Get().getIndustryLevel(id); }
     static std::string Row(int id, std::string_view part) { return fmt::format("ObjectItem[{}]/{}", id - 1, part); }
 
-    TempFolder content;
-
-private:
     void WriteTable(const std::string& name, const std::string& rows)
     {
         content.Write("tables/Config/Economy/" + name + ".csv", rows);
     }
+
+    TempFolder content;
 };

@@ -5,5 +5,15 @@
 // The World tab. The main screen's bottom bar lies on it while it is in front.
 class UI_World : public UIBase {
 public:
-    void RefreshMiraclePoint() {}
+    void Fields(FieldList& fields) override;
+    void OnView() override;
+
+    // It shows while a miracle waits to be activated.
+    void RefreshMiraclePoint();
+
+    Ref<Button> btnMiracle;
+    Ref<Node> RedPoint_Miracle;
+
+private:
+    void OnCreate() override;
 };
