@@ -32,7 +32,7 @@ protected:
     }
     static void ExpectOneRevolution(double bonus)
     {
-        EXPECT_NEAR(Income(), bonus, 1e-5);
+        EXPECT_NEAR(GameManager::Instance().powerPerSec.ToDouble(), bonus, 1e-5);
         EXPECT_NEAR(GameManager::Instance().cacheRevolutionBonus.ToDouble(), 2, 1e-5);
         EXPECT_EQ(PlayerData::Get().unlockTechnology, 1);
         EXPECT_EQ(PlayerData::Get().revolutionCount, 1);
