@@ -100,7 +100,8 @@ void RevolutionPage::ShowCooldown()
     Explanation->SetActive(!isCooling);
     if (!isCooling)
         return;
-    RevolutionTime->SetText(Word("冷却中") + "\n" + Utils::ConvertTime(PlayerData::Get().getTechnologyResetTime(), false));
+    RevolutionTime->SetText(Word("冷却中") + "\n" +
+                            Utils::ConvertTime(PlayerData::Get().getTechnologyResetTime(), false));
     const int skipsLeft = game.RevolutionSkipsLeft();
     BtnJumpOver->SetActive(skipsLeft > 0);
     tvJumpCount->SetActive(skipsLeft > 0);
@@ -132,7 +133,8 @@ void RevolutionPage::ShowDistance()
         PowerTimeNeed->SetText(Utils::GetNumberString(game.powerPerSec) + "/" + Word("秒"));
     } else {
         PowerTimeNeedDesc->SetText(Word("剩余时间") + ":");
-        PowerTimeNeed->SetText(Word("约") + Utils::ConvertTimeWithOutSecond((missing / game.powerPerSec).ToDouble(), true));
+        PowerTimeNeed->SetText(Word("约") +
+                               Utils::ConvertTimeWithOutSecond((missing / game.powerPerSec).ToDouble(), true));
     }
 }
 

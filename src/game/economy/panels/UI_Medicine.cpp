@@ -62,7 +62,8 @@ void UI_Medicine::RefreshUI()
 void UI_Medicine::GoBuy(const MedicineItem& item)
 {
     if (item.Info())
-        GameManager::Instance().CostDiamand(item.Info()->price, [&] { Deliver(item); }, "normal");
+        GameManager::Instance().CostDiamand(
+            item.Info()->price, [&] { Deliver(item); }, "normal");
 }
 
 void UI_Medicine::Deliver(const MedicineItem& item)
@@ -75,8 +76,8 @@ void UI_Medicine::Deliver(const MedicineItem& item)
         OpenMedicinePop(info);
     } else {
         const PendingGrant income([hours = info.value] { GameManager::Instance().AddHourPower(hours); });
-        UI_RewardPanel::ShowRewardEffects(RewardObject::Power, item.Icon->GetNode(), main.powerNum->GetNode(), info.value,
-                                          income);
+        UI_RewardPanel::ShowRewardEffects(RewardObject::Power, item.Icon->GetNode(), main.powerNum->GetNode(),
+                                          info.value, income);
     }
     RefreshUI();
     main.OnPowerChange();
