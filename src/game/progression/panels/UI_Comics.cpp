@@ -1,0 +1,35 @@
+#include "game/progression/panels/UI_Comics.h"
+
+#include "engine/scene/Node.h"
+#include "game/progression/panels/UI_ComicsStoryboard.h"
+
+REGISTER_COMPONENT(UI_Comics);
+
+void UI_Comics::Fields(FieldList& fields)
+{
+    Component::Fields(fields);
+    FIELDS(comicBgm, storyBoards);
+}
+
+void UI_Comics::InitComics()
+{
+    for (const Ref<UI_ComicsStoryboard>& page : storyBoards)
+        page->InitStory();
+}
+
+bool UI_Comics::PlayNext(bool force)
+{
+    if (IsOnLastPage())
+        return true;
+    if (!force && !isCurStoryEnd())
+        return false;
+    if (curStoryBoardIndex >= 0)
+        storyBoards[curStoryBoardIndex]->GetNode().SetActive(false);
+    storyBoards[++curStoryBoardIndex]->Play();
+    return true;
+}
+
+bool UI_Comics::isCurStoryEnd() const
+{
+    return curStoryBoardIndex < 0 || storyBoards[curStoryBoardIndex]->isEnd();
+}
