@@ -85,7 +85,7 @@ TEST_F(SigninAndMeals, EightDaysPayEachGiftAndEachMealOnce)
     }
     EXPECT_EQ(Diamonds(), 63);
     EXPECT_EQ(SigninData::Get().signDay_total, 7);
-    EXPECT_TRUE(CardData::Get().HaveGiant("28"));
+    EXPECT_THAT(CardData::Get().giant, testing::ElementsAre("28"));
 }
 
 TEST_F(SigninAndMeals, QuittingInMidFlightPaysOnce)

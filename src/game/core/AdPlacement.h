@@ -6,6 +6,8 @@
 struct AdPlacement {
     std::string_view position, zumiPosition;
     int type;
+    // A press of its button may be filed under another type than the video.
+    int buttonType = type;
 };
 
 struct AdPlacements {
@@ -19,8 +21,8 @@ struct AdPlacements {
     static constexpr AdPlacement redrawFive{"ReDraw", "抽奖_五连重新抽卡", 1};
     static constexpr AdPlacement giantPoints{"AddGiantPoint", "伟人点获取_伟人点广告", 1};
     static constexpr AdPlacement battleWin{"battlewin", "多倍奖励_双倍钻石", 3};
-    static constexpr AdPlacement breakfast{"meal", "干饭_早饭", 0};
-    static constexpr AdPlacement dinner{"meal", "干饭_晚饭", 0};
+    static constexpr AdPlacement breakfast{"meal", "干饭_早饭", 0, 3};
+    static constexpr AdPlacement dinner{"meal", "干饭_晚饭", 0, 3};
     static constexpr AdPlacement food{"food", "抽奖_胡萝卜奖励", 1};
     static constexpr AdPlacement diamondMine{"diamondMine_double", "钻石_钻石矿双倍", 0};
     static constexpr AdPlacement arenaTicket{"arenaTicket", "获取道具_竞技场门票", 14};

@@ -36,6 +36,7 @@ public:
     // Writes the records that changed, but for the last formation. A failure is logged, and the next call tries again.
     static void Save();
     void StartPower();
+    static void PlayMainMusic();
     void GetPower(BigNumber power, const Action& callback = {}, std::string_view reason = {});
     // False, and nothing changes, when too little is held. The callback runs once the price is taken.
     bool CostPower(BigNumber cost, const Action& callback = {}, std::string_view reason = {});

@@ -26,6 +26,8 @@
 #include "game/progression/MainMissionManager.h"
 #include "game/progression/PlotManager.h"
 #include "game/progression/SigninManager.h"
+#include "game/progression/panels/UI_ComicsPlay.h"
+#include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_Message.h"
 
 namespace {
@@ -121,8 +123,12 @@ void GameManager::OnFinishLoad()
     PlayerData->headiconBytes.clear();
     PlayerData->InitObjectUnlockState();
 
-    StartPower();
-    SoundMgr::Instance().PlayBGM(AssetsManager::Instance().GetSound("bgm1"), 0.5f, true);
+    if (!PlayerData->isFirstStart && Config::Get().useComics) {
+        UIMgr::Open<UI_ComicsPlay>()->SetComic("Comics_1");
+    } else {
+        StartPower();
+        PlayMainMusic();
+    }
 
     DailyManager::Instance();
     CardManager::Instance().InitConfig();
@@ -146,6 +152,11 @@ void GameManager::OnFinishLoad()
         DebugConsole::StartDebugConsole(false);
         DebugConsole::SetDrawHierachy("Canvas");
     }
+}
+
+void GameManager::PlayMainMusic()
+{
+    SoundMgr::Instance().PlayBGM(AssetsManager::Instance().GetSound("bgm1"), 0.5f, true);
 }
 
 void GameManager::CheckSaveVersion()
@@ -181,7 +192,9 @@ void GameManager::OnApplicationPause(bool paused)
     LocalPush::OnApplicationPause(paused);
     if (!paused) {
         ADHelper::Instance().LoadReward();
-        ShowOfflinePanel();
+        // Nothing is earned before the comic has ended.
+        if (!UIMgr::Find<UI_ComicsPlay>())
+            ShowOfflinePanel();
     }
 }
 

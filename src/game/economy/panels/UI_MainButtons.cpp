@@ -8,6 +8,7 @@
 #include "game/economy/panels/UI_Main.h"
 #include "game/guide/GuideManager.h"
 #include "game/progression/MealHelper.h"
+#include "game/progression/panels/UI_Meal.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/EffectExtension.h"
 
@@ -182,8 +183,8 @@ void UI_Main::OnDailyMisisonButtonDown()
 
 void UI_Main::OnMealButtonDown()
 {
-    if (MealHelper::GetMealType() != MealType::Null)
-        UIMgr::Open<UIBase>("UI_Meal");
+    if (const MealType meal = MealHelper::GetMealType(); meal != MealType::Null)
+        UIMgr::Open<UI_Meal>()->Refresh(meal);
 }
 
 void UI_Main::OnSigninButtonDown()
