@@ -1,0 +1,65 @@
+#include "game/cards/panels/UI_CardDetail.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardUtils.h"
+#include "game/cards/panels/GiantCard.h"
+#include "game/core/SoundMgr.h"
+#include "game/data/CardData.h"
+#include "game/economy/GameManager.h"
+#include "game/ui/LocalizationtText.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/effects/EffectExtension.h"
+
+REGISTER_COMPONENT(UI_CardDetail);
+
+namespace {
+
+void Announce(CardRarity rarity)
+{
+    const auto announce = [](bool& isFirst, std::string_view sound) {
+        isFirst = false;
+        SoundMgr::Instance().PlayCardSound(sound);
+    };
+    CardData& cards = CardData::Get();
+    switch (rarity) {
+    case CardRarity::SR: announce(cards.firstDrawSR, "card_SR"); break;
+    case CardRarity::SSR: announce(cards.firstDrawSSR, "card_SSR"); break;
+    case CardRarity::SSSR: announce(cards.firstDrawSSSR, "card_SSSR"); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void UI_CardDetail::Fields(FieldList& fields)
+{
+    UIBase::Fields(fields);
+    FIELDS(card, des_txt, effectName_txt, effectDes_txt, close_btn);
+}
+
+void UI_CardDetail::OnCreate()
+{
+    close_btn->onClick.Add(this, &UI_CardDetail::OnCloseButtonDown);
+}
+
+void UI_CardDetail::OnEnable()
+{
+    EffectExtension::ZoomEffect_Bounce(GetNode().Child(0), 0.1f);
+}
+
+void UI_CardDetail::Refresh(const std::string& giantId)
+{
+    const GiantConfig& giant = CardUtils::GetGiant(giantId);
+    card->Show(giantId, giant.initStar);
+    des_txt->SetText(fmt::format("“{}”", giant.GetDes()));
+    BindWord(*effectName_txt, giant.giantEffectName_localizationId);
+    effectDes_txt->SetText(CardUtils::GetEffectDes(giant.effectId, giant.initStar, giant.fixedCoe, false));
+    Announce(CardUtils::GetRarity(giant.maxStar));
+    GameManager::Save();
+}
+
+void UI_CardDetail::OnCloseButtonDown()
+{
+    UIMgr::Instance().DisposeUI("UI_CardDetail");
+}
