@@ -36,6 +36,7 @@ TOUR(Signin)
 
 TOUR(Meals)
 {
+    tour.options.overrides.emplace_back("offlineMinTime=86400");
     tour.Prepare([] { WarData::Get().curWarLevel = 2; });
     for (const std::string meal : {"breakfast", "dinner"}) {
         tour.Wait(0.1);
@@ -43,9 +44,6 @@ TOUR(Meals)
         tour.Wait(0.5);
         tour.Show("meal-" + meal);
         tour.Restart(8 * 3600);
-        tour.WaitFor("UI_Offline");
-        tour.Tap("BtnPowerGet");
-        tour.WaitUntil([] { return !Shows("UI_Offline"); });
     }
 }
 

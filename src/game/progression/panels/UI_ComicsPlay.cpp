@@ -71,9 +71,8 @@ void UI_ComicsPlay::onEnd()
 {
     for (const char* image : {"GIF/comic_2", "GIF/comic_5"})
         AssetsManager::Instance().UnloadGIF(image);
-    // Saving first stamps the time, so that a comic left waiting does not count as time away.
-    PlayerData::Get().isFirstStart = true;
-    GameManager::Save();
     Close(true);
     GameManager::Instance().StartPower();
+    PlayerData::Get().isFirstStart = true;
+    GameManager::Save();
 }

@@ -62,7 +62,8 @@ void UI_Plot::SetCanSkip(bool can)
     canSkip = can;
     next_go->SetActive(can);
     if (can)
-        TimerManager_New::Instance().BeginTimer(this, showTime, [this] { Advance(); }, countdown, true);
+        TimerManager_New::Instance().BeginTimer(
+            this, showTime, [this] { Advance(); }, countdown, true);
     else
         TimerManager_New::Instance().ClearTimer(countdown);
 }
