@@ -37,6 +37,15 @@ public:
 
     // Draws.
 
+    static int CalcTotalDrawWeight();
+    // By weight from the whole table, or evenly from a pool. An empty pool gives way to the whole table.
+    static std::string GetRanGiantId();
+    static std::string GetRanGiantId(const std::vector<std::string>& pool);
+    // Whether one of them is of that rarity or better; for SSSR the position of the first, or -1.
+    static bool IsDrawSR(const std::vector<std::string>& ids);
+    static bool IsDrawSSR(const std::vector<std::string>& ids);
+    static int IsDrawSSSR(const std::vector<std::string>& ids);
+    static bool IsDrawTargetGiant(const std::vector<std::string>& ids, std::string_view giantId);
     // Gains a turned card's giant, and tells the hub's draw page what a redraw must take back. True when it is new.
     static bool GainCardTemp(const std::string& giantId);
     // A draw is on offer. Asked every frame.

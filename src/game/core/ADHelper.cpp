@@ -63,7 +63,7 @@ void ADHelper::OnAvailabilityChanged(bool available)
 
 bool ADHelper::Request(const AdPlacement& placement, Ref<Button> button, Finish adFinish)
 {
-    Counter::AdButtonClick(placement.zumiPosition, placement.buttonType);
+    Counter::AdButtonClick(placement.buttonPosition, placement.buttonType);
     if (!couldShowReward()) {
         TipManager::Instance().ShowNotification(Word("广告加载中"), TipManager::normalDuration);
         return false;

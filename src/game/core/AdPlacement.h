@@ -6,8 +6,9 @@
 struct AdPlacement {
     std::string_view position, zumiPosition;
     int type;
-    // A press of its button may be filed under another type than the video.
+    // A press of its button may be filed under another type or name than the video.
     int buttonType = type;
+    std::string_view buttonPosition = zumiPosition;
 };
 
 struct AdPlacements {
@@ -17,9 +18,9 @@ struct AdPlacements {
     static constexpr AdPlacement superRevolution{"superRevolution", "多倍奖励_超级变革", 3};
     static constexpr AdPlacement skipRevolutionCooldown{"jumpOverRevolution", "跳过_变革跳过冷却", 9};
     static constexpr AdPlacement singleDraw{"SingleDraw", "抽奖_单次抽卡", 1};
-    static constexpr AdPlacement redrawSingle{"ReDraw", "抽奖_单抽重新抽卡", 1};
-    static constexpr AdPlacement redrawFive{"ReDraw", "抽奖_五连重新抽卡", 1};
-    static constexpr AdPlacement giantPoints{"AddGiantPoint", "伟人点获取_伟人点广告", 1};
+    static constexpr AdPlacement redrawSingle{"ReDraw", "抽奖_单抽重新抽卡", 1, 1, "抽奖_单抽重新抽卡_广告"};
+    static constexpr AdPlacement redrawFive{"ReDraw", "抽奖_五连重新抽卡", 1, 1, "抽奖_重新抽卡"};
+    static constexpr AdPlacement giantPoints{"AddGiantPoint", "伟人点获取_伟人点广告", 1, 1, "伟人_获取伟人点"};
     static constexpr AdPlacement battleWin{"battlewin", "多倍奖励_双倍钻石", 3};
     static constexpr AdPlacement breakfast{"meal", "干饭_早饭", 0, 3};
     static constexpr AdPlacement dinner{"meal", "干饭_晚饭", 0, 3};

@@ -1,0 +1,219 @@
+#include "driver/Scenario.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/CardUtils.h"
+#include "game/cards/GiantDraw.h"
+#include "game/cards/panels/UI_Card.h"
+#include "game/cards/panels/UI_DrawCard.h"
+#include "game/core/SoundMgr.h"
+#include "game/data/CardData.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/PlayerData.h"
+
+#include <set>
+
+namespace {
+
+// What the player has from cards.
+struct Holdings {
+    std::set<std::string> giants;
+    int points = 0;
+
+    static Holdings Now() { return {{CardData::Get().giant.begin(), CardData::Get().giant.end()}, CardData::Get().giantPoint}; }
+    Holdings With(const GiantDraw::Ids& cards) const
+    {
+        Holdings after = *this;
+        for (const std::string& id : cards)
+            if (!after.giants.insert(id).second)
+                after.points += CardUtils::GetTransGiantPoint(id);
+        return after;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+class Draws : public Scenario {
+protected:
+    // The player has every second giant, so that a deal brings both new ones and duplicates.
+    Driver& OpenPage()
+    {
+        options.overrides.push_back("unlockAll=true");
+        Driver& game = Start([] {
+            PlayerData::Get().diamond = 100000;
+            for (int id = 1; id < 40; id += 2)
+                CardData::Get().GainGiant(std::to_string(id), CardUtils::GetGiant(std::to_string(id)).initStar);
+        });
+        game.Tap("UI_Main/giant_btn");
+        return game;
+    }
+
+    static const CardConfig& Settings() { return ConfigManager::Instance().cardConfig; }
+    static GiantDraw::Ids Dealt()
+    {
+        GiantDraw::Ids ids;
+        for (const Ref<UI_DrawCard>& card : RequireActive("cardPage").Get<UI_Card>()->tempDrawCardList)
+            ids.push_back(card->CurGiantId);
+        return ids;
+    }
+
+    void Press(std::string_view target, double wait = 0.5)
+    {
+        driver->Tap(target);
+        driver->Wait(wait);
+    }
+    void WatchFor(std::string_view target)
+    {
+        driver->Tap(target);
+        driver->WatchAdvert();
+        driver->Wait(3.2);
+    }
+    void TurnAll()
+    {
+        while (Shows("AllCard/cardBack")) {
+            Press("AllCard/cardBack", 1.3);
+            if (Shows("UI_CardDetail"))
+                Press("UI_CardDetail/close_btn");
+        }
+    }
+    void Keep()
+    {
+        Press("finish_btn");
+        if (Shows("Confirm_btn")) {
+            Press("Confirm_btn");
+            Press("finish_btn");
+        }
+        driver->WaitFor("multDraw_btn", 5);
+    }
+};
+
+TEST_F(Draws, PityBringsAnSSSROnTheStatedDrawAndStartsAnew)
+{
+    Driver& game = OpenPage();
+    // No luck: only the count can bring one.
+    for (auto& entry : CardManager::Instance().giantDict)
+        entry.second.weight = entry.second.maxStar == 3;
+    CardManager::Instance().InitConfig();
+    CardData::Get().multDrawCounter = Settings().multDrawCount - 2;
+
+    for (const int left : {2, 1}) {
+        game.Frames(1);
+        EXPECT_EQ(TextOf("multDrawSign_txt"), fmt::format("SSSR certain by draw {}", left));
+        Press("multDraw_btn", 3.2);
+        EXPECT_EQ(CardUtils::IsDrawSSSR(Dealt()) >= 0, left == 1);
+        EXPECT_TRUE(CardUtils::IsDrawSR(Dealt()));
+        TurnAll();
+        Keep();
+    }
+    EXPECT_EQ(CardData::Get().multDrawCounter, 0);
+    EXPECT_EQ(PlayerData::Get().diamond, 100000 - 2 * Settings().multDrawNeedDiamond);
+    EXPECT_FALSE(SoundMgr::Instance().isBgmMute());
+
+    // A count that has run past its mark still holds, and leaving starts it anew.
+    CardData::Get().singleDrawCounter = Settings().singleDrawCount + 3;
+    WatchFor("singleDraw_btn");
+    EXPECT_EQ(CardUtils::IsDrawSSSR(Dealt()), 0);
+    Press("Bar_Develop");
+    EXPECT_EQ(CardData::Get().singleDrawCounter, 0);
+}
+
+TEST_F(Draws, ARedrawTakesBackTheDealAndEitherMayBeKept)
+{
+    OpenPage();
+    const Holdings before = Holdings::Now();
+    Press("multDraw_btn", 3.2);
+    const GiantDraw::Ids first = Dealt();
+    TurnAll();
+    EXPECT_EQ(Holdings::Now(), before.With(first));
+    Press("giantList_btn");
+    EXPECT_TRUE(Shows("cardPage"));
+
+    WatchFor("reDraw_btn");
+    EXPECT_EQ(Holdings::Now(), before);
+    const GiantDraw::Ids second = Dealt();
+    TurnAll();
+    EXPECT_EQ(Holdings::Now(), before.With(second));
+    EXPECT_FALSE(Shows("result3_btn"));
+
+    Press("result1_btn");
+    Keep();
+    EXPECT_EQ(Holdings::Now(), before.With(first));
+    EXPECT_EQ(PlayerData::Get().diamond, 100000 - Settings().multDrawNeedDiamond);
+    EXPECT_EQ(CardData::Get().multDrawCounter, CardUtils::IsDrawSSSR(first) < 0 ? 1 : 0);
+}
+
+TEST_F(Draws, ASingleDrawCoolsDownAndItsFirstRedrawIsFree)
+{
+    OpenPage();
+    WatchFor("singleDraw_btn");
+    TurnAll();
+    Press("reDraw_btn", 1);
+    EXPECT_TRUE(Shows("AllCard/cardBack"));
+    TurnAll();
+    EXPECT_TRUE(Shows("reDraw_btn/Ad_img"));
+    Keep();
+    EXPECT_EQ(CardData::Get().singleDrawCount, 1);
+    EXPECT_FALSE(IsPressable("singleDraw_btn"));
+    driver->Wait(Settings().singleDrawCD);
+    EXPECT_TRUE(IsPressable("singleDraw_btn"));
+}
+
+TEST_F(Draws, LeavingOrQuittingAtAnyMomentGrantsEachCardOnce)
+{
+    Driver& game = OpenPage();
+    const std::pair<const char*, Action> moments[] = {
+        {"face down", [] {}},
+        {"in mid-turn", [&] { Press("AllCard/cardBack", 0.2); }},
+        {"turned", [&] { TurnAll(); }},
+        {"closing", [&] {
+             TurnAll();
+             CardData::Get().showFinishDrawConfirmPage = false;
+             Press("finish_btn", 0.1);
+         }}};
+    for (const bool quits : {false, true}) {
+        for (const auto& [name, reach] : moments) {
+            SCOPED_TRACE(fmt::format("{}, quitting: {}", name, quits));
+            game.options.seed += 1;
+            const Holdings before = Holdings::Now();
+            Press("multDraw_btn", 3.2);
+            const Holdings expected = before.With(Dealt());
+            reach();
+            quits ? game.Restart() : Press("Bar_Develop", 2);
+            EXPECT_EQ(Holdings::Now(), expected);
+
+            // The bonuses are those of the whole collection already.
+            const auto count = [] {
+                size_t entries = 0;
+                for (const auto& entry : CardManager::Instance().addition)
+                    entries += entry.second.size();
+                return entries;
+            };
+            const size_t inEffect = count();
+            CardManager::Instance().CalcAllAddition();
+            EXPECT_EQ(count(), inEffect);
+            Press("giant_btn");
+        }
+    }
+}
+
+TEST_F(Draws, TheAdvertsPointsArePaidOnceThoughTheGameQuitsInMidFlight)
+{
+    Driver& game = OpenPage();
+    game.Tap("addGiantPoint_btn");
+    game.WatchAdvert();
+    ASSERT_EQ(CardData::Get().giantPoint, 0);
+    game.Restart();
+    game.Wait(3);
+    EXPECT_EQ(CardData::Get().giantPoint, 20);
+    EXPECT_EQ(CardData::Get().addGiantPointCount, 1);
+}
+
+TEST_F(Draws, TheGuidesDealHoldsItsGiantAndCountsForNothing)
+{
+    Start();
+    for (int deal = 0; deal < 200; ++deal) {
+        const GiantDraw::Ids ids = GiantDraw::PickForGuide();
+        ASSERT_THAT(ids, testing::Contains("29"));
+        ASSERT_THAT(ids, testing::Each(testing::Not(testing::AnyOf("3", "11", "14"))));
+    }
+    EXPECT_EQ(CardData::Get().multDrawCounter, 0);
+}
+
+} // namespace
