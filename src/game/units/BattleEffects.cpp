@@ -1,5 +1,6 @@
 #include "game/units/BattleEffects.h"
 
+#include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Random.h"
 #include "engine/render/Camera.h"

@@ -1,5 +1,6 @@
 #include "game/units/weapons/DepartWeapon.h"
 
+#include "engine/base/Strings.h"
 #include "game/core/AssetsManager.h"
 #include "game/units/Heading.h"
 
