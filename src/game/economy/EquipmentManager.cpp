@@ -5,7 +5,9 @@
 #include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/panels/UI_Main.h"
 #include "game/ui/TipManager.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void EquipmentManager::UnlockEquipment(int id)
         return;
     GameManager::Instance().getEquipment(id);
     ShowEquipmentAdd(*miracle);
+    if (const Ref<UI_Main> main = UIMgr::Find<UI_Main>())
+        main->RefreshTotalProgress();
 }
 
 void EquipmentManager::ActivateEquipment(int id)

@@ -2,6 +2,7 @@
 
 #include "game/data/Config.h"
 #include "game/data/GuideData.h"
+#include "game/economy/panels/UI_Intensify.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/ui/UIMgr.h"
 
@@ -25,8 +26,11 @@ void GoTo(MissionPlace place)
     switch (place) {
     case MissionPlace::None: break;
     case MissionPlace::Develop: main->OnDevelopButtonDown(); break;
-    case MissionPlace::Research:
-    case MissionPlace::Revolution: main->OnResearchButtonDown(); break;
+    case MissionPlace::Research: main->OnResearchButtonDown(); break;
+    case MissionPlace::Revolution:
+        main->OnResearchButtonDown();
+        UIMgr::Find<UI_Intensify>()->OnRevolutionButtonDown();
+        break;
     case MissionPlace::War: main->OnWarButtonDown(); break;
     case MissionPlace::Military: main->OnMilitaryButtonDown(); break;
     }

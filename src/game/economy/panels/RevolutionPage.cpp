@@ -35,6 +35,12 @@ constexpr float spinTime = 5, settleTime = 2, pauseBeforeLight = 1.2777777f, pau
 
 } // namespace
 
+void RevolutionPage::HideLight()
+{
+    if (const Ref<UIBase> research = UIMgr::Find<UIBase>("UI_Intensify"))
+        research->GetNode().GetInChildren<RevolutionPage>()->LightEffect->SetActive(false);
+}
+
 void RevolutionPage::Fields(FieldList& fields)
 {
     Component::Fields(fields);

@@ -7,6 +7,9 @@ class PendingGrant;
 // The revolution tab: how far off the next revolution is and what it would give, and the reel that plays during one.
 class RevolutionPage : public Component {
 public:
+    // For the popups that open over the research view. Does nothing while there is no such view.
+    static void HideLight();
+
     void Fields(FieldList& fields) override;
 
     // The cool-down and the status lines.
