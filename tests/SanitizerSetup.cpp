@@ -1,5 +1,5 @@
-// Linked into every program of a sanitizer build. The system's GL driver keeps a few blocks until the process ends.
-// Were it unloaded they would look like leaks of nobody's, so it stays.
+// Linked into every program of a sanitizer build. Some system libraries keep a few blocks until the process ends.
+// Were they unloaded, those would look like nobody's leaks, so they stay.
 
 extern "C" int dlclose(void*)
 {
@@ -8,5 +8,6 @@ extern "C" int dlclose(void*)
 
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libX11.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libX11.so\n"
+           "leak:libdbus-1.so\nleak:libfontconfig.so\n";
 }

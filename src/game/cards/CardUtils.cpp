@@ -18,11 +18,10 @@ const CardConfig& Settings()
     return ConfigManager::Instance().cardConfig;
 }
 
-Sprite PictureIn(std::string_view folder, std::string_view giantId)
+const std::string placeholder = "Sprites/Card/back";
+
+Sprite PictureAt(const std::string& path)
 {
-    if (giantId.empty())
-        return Sprite::Find("StaticFrame/Comic/c2");
-    const std::string path = std::string(folder) + CardUtils::GetGiant(giantId).iconName;
     const Sprite picture = Sprite::Find(path);
     if (!picture)
         Log::Warning("没有此图片{}", path);
@@ -143,12 +142,12 @@ double CardUtils::GetRestTime(double duration, std::string_view beginTime)
 
 Sprite CardUtils::GetSprite(std::string_view giantId)
 {
-    return PictureIn("Sprites/Card/", giantId);
+    return PictureAt(giantId.empty() ? placeholder : "Sprites/Card/" + GetGiant(giantId).iconName);
 }
 
 Sprite CardUtils::GetPortrait(std::string_view giantId)
 {
-    return PictureIn("Sprites/Card/Portrait/", giantId);
+    return PictureAt(giantId.empty() ? placeholder : "Sprites/Portrait/Portrait_" + std::string(giantId));
 }
 
 Sprite CardUtils::GetCardFrame(int maxStar)

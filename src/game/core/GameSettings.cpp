@@ -14,6 +14,7 @@ GameSettings& GameSettings::Get()
 void GameSettings::Fields(FieldList& fields)
 {
     FIELDS(AES_KEY, adAppKey, serverUrl, secondServerUrl, developer);
+    FIELDS(chatGroup, chatGroupPicture, surveyUrl, storeUrl, developerGestureCount);
 }
 
 void GameSettings::Load(const std::filesystem::path& file)

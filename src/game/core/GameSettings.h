@@ -23,6 +23,10 @@ struct GameSettings {
     std::string adAppKey = "3b9c2fa4";
     // The game server's base address, and the one to turn to when it says so. Empty means the built-in server.
     std::string serverUrl, secondServerUrl;
+    // The players' chat group with the resource path of its picture, and two web pages. What is empty is not offered.
+    std::string chatGroup, chatGroupPicture, surveyUrl, storeUrl;
+    // How many alternate changes of the music and sound switches bring up the cheat buttons. 0 is never.
+    int developerGestureCount = 0;
     // Turns on the cheat buttons and the console.
     bool developer = false;
     // From the name of a field of Config to the value that it takes in this run.

@@ -12,7 +12,7 @@ public:
     // Whether any military type can be upgraded or evolved now. Asked every frame.
     bool HaveCanUpgrade() const { return false; }
     // The player's soldiers of an epoch, in table order.
-    std::vector<std::string> GetAllSoldierIdByEpoch(int /*epoch*/) const { return {}; }
+    std::vector<std::string> GetAllSoldierIdByEpoch(int epoch) const;
     // Null for an id that is not listed.
     const EachSoldierConfig_AssetItem* GetSoldierAssetItemConfigById(std::string_view /*id*/) const { return nullptr; }
 };

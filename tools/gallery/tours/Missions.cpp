@@ -1,4 +1,5 @@
 #include "gallery/Tour.h"
+#include "game/progression/DailyMissonType.h"
 #include "game/data/Records.h"
 #include "game/progression/MainMissionUtils.h"
 

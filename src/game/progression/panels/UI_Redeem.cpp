@@ -1,0 +1,96 @@
+#include "game/progression/panels/UI_Redeem.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/progression/RedeemReward.h"
+#include "game/progression/RewardHelper.h"
+#include "game/ui/TipManager.h"
+#include "protocol/RedeemData.h"
+
+REGISTER_COMPONENT(Item_Redeem);
+REGISTER_COMPONENT(UI_Redeem);
+
+namespace {
+
+void Tell(std::string_view key)
+{
+    TipManager::Instance().ShowNotification(Word(key));
+}
+
+} // namespace
+
+void Item_Redeem::Fields(FieldList& fields)
+{
+    Component::Fields(fields);
+    FIELDS(rewardObject, tvNum);
+}
+
+void Item_Redeem::SetUp(const RedeemReward& reward)
+{
+    type = reward.type;
+    rewardObject->SetSprite(RewardHelper::GetIcon(type, std::to_string(reward.amount)));
+    tvNum->SetText(RewardHelper::GetDes(type, std::to_string(reward.amount)));
+    grant = PendingGrant([reward] { reward.Pay(); });
+}
+
+void Item_Redeem::AddReward()
+{
+    if (type == GameRewardType::GiantPoint)
+        grant.Pay();
+    else
+        RewardHelper::Fly(type, rewardObject->GetNode().Position(), grant);
+}
+
+void UI_Redeem::Fields(FieldList& fields)
+{
+    UIBase::Fields(fields);
+    FIELDS(btnClose, evRedeemCode, btnConfirm, EntryPanel, RewardPanel, tvTitle, rewardContent, btnGet, itemPattern);
+}
+
+void UI_Redeem::OnCreate()
+{
+    RewardPanel->SetActive(false);
+    btnClose->onClick.Add(this, &UI_Redeem::Collect);
+    btnGet->onClick.Add(this, &UI_Redeem::Collect);
+    btnConfirm->onClick.Add(this, &UI_Redeem::Confirm);
+}
+
+void UI_Redeem::Confirm()
+{
+    const std::string code(Trim(evRedeemCode->GetText()));
+    if (code.empty())
+        return TipManager::Instance().ShowNotification(Word("请输入兑换码"));
+    DoPost<RedeemData>("redeem/use", {{"code", code}}, [this](const ResponseBody<RedeemData>& answer) {
+        if (answer.IsSuccess())
+            OnAnswered(*answer.data);
+    });
+}
+
+void UI_Redeem::OnAnswered(const RedeemData& answer)
+{
+    if (const auto error = RedeemError(answer.error_code); error != RedeemError::None)
+        return Tell(FindMember(error) ? DescriptionOf(error) : "Redeem.Refused");
+    const auto rewards = RedeemReward::Check(answer.tools);
+    if (!rewards || rewards->empty())
+        return Tell("Redeem.Faulty");
+
+    EntryPanel->SetActive(false);
+    RewardPanel->SetActive(true);
+    tvTitle->SetText(answer.redemption_package_name);
+    for (const RedeemReward& reward : *rewards) {
+        Item_Redeem& item = *itemPattern->GetNode().Clone(&*rewardContent).Get<Item_Redeem>();
+        item.SetActive(true);
+        item.SetUp(reward);
+        ItemRedeems.emplace_back(item);
+    }
+}
+
+void UI_Redeem::Collect()
+{
+    for (const Ref<Item_Redeem>& item : std::exchange(ItemRedeems, {}))
+        item->AddReward();
+    Close(true);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/core/PendingGrant.h"
+#include "game/progression/GameRewardType.h"
+#include "game/ui/UIBase.h"
+
+class InputField;
+struct RedeemData;
+struct RedeemReward;
+
+// One reward of a package. The code is spent by the time that it shows, so it pays even if it is never collected.
+class Item_Redeem : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    void SetUp(const RedeemReward& reward);
+    void AddReward();
+
+    Ref<Image> rewardObject;
+    Ref<Text> tvNum;
+
+private:
+    GameRewardType type{};
+    PendingGrant grant;
+};
+
+// Sends a code to the game server, and shows and pays the package that it answers with.
+class UI_Redeem : public UIBase {
+public:
+    void Fields(FieldList& fields) override;
+
+    Ref<Button> btnClose, btnConfirm, btnGet;
+    Ref<InputField> evRedeemCode;
+    Ref<Node> EntryPanel, RewardPanel, rewardContent;
+    Ref<Text> tvTitle;
+
+private:
+    void OnCreate() override;
+    void Confirm();
+    void OnAnswered(const RedeemData& answer);
+    void Collect();
+
+    Ref<Item_Redeem> itemPattern;
+    std::vector<Ref<Item_Redeem>> ItemRedeems;
+};
