@@ -18,7 +18,10 @@ struct Holdings {
     std::set<std::string> giants;
     int points = 0;
 
-    static Holdings Now() { return {{CardData::Get().giant.begin(), CardData::Get().giant.end()}, CardData::Get().giantPoint}; }
+    static Holdings Now()
+    {
+        return {{CardData::Get().giant.begin(), CardData::Get().giant.end()}, CardData::Get().giantPoint};
+    }
     Holdings With(const GiantDraw::Ids& cards) const
     {
         Holdings after = *this;
@@ -61,6 +64,8 @@ protected:
     }
     void WatchFor(std::string_view target)
     {
+        // One of the giants spares the player the next advert.
+        PlayerData::Get().isAdFree = false;
         driver->Tap(target);
         driver->WatchAdvert();
         driver->Wait(3.2);
@@ -95,7 +100,7 @@ TEST_F(Draws, PityBringsAnSSSROnTheStatedDrawAndStartsAnew)
 
     for (const int left : {2, 1}) {
         game.Frames(1);
-        EXPECT_EQ(TextOf("multDrawSign_txt"), fmt::format("SSSR certain by draw {}", left));
+        EXPECT_EQ(TextOf("multDrawSign_txt"), fmt::format("Draws to a sure SSSR: {}", left));
         Press("multDraw_btn", 3.2);
         EXPECT_EQ(CardUtils::IsDrawSSSR(Dealt()) >= 0, left == 1);
         EXPECT_TRUE(CardUtils::IsDrawSR(Dealt()));
@@ -158,15 +163,14 @@ TEST_F(Draws, ASingleDrawCoolsDownAndItsFirstRedrawIsFree)
 TEST_F(Draws, LeavingOrQuittingAtAnyMomentGrantsEachCardOnce)
 {
     Driver& game = OpenPage();
-    const std::pair<const char*, Action> moments[] = {
-        {"face down", [] {}},
-        {"in mid-turn", [&] { Press("AllCard/cardBack", 0.2); }},
-        {"turned", [&] { TurnAll(); }},
-        {"closing", [&] {
-             TurnAll();
-             CardData::Get().showFinishDrawConfirmPage = false;
-             Press("finish_btn", 0.1);
-         }}};
+    const std::pair<const char*, Action> moments[] = {{"face down", [] {}},
+                                                      {"in mid-turn", [&] { Press("AllCard/cardBack", 0.2); }},
+                                                      {"turned", [&] { TurnAll(); }},
+                                                      {"closing", [&] {
+                                                           TurnAll();
+                                                           CardData::Get().showFinishDrawConfirmPage = false;
+                                                           Press("finish_btn", 0.1);
+                                                       }}};
     for (const bool quits : {false, true}) {
         for (const auto& [name, reach] : moments) {
             SCOPED_TRACE(fmt::format("{}, quitting: {}", name, quits));

@@ -1,5 +1,6 @@
 #include "game/military/MilitaryManager.h"
 
+#include "game/data/ConfigManager.h"
 #include "game/units/SoldierType.h"
 
 std::vector<std::string> MilitaryManager::GetAllSoldierIdByEpoch(int epoch) const
@@ -10,4 +11,9 @@ std::vector<std::string> MilitaryManager::GetAllSoldierIdByEpoch(int epoch) cons
         if (kind.identifier[0] == 'A' + epoch - 1 && std::isdigit(kind.identifier[1]))
             ids.emplace_back(kind.identifier);
     return ids;
+}
+
+const EachSoldierConfig_AssetItem* MilitaryManager::GetSoldierAssetItemConfigById(std::string_view id) const
+{
+    return ConfigManager::Instance().soldierConfig.soldierConfigMap.Find(id);
 }

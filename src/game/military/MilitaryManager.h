@@ -14,5 +14,5 @@ public:
     // The player's soldiers of an epoch, in table order.
     std::vector<std::string> GetAllSoldierIdByEpoch(int epoch) const;
     // Null for an id that is not listed.
-    const EachSoldierConfig_AssetItem* GetSoldierAssetItemConfigById(std::string_view /*id*/) const { return nullptr; }
+    const EachSoldierConfig_AssetItem* GetSoldierAssetItemConfigById(std::string_view id) const;
 };

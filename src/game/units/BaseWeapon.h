@@ -18,7 +18,8 @@ public:
     void ResetDamageCount() { damageCounter = 0; }
     // Lets it hit everyone that it touches.
     void LiftDamageLimit();
-    // Hurts the enemy of `camp` whose body this is, and answers it. Null for any other body, or when the hits are spent.
+    // Hurts the enemy of `camp` whose body this is, and answers it. Null for any other body, or when the hits are
+    // spent.
     BaseSoldier* Hit(const Collider& other, BattleCamp camp, float damage, DamageType type);
 
     Ref<Node> weaponModel;

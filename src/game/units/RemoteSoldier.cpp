@@ -94,7 +94,8 @@ void BowSoldier::ShowNearWeapon(bool shown)
 
 void BowSoldier::OnWeaponEnter(Collider& other)
 {
-    const float damage = soldierProperty->Attack * dynamic_cast<const BowSoldierProperty&>(*soldierProperty).nearAtkRate;
+    const float damage =
+        soldierProperty->Attack * dynamic_cast<const BowSoldierProperty&>(*soldierProperty).nearAtkRate;
     if (near_weapon->Hit(other, soldierCamp, damage, DamageType::Near))
         ShowHit(other);
 }

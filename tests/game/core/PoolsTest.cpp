@@ -28,9 +28,11 @@ class PoolsTest : public EngineTest {
 protected:
     PoolsTest()
     {
-        for (const auto& [path, text] : {std::pair{"Prefabs/Soldiers/Enemy/B2", "PooledSoldier: {}"},
-                                         {"Prefabs/Weapons/Pebble", "PooledWeapon: {}"},
-                                         {"Effect/Puff", "name: Puff"}}) {
+        for (const auto& [path, text] :
+             {std::pair{"Prefabs/Soldiers/Enemy/B2",
+                        "{PooledSoldier: {soliderModel: .}, SoldierProperty: {}, BoxCollider: {}}"},
+              {"Prefabs/Weapons/Pebble", "PooledWeapon: {}"},
+              {"Effect/Puff", "name: Puff"}}) {
             const auto file = content.Path() / "templates" / (std::string(path) + ".yaml");
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file) << text;

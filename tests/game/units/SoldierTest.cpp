@@ -99,9 +99,10 @@ TEST_F(SoldierTest, AnArcherShootsFromAfarAndStabsNearBy)
 TEST_F(SoldierTest, AVolleyRainsThreeArrowsOnThePoint)
 {
     BaseSoldier& archer = arena->Spawn(PC, "A2", {0, 0, 0});
-    BaseSoldier& dummy = arena->Spawn(AI, "A1", {12, 0, 12});
+    // Large, and sunk to its waist, so that it covers all the ground on which the arrows may scatter.
+    BaseSoldier& dummy = arena->Spawn(AI, "A1", {12, -4, 12});
     dummy.GetNode().SetScale(Vec3(8));
-    archer.onUseSkill(dummy.Position());
+    archer.onUseSkill({12, 0, 12});
     EXPECT_NEAR(RunUntilState(archer, StateName::AttackCD), 0.99, 0.05);
     Run(2);
     EXPECT_EQ(HealthOf(dummy), 70);

@@ -52,7 +52,8 @@ protected:
 TEST_F(WeaponTest, AShellHurtsOnlyByItsBlastAndThrowsTheDead)
 {
     Define("TestBlast", "ExplosionWeapon: {weaponDamageType: Explosion, colliderTime: 0.2}", 2);
-    const TemplatePath shell = Define("TestShell", "StraightExWeapon: {explosionWeapon: Prefabs/Weapons/TestBlast}", 0.3f);
+    const TemplatePath shell =
+        Define("TestShell", "StraightExWeapon: {explosionWeapon: Prefabs/Weapons/TestBlast}", 0.3f);
     BaseSoldier& passed = arena->Spawn(AI, "A1", {0, 0, 3});
     const BaseSoldier &strong = arena->Spawn(AI, "A1", {1, 0, 8}), &weak = arena->Spawn(AI, "A1", {-1, 0, 8}, 5);
     const BaseSoldier& comrade = arena->Spawn(PC, "A1", {0, 0, 9});
@@ -94,7 +95,8 @@ TEST_F(WeaponTest, AnAreaHurtsInRoundsThoseWhoStay)
 TEST_F(WeaponTest, ObstaclesCatchAnArrowOnceAndSlowWalkers)
 {
     for (int i = 0; i < 2; ++i)
-        Arena::Build("{at: [0, 0, 3], BoxCollider: {trigger: true, size: [4, 9, 1]}, Obs_AntiWeapon: , Obs_AntiSpeed: }");
+        Arena::Build(
+            "{at: [0, 0, 3], BoxCollider: {trigger: true, size: [4, 9, 1]}, Obs_AntiWeapon: , Obs_AntiSpeed: }");
     BaseSoldier& sheltered = arena->Spawn(AI, "A1", {0, 0, 6});
     Armed<ParabolaWeapon>({"Prefabs/Weapons/Arrow"}).Fire(Vec3(0), sheltered.Position(), 0.6f);
     Run(1);
@@ -133,7 +135,7 @@ TEST_F(WeaponTest, ADashHitsAllInItsWayUntilASpearmanStopsIt)
 TEST_F(WeaponTest, AMachineIsDazedAfterItsShotAndGivesBackWhatItDidNotThrow)
 {
     BaseSoldier& machine = Improvise(
-        "PlainMachine: {weapon: Prefabs/Weapons/Arrow}, children: [{name: FirePostion}], RemoteSoldierProperty:"
+        "PlainMachine: {weapon: Prefabs/Weapons/Arrow}, children: [{name: FirePostion}], RemoteSoldierProperty: "
         "{Speed: 1, AttackDistance: 9, AlertDistance: 9, minAttackDistance: 1, shootSpeed: 10}");
     const BaseSoldier& target = arena->Spawn(AI, "A1", {0, 0, 6});
     const Node& sling = *machine.GetNode().Find("FirePostion");

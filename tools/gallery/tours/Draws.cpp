@@ -41,6 +41,8 @@ TOUR(Draws)
     tour.Wait(0.5);
     tour.Show("draw-reminder");
     tour.Tap("Confirm_btn");
+    // One of the giants spares the player the next advert.
+    PlayerData::Get().isAdFree = false;
     tour.Tap("reDraw_btn");
     tour.WatchAdvert();
     tour.Wait(3.2);

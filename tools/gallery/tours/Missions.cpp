@@ -1,6 +1,6 @@
 #include "gallery/Tour.h"
-#include "game/progression/DailyMissonType.h"
 #include "game/data/Records.h"
+#include "game/progression/DailyMissonType.h"
 #include "game/progression/MainMissionUtils.h"
 
 namespace {

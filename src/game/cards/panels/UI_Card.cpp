@@ -35,7 +35,7 @@ void UI_Card::Fields(FieldList& fields)
     Component::Fields(fields);
     FIELDS(singleDraw_btn, multDraw_btn, addGiantPoint_btn, reDraw_btn, finish_btn, cheat_btn, resultButtons);
     FIELDS(singleDrawInfo_txt, multDrawNeedDiamond_txt, addGiantPoint_txt, diamond_txt, giantPoint_txt);
-    FIELDS(singleDrawSign_txt, multDrawSign_txt, singleDraw_go, multDraw_go, finish_img);
+    FIELDS(singleDrawSign_txt, multDrawSign_txt, singleDraw_go, multDraw_go, finish_img, summoners);
     FIELDS(finishDrawConfirmPage, Confirm_btn, Dismiss_btn, Show_toggle, drawCard, iniPos, allCardParent, result_trans);
 }
 

@@ -78,7 +78,7 @@ private:
     Ref<Text> singleDrawInfo_txt, multDrawNeedDiamond_txt, addGiantPoint_txt, diamond_txt, giantPoint_txt;
     Ref<Text> singleDrawSign_txt, multDrawSign_txt;
     std::vector<Ref<Button>> resultButtons;
-    Ref<Node> finishDrawConfirmPage, drawCard, iniPos, result_trans;
+    Ref<Node> finishDrawConfirmPage, drawCard, iniPos, result_trans, summoners;
     Ref<Button> Confirm_btn, Dismiss_btn;
     Ref<Toggle> Show_toggle;
 

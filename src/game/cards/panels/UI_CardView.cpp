@@ -77,6 +77,7 @@ void UI_Card::Refresh()
     reDraw_btn->SetInteractable(!awaitsAdvert);
     finish_btn->SetInteractable(!awaitsAdvert);
 
+    summoners->SetActive(!inDraw);
     diamond_txt->SetText(std::to_string(diamonds));
     // The counters stand still during a draw, so that they give nothing away and icons have something to bring.
     if (inDraw)

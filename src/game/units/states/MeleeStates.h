@@ -18,7 +18,8 @@ struct SwingRule {
 class SwingState : public SoldierAnimaState {
 public:
     template <class Unit>
-    explicit SwingState(Unit& unit, SwingRule rule = {}) : SoldierAnimaState(unit, rule.state), rule(rule), fighter(unit)
+    explicit SwingState(Unit& unit, SwingRule rule = {})
+        : SoldierAnimaState(unit, rule.state), rule(rule), fighter(unit)
     {
     }
     void Exit() override;

@@ -19,7 +19,9 @@ private:
 // A timeline that shoots, and tells the unit when it is over.
 class ShootingState : public SoldierAnimaState {
 public:
-    ShootingState(RemoteSoldier& unit, std::string_view stateName) : SoldierAnimaState(unit, stateName), shooter(unit) {}
+    ShootingState(RemoteSoldier& unit, std::string_view stateName) : SoldierAnimaState(unit, stateName), shooter(unit)
+    {
+    }
 
     void Exit() override
     {

@@ -12,7 +12,8 @@ struct ShotRule {
     bool followsAttackSpeed = true, turnsToTarget = true;
 };
 
-// Salvos follow one another every `interval` seconds whatever the attack speed, and each leaves `release` after it began.
+// Salvos follow one another every `interval` seconds whatever the attack speed, and each leaves `release` after it
+// began.
 struct VolleyRule {
     int salvos = 3;
     float interval = 0.33f, release = 0.165f, clipSpeed = 3;
