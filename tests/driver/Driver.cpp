@@ -288,6 +288,7 @@ void Driver::Draw()
     if (!Current().renderer)
         throw DriverError("nothing is drawn without --render");
     run->renderer->Draw();
+    Renderer::Finish();
 }
 
 void Driver::Shot(const std::filesystem::path& file)

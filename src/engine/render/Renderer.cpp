@@ -91,6 +91,11 @@ void Renderer::Draw()
     OnDrawn()(*this);
 }
 
+void Renderer::Finish()
+{
+    glFinish();
+}
+
 Bitmap Renderer::ReadPixels() const
 {
     Bitmap bitmap(Screen::Size());

@@ -1,3 +1,4 @@
+#include "game/core/BigNumber.h"
 #include "game/developer/TestComponents.h"
 
 #include "engine/base/Log.h"
@@ -6,6 +7,7 @@
 #include "game/data/Config.h"
 
 REGISTER_COMPONENT(Test);
+REGISTER_COMPONENT(BigNumberTest);
 REGISTER_COMPONENT(Test1);
 REGISTER_COMPONENT(TestFrameCount);
 REGISTER_COMPONENT(TestSpeed);
@@ -28,6 +30,17 @@ void Test::LogLists() const
         Log::Info("list1====={}", value);
     for (const int value : list2)
         Log::Info("list2====={}", value);
+}
+
+void BigNumberTest::OnStart()
+{
+    Log::Info("1e30 - 1e28 = {}", (BigNumber::Parse("1e30") - BigNumber::Parse("1e28")).ToString());
+}
+
+void BigNumberTest::Update()
+{
+    if (Input::KeyPressed("P"))
+        GetNode().SetRotation(FromEuler({0, 90, 0}));
 }
 
 void Test1::Fields(FieldList& fields)

@@ -16,6 +16,13 @@ private:
     std::vector<int>* list_select = nullptr;
 };
 
+// Logs a subtraction of big numbers, and turns its node to the right at the key P.
+class BigNumberTest : public Component {
+private:
+    void OnStart() override;
+    void Update() override;
+};
+
 // Refers to another component, and does nothing.
 class Test1 : public Component {
 public:

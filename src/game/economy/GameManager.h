@@ -65,6 +65,8 @@ public:
 
     // Loads the records, which needs the configuration.
     void LoadData();
+    // Stops the income, forgets the live values without saving them, and closes the features' managers.
+    void clearGame();
 
     // GameManagerIncome.cpp: the multipliers.
 

@@ -9,6 +9,7 @@
 #include "game/core/ADHelper.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/Counter.h"
+#include "game/core/EasyObjectPool.h"
 #include "game/core/LoadSceneManager.h"
 #include "game/core/LocalPush.h"
 #include "game/core/LocalizationHelper.h"
@@ -177,6 +178,28 @@ void GameManager::onSaveVersionChnage(const std::string& oldVersion, const std::
         PlayerData->unlockGiantAddition = true;
         Save();
     }
+}
+
+void GameManager::clearGame()
+{
+    calculateThread.Stop();
+    if (EasyObjectPool::Exists())
+        EasyObjectPool::Instance().ClearPool();
+
+    // The records must not take these over.
+    isloadedData = false;
+    curPower = totalPower = powerPerSec = powerCostPerSec = 0;
+    pushTime = cacheRevolutionBonus = revolutionPower = 0;
+    RevolutionBonus = lastPowerPerSec = 1;
+    powerObjectSec.clear();
+    industryCost.clear();
+
+    CardManager::Close();
+    DailyManager::Close();
+    MainMissionManager::Close();
+    MilitaryManager::Close();
+    PlotManager::Close();
+    SigninManager::Close();
 }
 
 void GameManager::Update()
