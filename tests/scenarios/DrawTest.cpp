@@ -197,6 +197,21 @@ TEST_F(Draws, LeavingOrQuittingAtAnyMomentGrantsEachCardOnce)
     }
 }
 
+TEST_F(Draws, QuittingWhileARedrawFliesInGrantsThatDealAlone)
+{
+    Driver& game = OpenPage();
+    const Holdings before = Holdings::Now();
+    Press("multDraw_btn", 3.2);
+    TurnAll();
+    PlayerData::Get().isAdFree = false;
+    game.Tap("reDraw_btn");
+    game.WatchAdvert();
+    ASSERT_TRUE(RequireActive("cardPage").Get<UI_Card>()->IsInTurnover());
+    const Holdings expected = before.With(Dealt());
+    game.Restart();
+    EXPECT_EQ(Holdings::Now(), expected);
+}
+
 TEST_F(Draws, TheAdvertsPointsArePaidOnceThoughTheGameQuitsInMidFlight)
 {
     Driver& game = OpenPage();

@@ -20,7 +20,8 @@ public:
     static Event<const Renderer&>& OnDrawn();
 
     void Draw();
-    // Waits until the picture is drawn. Where no window shows it, unfinished ones would otherwise pile up in the driver.
+    // Waits until the picture is drawn. Where no window shows it, unfinished ones would otherwise pile up in the
+    // driver.
     static void Finish();
     const RenderStats& Stats() const { return stats; }
     // The 3D world is drawn with this many pixels each way to one of the screen: 2, or 1 on a software driver.

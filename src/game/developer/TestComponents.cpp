@@ -1,5 +1,5 @@
-#include "game/core/BigNumber.h"
 #include "game/developer/TestComponents.h"
+#include "game/core/BigNumber.h"
 
 #include "engine/base/Log.h"
 #include "engine/platform/Input.h"

@@ -49,4 +49,24 @@ TOUR(Draws)
     TurnAll(tour);
     tour.Wait(0.3);
     tour.Show("draw-results");
+    tour.Tap("finish_btn");
+    tour.WaitFor("singleDraw_btn");
+
+    CardData::Get().singleDrawCounter = ConfigManager::Instance().cardConfig.singleDrawCount;
+    for (const char* id : {"12", "38", "39", "40"}) {
+        std::erase(CardData::Get().giant, id);
+        CardData::Get().giantStar.erase(id);
+    }
+    PlayerData::Get().isAdFree = false;
+    tour.Tap("singleDraw_btn");
+    tour.WatchAdvert();
+    tour.Wait(1);
+    tour.Tap("AllCard/cardBack");
+    tour.Wait(0.85);
+    tour.Show("draw-sssr");
+    tour.Wait(1);
+    tour.Show("draw-new-giant");
+    tour.Tap("UI_CardDetail/close_btn");
+    tour.Wait(2);
+    tour.Show("draw-single");
 }
