@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Writes the soldier table and the upgrade conditions from the curves below. Run it after changing them."""
+
+from pathlib import Path
+
+TABLES = Path(__file__).resolve().parent.parent / "tables/Config/Soldier"
+
+LEVELS_PER_EPOCH = 50
+# A first spearman. Each level multiplies both by GROWTH, and an epoch's recruits are a little better than the veterans
+# of the one before.
+ATTACK, HEALTH, GROWTH, EPOCH_FACTOR = 10, 100, 1.03, 4.6
+# By epoch: the iron for the first level, and what each further level adds.
+IRON = {1: (1, 1.5), 2: (16, 1.6), 3: (24, 2), 4: (36, 2.6)}
+# By military type: the population of one soldier, and what the type may field in each epoch.
+WEIGHT = {1: 1, 2: 1, 3: 2, 4: 4}
+LIMIT = {1: {1: 12, 2: 18, 3: 24, 4: 32}, 2: {1: 10, 2: 14, 3: 20, 4: 26}, 3: {2: 12, 3: 20, 4: 28}, 4: {2: 8, 3: 16, 4: 24}}
+# Kind, the kind that it follows, and its attack and health beside a spearman's of its epoch. The letter is the epoch
+# and the first digit the military type.
+KINDS = [
+    ("A1", "", 1, 1), ("A2", "", 1.1, .55),
+    ("B1", "A1", 1, 1.1), ("B2", "A2", 1.1, .55), ("B3", "", 1.6, 1.7), ("B4", "", 3.2, 1.4),
+    ("C11", "B1", .9, 1.25), ("C12", "B1", 1.5, .95), ("C21", "B2", 1.2, .6), ("C22", "B2", 1.4, .5),
+    ("C31", "B3", 1.6, 1.7), ("C32", "B3", 1.5, 1.2), ("C41", "B4", 3.2, 1.4), ("C42", "B4", 2.8, 1.5),
+    ("D11", "C11", .9, 1.25), ("D12", "C12", 1.5, .95), ("D21", "C21", 1.2, .6), ("D22", "C22", 1.4, .5),
+    ("D31", "C31", 1.5, 2), ("D32", "C32", 1.5, 1.2), ("D41", "C41", 3, 2.6), ("D42", "C42", 2.2, 1.2),
+]
+# At every tenth level a type waits until its partner is no more than LAG levels behind.
+PARTNER, LAG = {1: 2, 2: 1, 3: 1, 4: 2}, 5
+
+
+def write(name, header, remark, rows):
+    lines = [header, remark] + [",".join(f"{cell:g}" if isinstance(cell, float) else str(cell) for cell in row) for row in rows]
+    (TABLES / name).write_text("\n".join(lines) + "\n")
+
+
+def soldier(kind, follows, attack, health):
+    epoch, military_type = "ABCD".index(kind[0]) + 1, int(kind[1])
+    scale = EPOCH_FACTOR ** (epoch - 1)
+    return (kind, epoch, f"Soldier.{kind}", follows, LEVELS_PER_EPOCH * epoch,
+            round(ATTACK * attack * scale), GROWTH, .8, round(HEALTH * health * scale), GROWTH, 0,
+            *IRON[epoch], WEIGHT[military_type], military_type, LIMIT[military_type][epoch], "Player")
+
+
+write("soldier.csv",
+      "id,epoch,name,preSoldier,maxLevel,attack_base,attack_coe1,attack_coe2,hp_base,hp_coe1,hp_coe2,"
+      "upgrade_base,upgrade_coe,repPopulation,type,populationLimit,belongType",
+      "written by content/scripts/soldiers.py", [soldier(*kind) for kind in KINDS])
+write("soldierUpgradeCondition.csv", "level,target1,level1,target2,level2,target3,level3,target4,level4",
+      "written by content/scripts/soldiers.py; a target level is one more than the level needed",
+      [(level, *(cell for partner in PARTNER.values() for cell in (partner, level - LAG + 1)))
+       for level in range(10, 4 * LEVELS_PER_EPOCH + 1, 10)])
