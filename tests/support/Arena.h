@@ -11,11 +11,16 @@
 // scene, which it keeps from leading on to the main one.
 class Arena {
 public:
-    Arena()
+    // `terrain` is the YAML of another field than the empty one.
+    explicit Arena(std::string_view terrain = {})
     {
         GameManager::Instance().SetEnabled(false);
         ConfigManager::Instance().LoadData();
         GameManager::Instance().LoadData();
+        if (!terrain.empty()) {
+            Build(terrain);
+            return;
+        }
         Build("{layer: BattleGround, at: [0, -0.5, 0], BoxCollider: {size: [60, 1, 80]}}");
         Build("{NavSurface: {size: [60, 80], ground: BattleGround, obstacles: Obstacle}}");
     }
