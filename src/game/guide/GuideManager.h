@@ -12,6 +12,8 @@ public:
     static bool HasReached(GuideCondition condition);
     // Opens the guide that is due, if any.
     void ShowGuide() {}
+    // Goes on from the guide that runs, if any.
+    void NextGuide() {}
 
     GuideType CurGuideType = GuideType::Max;
     bool InGuide = false;

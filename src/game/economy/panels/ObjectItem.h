@@ -33,6 +33,7 @@ public:
     void PlayGif(const std::string& GifFile, bool unloadLast);
     // Starts it again, after a battle has freed the pictures.
     void ForcePlayGif();
+    const std::string& ShownGif() const { return GifFileName; }
 
     Ref<Text> IndustryName, NameUnlockText, unlockSign_txt, LevelText, PowerPer, PowerNeed, UpgradeText, TipText;
     Ref<Slider> progress;

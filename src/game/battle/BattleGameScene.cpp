@@ -1,0 +1,133 @@
+#include "game/battle/BattleGameScene.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Opponents.h"
+#include "game/data/Config.h"
+#include "game/data/PlayerData.h"
+#include "game/economy/GameManager.h"
+#include "game/units/BaseSoldier.h"
+
+REGISTER_COMPONENT(BattleGameScene);
+
+namespace {
+
+// The area's marker is a square of this side, and is shown wider than the corners that it is given.
+constexpr float placeAreaSide = 10, placeAreaWidening = 1.5f;
+constexpr int lastEpochWithoutBossHighlight = 2;
+
+void SetOpacity(const std::vector<Ref<Node>>& obstacles, float opacity)
+{
+    for (const Ref<Node>& obstacle : obstacles)
+        for (const Ref<ModelRenderer>& renderer : obstacle->GetAllInChildren<ModelRenderer>())
+            renderer->material.opacity = opacity;
+}
+
+} // namespace
+
+void BattleGameScene::Fields(FieldList& fields)
+{
+    Component::Fields(fields);
+    FIELDS(cameraMin, cameraMax, RenderCamreas, RenderCameraEndPos, RenderCamreaMoveSpeed, cameraMove, PCGroup, AIGroup,
+           skillUsed, skillUsedOffset, PlaceSoldier, PlaceArea, openRaycastObs, raycastObsFreq, obsAlpha,
+           HighLightingCamrea, shadow_light);
+}
+
+void BattleGameScene::OnCreate()
+{
+    skillUsed->layer = Layers::Named("Default");
+    SetCameraHeight();
+    SetHighLighting();
+}
+
+void BattleGameScene::SetCameraHeight()
+{
+    const std::vector<float>& heights = Config::Get().cameraHeight;
+    Vec3 position = RenderCamreas->Position();
+    position.y = RenderCameraEndPos.y = heights.at(std::min<size_t>(PlayerData::Get().epoch, heights.size()) - 1);
+    RenderCamreas->SetPosition(position);
+}
+
+void BattleGameScene::SetHighLighting()
+{
+    if (HighLightingCamrea) {
+        BattleManager& battle = BattleManager::Instance();
+        if (GameManager::Instance().LowQualityMark) {
+            HighLightingCamrea->SetEnabled(false);
+            RenderCamreas->Find("NormalLayerCamera")->Get<Camera>()->cullingMask |=
+                Layers::Mask({"Default", "ForceHighLight"});
+        }
+        if (battle.CurBattleMode == BattleMode::WORLDBOSS && PlayerData::Get().epoch <= lastEpochWithoutBossHighlight)
+            HighLightingCamrea->cullingMask = Layers::Mask({"Default"});
+    }
+    if (shadow_light && !Config::Get().openShadow)
+        shadow_light->shadows = false;
+}
+
+void BattleGameScene::Update()
+{
+    if (cameraMove) {
+        const float share = std::min(Time::Delta() * RenderCamreaMoveSpeed, 1.0f);
+        RenderCamreas->SetPosition(glm::mix(RenderCamreas->Position(), RenderCameraEndPos, share));
+    }
+    if (openRaycastObs && BattleManager::Instance().InBattle && Time::RealNow() - raycastObjCheckTimer >= raycastObsFreq)
+        RaycastObs();
+}
+
+void BattleGameScene::RaycastObs()
+{
+    raycastObjCheckTimer = Time::RealNow();
+    ResetObs();
+    const BattleManager& battle = BattleManager::Instance();
+    const Vec3 eye = RenderCamreas->Position();
+    for (const auto* camp : {&battle.pcTotalSoldiers, &battle.aiTotalSoldiers})
+        for (const Ref<BaseSoldier>& soldier : *camp)
+            for (const RayHit& hit : Physics::RaycastAll({eye, glm::normalize(soldier->Position() - eye)})) {
+                const Ref<Node> node = hit.collider->GetNode();
+                if (node->tag == "FadeObs" && std::find(obs_List.begin(), obs_List.end(), node) == obs_List.end())
+                    obs_List.push_back(node);
+            }
+    SetOpacity(obs_List, obsAlpha);
+}
+
+void BattleGameScene::ResetObs()
+{
+    SetOpacity(std::exchange(obs_List, {}), 1);
+}
+
+void BattleGameScene::SetPlaceArea(Vec3 leftBottom, Vec3 rightTop)
+{
+    const Vec3 middle = (leftBottom + rightTop) * 0.5f, span = (rightTop - leftBottom) / placeAreaSide;
+    PlaceArea->SetPosition({middle.x, 0, middle.z});
+    PlaceArea->SetScale({span.x * placeAreaWidening, 1, span.z});
+    PlaceArea->SetActive(true);
+}
+
+void BattleGameScene::HidePlaceArea()
+{
+    PlaceArea->SetActive(false);
+    cameraMove = true;
+}
+
+void BattleGameScene::SetCameraPanelPos(float x, float z)
+{
+    const Vec2 place = glm::clamp(Vec2(x, z), cameraMin, cameraMax);
+    RenderCamreas->SetPosition({place.x, RenderCamreas->Position().y, place.y});
+}
+
+void BattleGameScene::CreateOpponent(const std::string& className)
+{
+    curPVPAI = Templates::Instantiate("Prefabs/PVPAI/" + className, &GetNode())->Get<BasePVPAI>();
+}
+
+void BattleGameScene::InitPVPAI()
+{
+    if (curPVPAI)
+        curPVPAI->InitAI();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class BasePVPAI;
+class Camera;
+class Light;
+
+// The root of a battle scene: its anchors and markers, the camera's glide and limits, and the fading of whatever hides
+// the soldiers.
+class BattleGameScene : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    // Marks the ground between two corners as the place to draw on.
+    void SetPlaceArea(Vec3 leftBottom, Vec3 rightTop);
+    // Also starts the camera's glide.
+    void HidePlaceArea();
+    void SetCameraPanelPos(float x, float z);
+    // Makes the faded obstacles solid again.
+    void ResetObs();
+
+    // From the template "Prefabs/PVPAI/<class name>".
+    template <class T>
+    void SetPVPAI()
+    {
+        CreateOpponent(ComponentRegistry::NameOf(typeid(T)));
+    }
+    void InitPVPAI();
+
+    // The x and z within which the rig can be dragged.
+    Vec2 cameraMin{0}, cameraMax{0};
+    Ref<Node> RenderCamreas;
+    // Its height is that of the player's epoch.
+    Vec3 RenderCameraEndPos{0};
+    float RenderCamreaMoveSpeed = 1;
+    bool cameraMove = false;
+    Ref<Node> PCGroup, AIGroup, skillUsed, PlaceSoldier, PlaceArea;
+    Vec3 skillUsedOffset{0};
+    bool openRaycastObs = false;
+    float raycastObsFreq = 0.5f, obsAlpha = 0.44f;
+    Ref<BasePVPAI> curPVPAI;
+    // Both are optional.
+    Ref<Camera> HighLightingCamrea;
+    Ref<Light> shadow_light;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    void CreateOpponent(const std::string& className);
+    void SetCameraHeight();
+    void SetHighLighting();
+    void RaycastObs();
+
+    std::vector<Ref<Node>> obs_List;
+    double raycastObjCheckTimer = 0;
+};

@@ -1,0 +1,125 @@
+#include "engine/base/Log.h"
+#include "game/battle/BattleHelper.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/SoldierGroup.h"
+#include "game/core/AssetsManager.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
+#include "game/data/ArenaData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/SaveDataMgr.h"
+#include "game/economy/GameManager.h"
+#include "game/military/FormationManager.h"
+#include "game/military/MilitaryManager.h"
+#include "game/military/panels/UI_BattleFormation_New.h"
+#include "game/ui/UIMgr.h"
+#include "game/units/BaseSoldier.h"
+
+namespace {
+
+constexpr float popupOffset = 150, popupSeconds = 1;
+
+std::optional<GroupSerializeData> SnapshotOfFirst(const std::vector<Ref<SoldierGroup>>& groups)
+{
+    if (groups.empty() || !groups.front())
+        return std::nullopt;
+    return groups.front()->SerializeData();
+}
+
+} // namespace
+
+std::optional<GroupSerializeData> BattleManager::GetCurPC_GSData() const
+{
+    return SnapshotOfFirst(pcSoldierGroups);
+}
+
+std::optional<GroupSerializeData> BattleManager::GetCurAI_GSData() const
+{
+    return SnapshotOfFirst(aiSoldGroups);
+}
+
+void BattleManager::UpdatePlayerBattleGroupData(const SoldierGroup& group)
+{
+    _lastPlayerBattleGroup = group.SerializeData();
+    if (CurBattleMode == BattleMode::PVP) {
+        UploadBattle(_lastPlayerBattleGroup);
+    } else {
+        ArenaData::Get().cacheGroupData = _lastPlayerBattleGroup.ToJson();
+        GameManager::Save();
+    }
+}
+
+void BattleManager::UpdateLastFromationData()
+{
+    if (CurBattleMode != BattleMode::PVE)
+        return;
+    _lastFromationData = {PlayerData::Get().epoch, FormationManager::Instance().CurPopulation,
+                          _lastPlayerBattleGroup.ToJson()};
+    LastFormationSave& record = LastFormationSave::Get();
+    record.formationData = _lastFromationData;
+    Guarded("saving the formation", [&] { SaveDataMgr::Instance().SavePlayerData(record); });
+}
+
+void BattleManager::LoadLastFormationData()
+{
+    std::optional<GroupSerializeData> snapshot;
+    if (_lastFromationData.saveEcoph >= 0 && _lastFromationData.poplation > 0)
+        snapshot = GroupSerializeData::FromJson(_lastFromationData.groupSerializeData);
+    if (!snapshot || !snapshot->IsFormation()) {
+        Utils::ShowPopups(Word("没有上次阵容数据"), popupOffset, popupSeconds, false);
+        return;
+    }
+    CollectPCSoldierAsset();
+    const Ref<UI_BattleFormation_New> panel = UIMgr::Find<UI_BattleFormation_New>();
+    panel->OfferKinds(SyncLastGroupData(_lastFromationData.saveEcoph, *snapshot));
+    GenerateSoldiersByGroupData(BattleCamp::PC, *snapshot);
+    panel->RefreshPopulation();
+}
+
+void BattleManager::CleanLastFormationData()
+{
+    CollectPCSoldierAsset();
+    UIMgr::Find<UI_BattleFormation_New>()->RefreshPopulation();
+}
+
+std::vector<std::string> BattleManager::SyncLastGroupData(int savedEpoch, GroupSerializeData& snapshot)
+{
+    const MilitaryManager& military = MilitaryManager::Instance();
+    std::vector<std::string> ids;
+    for (SoldierSerializeData& soldier : snapshot.soldierDatas) {
+        const std::string id = soldier.soliderID = BattleHelper::SyncEpochSoldierType(savedEpoch, soldier.soliderID);
+        soldier.soldierLevel = MilitaryManager::GetSoliderCurLevelById(id);
+        soldier.soliderAtk = double(military.GetSoldierCurAttack(id));
+        soldier.soliderHp = double(military.GetSoliderCurHp(id));
+        if (std::ranges::count(ids, id) == 0)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+void BattleManager::CollectPCSoldierAsset()
+{
+    for (const Ref<BaseSoldier>& soldier : std::exchange(GroupOf(BattleCamp::PC).soldiers, {})) {
+        FormationManager::Instance().ReducePopulation_New(NameOf(soldier->soldierType), 1);
+        AssetsManager::Instance().RecyleSoldier(*soldier);
+    }
+}
+
+BattleManager::SoldierList BattleManager::ReplaceSoldiers(const SoldierList& soldiers, const std::string& /*oldId*/,
+                                                          const std::string& newId)
+{
+    if (soldiers.empty())
+        return {};
+    Log::Info("切换士兵 => {}", newId);
+    // The two kinds of a type weigh the same.
+    FormationManager::Instance().ReducePopulation_New(newId, int(soldiers.size()));
+    SoldierList replacements;
+    for (const Ref<BaseSoldier>& soldier : soldiers) {
+        const Vec3 place = soldier->Position();
+        std::erase(GroupOf(BattleCamp::PC).soldiers, soldier);
+        AssetsManager::Instance().RecyleSoldier(*soldier);
+        if (const Ref<BaseSoldier> replacement = GenerateSoldier_PC(newId, place))
+            replacements.push_back(replacement);
+    }
+    return replacements;
+}
