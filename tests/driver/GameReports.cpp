@@ -1,8 +1,12 @@
 #include "driver/GameReports.h"
 
+#include "engine/base/JsonMap.h"
 #include "engine/base/Strings.h"
+#include "game/battle/BattleGameScene.h"
+#include "game/battle/BattleManager.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
+#include "game/units/BaseSoldier.h"
 
 namespace {
 
@@ -33,9 +37,19 @@ void ReportRecords(JsonWriter& answer)
 
 void ReportBattle(JsonWriter& answer)
 {
+    BattleManager& battle = BattleManager::Instance();
     answer.Key("mode");
-    answer.Text("NOT_IN_BATTLE");
+    answer.Text(NameOf(battle.CurBattleMode));
     answer.Key("units");
     answer.BeginList();
+    if (const Ref<BattleGameScene> scene = battle.GameSceneRoot())
+        for (const Ref<BaseSoldier>& unit : scene->GetNode().GetAllInChildren<BaseSoldier>()) {
+            const Vec3 at = unit->Position();
+            answer.Raw(ToJson(JsonMap{{"kind", NameOf(unit->soldierType)},
+                                      {"camp", NameOf(unit->soldierCamp)},
+                                      {"state", unit->curStateName()},
+                                      {"health", unit->soldierProperty->CurHealth},
+                                      {"position", std::vector{at.x, at.y, at.z}}}));
+        }
     answer.EndList();
 }

@@ -76,7 +76,8 @@ void BattleGameScene::Update()
         const float share = std::min(Time::Delta() * RenderCamreaMoveSpeed, 1.0f);
         RenderCamreas->SetPosition(glm::mix(RenderCamreas->Position(), RenderCameraEndPos, share));
     }
-    if (openRaycastObs && BattleManager::Instance().InBattle && Time::RealNow() - raycastObjCheckTimer >= raycastObsFreq)
+    if (openRaycastObs && BattleManager::Instance().InBattle &&
+        Time::RealNow() - raycastObjCheckTimer >= raycastObsFreq)
         RaycastObs();
 }
 

@@ -40,7 +40,8 @@ SoldierGroupType BattleHelper::SoldierType2GroupType(std::string_view id)
 std::string BattleHelper::SyncEpochSoldierType(int /*savedEpoch*/, const std::string& id)
 {
     const int type = int(SoldierType2GroupType(id));
-    const auto fielded = MilitaryManager::Instance().GetSoldierIdByTypeAndEpoch(type, MilitaryManager::GetTypeEpoch(type));
+    const auto fielded =
+        MilitaryManager::Instance().GetSoldierIdByTypeAndEpoch(type, MilitaryManager::GetTypeEpoch(type));
     return fielded.empty() || std::ranges::count(fielded, id) > 0 ? id : fielded.front();
 }
 
@@ -61,7 +62,8 @@ bool BattleHelper::GetEnemyIsBoss(const std::string& enemyGroup)
 float BattleHelper::GetDrawRatio()
 {
     constexpr float fullSizeHeight = 10;
-    return fullSizeHeight / std::max(BattleManager::Instance().BattleMainCamera()->GetNode().Position().y, fullSizeHeight);
+    return fullSizeHeight /
+           std::max(BattleManager::Instance().BattleMainCamera()->GetNode().Position().y, fullSizeHeight);
 }
 
 Ref<BaseSoldier> BattleHelper::FindSoldierByType(BattleCamp camp, SoldierType kind)

@@ -12,7 +12,8 @@ class BattleHelper {
 public:
     static constexpr std::string_view GAINT_HP_ID = "7", GAINT_ATK_ID = "8", GAINT_ATKSPD_ID = "9";
     static constexpr std::string_view GAINT_SKILLCD_ID = "32", GAINT_INITCD_ID = "34";
-    static constexpr std::string_view SKILL_CD_AB_KEY = "BATTLE_SKILL_CD", SKILL_CD_A_CONFIG = "A", SKILL_CD_B_CONFIG = "B";
+    static constexpr std::string_view SKILL_CD_AB_KEY = "BATTLE_SKILL_CD", SKILL_CD_A_CONFIG = "A",
+                                      SKILL_CD_B_CONFIG = "B";
     // What a search for a point answers when it finds nobody.
     static constexpr Vec3 INVALID_POINT{-10000, -10000, -10000};
 

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "game/battle/BattleEnemyConfig.h"
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleHelper.h"
 #include "game/battle/BattleManager.h"
@@ -75,7 +76,8 @@ Ref<BaseSoldier> BattleManager::GenerateSoldier_PC(const std::string& id, Vec3 p
     return soldier;
 }
 
-Ref<BaseSoldier> BattleManager::GenerateSoldier_AI_ByBattleEnemy(const std::string& id, Vec3 localPosition, Vec3 forward)
+Ref<BaseSoldier> BattleManager::GenerateSoldier_AI_ByBattleEnemy(const std::string& id, Vec3 localPosition,
+                                                                 Vec3 forward)
 {
     const Ref<BaseSoldier> soldier = Recruit(BattleCamp::AI, SoldierAssetType::Enemy, id);
     if (!soldier)

@@ -37,8 +37,10 @@ BattleManager::WolrdBossResult BattleManager::GetWolrdBossResult() const
 
 void BattleManager::UploadBattle(const GroupSerializeData& snapshot)
 {
-    const JsonMap body{
-        {"arenaPower", 0}, {"name", GetNode().name}, {"detail", snapshot.ToJson()}, {"id", ArenaData::Get().arenaUserId}};
+    const JsonMap body{{"arenaPower", 0},
+                       {"name", GetNode().name},
+                       {"detail", snapshot.ToJson()},
+                       {"id", ArenaData::Get().arenaUserId}};
     MonoExtension::Post<std::string>(*this, "arena/user/battleUpload", body, nullptr, true, false);
 }
 

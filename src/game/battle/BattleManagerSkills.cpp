@@ -12,8 +12,9 @@ constexpr Vec3 aboveMarker{0, 0.1f, 0};
 
 BattleManager::SoldierList LivingOfKind(BattleManager::SoldierList soldiers, SoldierType kind)
 {
-    std::erase_if(soldiers,
-                  [kind](const Ref<BaseSoldier>& soldier) { return soldier->soldierType != kind || soldier->isDead(); });
+    std::erase_if(soldiers, [kind](const Ref<BaseSoldier>& soldier) {
+        return soldier->soldierType != kind || soldier->isDead();
+    });
     return soldiers;
 }
 

@@ -27,8 +27,9 @@ void BasePVPAI::Cast(SoldierType kind, bool fromFront) const
     std::vector<SoldierGroupType> order = DecideLevel;
     if (!fromFront)
         std::ranges::reverse(order);
-    const auto found = std::ranges::find_if(
-        order, [&](SoldierGroupType group) { return battle.ContainHostilitySoldierGroup(BattleCamp::AI, group, false); });
+    const auto found = std::ranges::find_if(order, [&](SoldierGroupType group) {
+        return battle.ContainHostilitySoldierGroup(BattleCamp::AI, group, false);
+    });
     const SoldierGroupType target = found == order.end() ? SoldierGroupType::Near : *found;
     const Vec3 point = BattleHelper::NearPCAveragePnint(BattleCamp::AI, target, false);
     battle.AIUseSkill(kind, point);

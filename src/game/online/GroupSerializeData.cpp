@@ -39,11 +39,12 @@ bool IsSound(const SoldierSerializeData& soldier)
 
 std::string SoldierSerializeData::ToString() const
 {
-    return fmt::format("Solider Data => ID = {},Pos = {},Atk = {},Hp = {},AtkSpd = {},Level = {}", soliderID, soliderPos,
-                       soliderAtk, soliderHp, soldierAtkSpd, soldierLevel);
+    return fmt::format("Solider Data => ID = {},Pos = {},Atk = {},Hp = {},AtkSpd = {},Level = {}", soliderID,
+                       soliderPos, soliderAtk, soliderHp, soldierAtkSpd, soldierLevel);
 }
 
-GroupSerializeData GroupSerializeData::SerializeData(std::string sceneName, const std::vector<Ref<BaseSoldier>>& soldiers)
+GroupSerializeData GroupSerializeData::SerializeData(std::string sceneName,
+                                                     const std::vector<Ref<BaseSoldier>>& soldiers)
 {
     GroupSerializeData snapshot;
     snapshot.hostScene = std::move(sceneName);

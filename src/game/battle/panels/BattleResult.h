@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+
+// The end of a battle, as a part of its screen: a pause for the survivors to cheer, then the panel that leads out.
+class BattleResult : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    void Show(bool win);
+
+private:
+    Routine Announce(bool win);
+
+    // The third is for a battle whose reward is not the campaign's.
+    Ref<Node> winPanel, losePanel, overPanel, tvPvpTip, tvTip;
+    Ref<Button> continue_btn_lose, continue_btn_over;
+};

@@ -1,0 +1,49 @@
+#include "driver/Battles.h"
+
+#include "game/battle/BattleManager.h"
+#include "game/core/LoadSceneManager.h"
+
+namespace {
+
+void AwaitScene(Driver& game, std::string_view panel)
+{
+    game.WaitUntil([] { return !LoadSceneManager::Instance().IsLoading(); });
+    game.WaitFor(panel);
+    game.Wait(0.5);
+}
+
+} // namespace
+
+void EnterBattle(Driver& game, const std::string& enemyGroup, int level)
+{
+    BattleManager::Instance().EnterPVE(enemyGroup, level, "grass");
+    AwaitField(game);
+}
+
+void AwaitField(Driver& game)
+{
+    AwaitScene(game, "beginBattle_btn");
+}
+
+void AwaitMainScreen(Driver& game)
+{
+    AwaitScene(game, "Bar_Develop");
+}
+
+void PlaceArmy(const std::vector<Rank>& army)
+{
+    constexpr float spacing = 1.2f;
+    float z = 3;
+    for (const Rank& rank : army) {
+        for (int i = 0; i < rank.count; ++i)
+            BattleManager::Instance().GenerateSoldier_PC(rank.kind, {(i - (rank.count - 1) / 2.0f) * spacing, 0, z});
+        z -= spacing;
+    }
+}
+
+void BeginBattle(Driver& game, const std::vector<Rank>& army, const std::string& enemyGroup, int level)
+{
+    EnterBattle(game, enemyGroup, level);
+    PlaceArmy(army);
+    game.Tap("beginBattle_btn");
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+struct Rank {
+    std::string kind;
+    int count;
+};
+
+// Enters a campaign battle as the war map does, and waits for the formation panel.
+void EnterBattle(Driver& game, const std::string& enemyGroup, int level = 1);
+// Waits for the formation panel of a battle that was entered some other way.
+void AwaitField(Driver& game);
+// Places the player's soldiers, the first rank in front, whatever the limits.
+void PlaceArmy(const std::vector<Rank>& army);
+// Enters, places the army and presses the button.
+void BeginBattle(Driver& game, const std::vector<Rank>& army, const std::string& enemyGroup, int level = 1);
+// Waits until the main screen is back.
+void AwaitMainScreen(Driver& game);
