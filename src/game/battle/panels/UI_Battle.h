@@ -1,39 +1,73 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "game/ui/UIBase.h"
 #include "game/units/SoldierType.h"
 
 class BaseSoldier;
 class BattleResult;
+class DragCamera;
+class PressRaycast;
+class SkillRow;
+class SoldierBars;
+class UI_BeginWhite;
+class UI_WorldBossBar;
+struct RayHit;
 
-// The screen that lies over a running battle.
+// The screen that lies over a running battle. It shows what BattleManager knows, and passes on what the player does.
 class UI_Battle : public UIBase {
 public:
     void Fields(FieldList& fields) override;
+    void OnView() override;
 
+    void RegisterHealthBar(BaseSoldier& soldier);
     // The unit whose health the boss bar follows. It is an IWorldBoss, or null for none.
     void regisetWorldBoss(Ref<BaseSoldier> boss) { worldBoss = std::move(boss); }
-    void RegisterHealthBar(BaseSoldier&) {}
 
-    // A kind without a button is ignored.
-    void SetBattleSkill(const std::vector<SoldierType>&) {}
-    void SetSkillUnderCD(SoldierType) {}
-    void HandleSoldierDieCountdown(SoldierType, int /*count*/) {}
-    void ReccoverSkillScale(bool /*force*/) {}
-    void ShowSkillMask() {}
-    void HideSkillMask() {}
+    void SetBattleSkill(std::vector<SoldierType> types);
+    void SetSkillUnderCD(SoldierType type);
+    bool isSkillUnderCD(SoldierType type) const;
+    // The player's last soldier of this type has died.
+    void HandleSoldierDieCountdown(SoldierType type, int count);
+    void ShowSkillMask() { useSkillMask->SetActive(true); }
+    void HideSkillMask() { useSkillMask->SetActive(false); }
+    bool isShowSkillHint() const { return useSkillMask->IsActive(); }
+    void ReccoverSkillScale(bool force);
 
+    void ShowSceneHint(Vec2 screenPoint, std::string_view key);
+    void HideSceneHint() { SceneHint->SetActive(false); }
+    // Its panel comes two seconds later.
     void ShowResult(bool win);
 
     // Holds the hints that follow things on the field.
     Ref<Node> moveItemPanel;
+    Ref<Node> useSkillMask;
     // The tutorial's, if it has laid one over the screen.
     Ref<Node> hollowOutMask;
+    Ref<SkillRow> skillArea;
+    Ref<UI_WorldBossBar> worldBossHp;
+    Ref<UI_BeginWhite> WhiteEffect;
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
+    void LateUpdate() override;
+    void BindField();
+    void HandlePressRaycast(Vec2 screenPoint, const RayHit& hit);
+    void Aim(Vec2 screenPoint);
+    void Cast();
+    void StopAiming();
+    void SetSpeed(int index);
+    void NextSpeed();
 
-    Ref<Button> backButton;
-    Ref<BattleResult> result;
     Ref<BaseSoldier> worldBoss;
+    Ref<SoldierBars> soldierBars;
+    Ref<PressRaycast> pressRaycast;
+    Ref<DragCamera> dragCamera;
+    Ref<Node> normalHp, SceneHint, SpeedUpEffect;
+    Ref<Button> backButton, skip_btn, SpeedUp;
+    Ref<Image> PlayerHpFill, EnemyHpFill;
+    Ref<BattleResult> result;
+    int SpeedIndex = 0;
+    bool isDecided = false;
+    double lastHpUpdate = 0;
 };
