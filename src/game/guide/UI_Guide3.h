@@ -14,5 +14,6 @@ public:
     }
 
     void InitBattleFormationGuide() {}
+    void SkillGuide1() {}
     void CompleteGuide() {}
 };

@@ -17,11 +17,13 @@
 #include "game/battle/panels/SkillRow.h"
 #include "game/battle/panels/SoldierBars.h"
 #include "game/battle/panels/UI_BeginWhite.h"
+#include "game/battle/panels/UI_PressBtn.h"
 #include "game/battle/panels/UI_WorldBossBar.h"
 #include "game/core/Utils.h"
 #include "game/data/Config.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
+#include "game/guide/UI_Guide3.h"
 #include "game/ui/LocalizationtText.h"
 #include "game/units/BaseSoldier.h"
 
@@ -68,6 +70,7 @@ void UI_Battle::OnStart()
     });
     skillArea->onRelease.Set(this, [this] { Cast(); });
     BindField();
+    FollowGuide();
 
     const bool maySpeedUp =
         Battle().CurBattleMode == BattleMode::PVE && GameManager::Instance().GetDoubleBenefitRestTime() > 1;
@@ -77,6 +80,31 @@ void UI_Battle::OnStart()
         const int saved = PlayerData::Get().BattleTimeScale;
         SetSpeed(saved >= 0 && saved < std::ssize(Battle().TimeScaleList) ? saved : 0);
     }
+}
+
+// The first battle cannot be left, and brings out its skills one at a time.
+void UI_Battle::FollowGuide()
+{
+    const GuideType guide = GuideManager::Instance().CurGuideType;
+    if (guide == GuideType::Guide3 || guide == GuideType::Guide10)
+        skip_btn->SetActive(false);
+    if (guide != GuideType::Guide3)
+        return;
+    backButton->SetActive(false);
+    skillArea->skill_buttons[0]->SetActive(false);
+    skillArea->skill_buttons[1]->SetActive(false);
+    StartRoutine(IntroduceFirstSkill());
+}
+
+Routine UI_Battle::IntroduceFirstSkill()
+{
+    co_await RealSeconds(5);
+    skillArea->skill_buttons[0]->SetEnabled(false);
+    skillArea->skill_buttons[0]->SetActive(true);
+    co_await RealSeconds(0.2f);
+    skillArea->skill_buttons[0]->SetEnabled(true);
+    if (const Ref<UI_Guide3> guide = UI_Guide3::Running(); guide && !isDecided)
+        guide->SkillGuide1();
 }
 
 // A drag on the field moves the marker while a skill is aimed, and otherwise the camera.
@@ -109,8 +137,10 @@ void UI_Battle::LateUpdate()
     soldierBars->Follow(*camera);
     if (worldBoss)
         worldBossHp->SetCurAmount(worldBoss->soldierProperty->CurHealth);
-    if (isShowSkillHint() && !Input::Touches().empty())
-        Aim(Input::Touches().front().position);
+    // The tap that picked the skill is still listed as it ends, and would put the marker under its button.
+    if (const auto touches = Input::Touches();
+        isShowSkillHint() && !touches.empty() && touches[0].phase != TouchPhase::Ended)
+        Aim(touches[0].position);
     if (Time::RealNow() - lastHpUpdate > hpUpdateFreq) {
         lastHpUpdate = Time::RealNow();
         PlayerHpFill->SetFill(Battle().GetPCHpRatio());

@@ -52,6 +52,8 @@ private:
     void OnStart() override;
     void LateUpdate() override;
     void BindField();
+    void FollowGuide();
+    Routine IntroduceFirstSkill();
     void HandlePressRaycast(Vec2 screenPoint, const RayHit& hit);
     void Aim(Vec2 screenPoint);
     void Cast();
