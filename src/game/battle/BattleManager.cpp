@@ -104,6 +104,8 @@ void BattleManager::EnterReplay(std::string scene, Action onLoaded)
 
 void BattleManager::Enter(BattleMode mode, std::string scene, Action onLoaded)
 {
+    // A replay can be asked for in the middle of a battle.
+    ClearField();
     LeaveMainScreen();
     CurBattleMode = mode;
     InBattle = underExiting = false;

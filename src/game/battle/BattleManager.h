@@ -157,7 +157,8 @@ private:
     void onBattleLose();
 
     static void LeaveMainScreen();
-    void CollectSoldierAsset();
+    // Returns soldiers and weapons to their pools, and closes the battle's panels.
+    void ClearField();
     void ExitFromPVE(bool isWin);
     void ReturnToMain(Action openPanels);
 

@@ -81,9 +81,7 @@ void BattleManager::ExitBattleScene(bool isWin, bool /*finishBattle*/)
         return;
     SetBattleTimeScale(1);
     underExiting = true;
-    CollectSoldierAsset();
-    UIMgr::Instance().CloseUI("UI_Battle", true);
-    UIMgr::Instance().CloseUI("UI_BattleFormation_New", true);
+    ClearField();
     SoundMgr::Instance().StopSound();
 
     SetBattleMode(BattleMode::NOT_IN_BATTLE);
@@ -105,7 +103,7 @@ void BattleManager::ExitBattleScene(bool isWin, bool /*finishBattle*/)
     SetFrameRate(false);
 }
 
-void BattleManager::CollectSoldierAsset()
+void BattleManager::ClearField()
 {
     AssetsManager& assets = AssetsManager::Instance();
     if (const Ref<BattleGameScene> scene = GameSceneRoot())
@@ -116,6 +114,8 @@ void BattleManager::CollectSoldierAsset()
     assets.RecyleAllWeapon();
     pcTotalSoldiers.clear();
     aiTotalSoldiers.clear();
+    UIMgr::Instance().CloseUI("UI_Battle", true);
+    UIMgr::Instance().CloseUI("UI_BattleFormation_New", true);
 }
 
 void BattleManager::OccupyBattleArea()

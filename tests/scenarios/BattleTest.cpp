@@ -1,0 +1,174 @@
+#include "driver/Battles.h"
+#include "driver/Scenario.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleRecorder.h"
+#include "game/data/Config.h"
+#include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/online/WorldBossConfig.h"
+#include "game/units/BaseSoldier.h"
+
+namespace {
+
+const std::vector<Rank> strongArmy{{"A1", 8}, {"A2", 5}};
+
+BattleManager& Battle()
+{
+    return BattleManager::Instance();
+}
+
+GroupSerializeData Rival()
+{
+    GroupSerializeData rival;
+    rival.hostScene = "Scene_grass_plain";
+    rival.soldierDatas = {{"A1", "1.5,0,2", 10, 100, 1, 1}, {"A2", "-2,0,-1", 10, 50, 1, 1}};
+    return rival;
+}
+
+class Battles : public Scenario {
+protected:
+    Driver& StartAtCamp(int warLevel = 1)
+    {
+        Driver& game = Start([warLevel] { WarData::Get().curWarLevel = warLevel; });
+        WarData::Get().curBattleArea = "2-3";
+        WarData::Get().enemyTransDict["2-3"] = "Scouts-1-grass";
+        return game;
+    }
+    static bool CampStands() { return WarData::Get().enemyTransDict.contains("2-3"); }
+    void Leave(std::string_view button)
+    {
+        driver->WaitFor(button, 120);
+        driver->Tap(button);
+        AwaitMainScreen(*driver);
+    }
+};
+
+TEST_F(Battles, ARetreatALossAndAWinEachLeadOnToAnotherBattle)
+{
+    Driver& game = StartAtCamp();
+    const int diamonds = PlayerData::Get().diamond;
+    // Outside a battle this must not bar the way out of the next.
+    Battle().ExitBattleScene(true, true);
+
+    BeginBattle(game, strongArmy, "Scouts");
+    game.Wait(3);
+    Leave("backButton");
+    EXPECT_TRUE(CampStands());
+
+    BeginBattle(game, {{"A1", 1}}, "Warband");
+    EXPECT_EQ(Battle().GetPCHpRatio(), 1);
+    Leave("continue_btn_lose");
+    EXPECT_TRUE(CampStands());
+    EXPECT_EQ(LastFormationSave::Get().formationData.saveEcoph, -1);
+
+    BeginBattle(game, strongArmy, "Scouts");
+    Leave("claim_btn1");
+    EXPECT_FALSE(CampStands());
+    EXPECT_EQ(PlayerData::Get().diamond, diamonds + Config::Get().awardDiamond);
+
+    game.Restart();
+    EnterBattle(game, "Ferrymen");
+    Battle().LoadLastFormationData();
+    game.Tap("beginBattle_btn");
+    EXPECT_EQ(Battle().pcTotalSoldiers.size(), 13u);
+    EXPECT_EQ(Battle().aiTotalSoldiers.size(), 10u);
+}
+
+TEST_F(Battles, FromTheThirdWarLevelOnlyTheAdvertPays)
+{
+    Driver& game = StartAtCamp(3);
+    const int diamonds = PlayerData::Get().diamond;
+    BeginBattle(game, strongArmy, "Scouts");
+    Leave("claim_btn2");
+    EXPECT_EQ(PlayerData::Get().diamond, diamonds);
+
+    BeginBattle(game, strongArmy, "Scouts");
+    game.WaitFor("claim_btn1", 120);
+    game.Tap("claim_btn1");
+    game.WatchAdvert();
+    AwaitMainScreen(game);
+    EXPECT_EQ(PlayerData::Get().diamond, diamonds + 30);
+}
+
+TEST_F(Battles, AMissingGroupOrAHostileSnapshotStartsNoBattle)
+{
+    Driver& game = Start();
+    Battle().EnterPVE("Nobody", 1, "grass");
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Nobody")));
+
+    const SoldierSerializeData hostile[] = {{"WorldBoss1", "0,0,0", 1, 1, 1, 1}, {"../A1", "0,0,0", 1, 1, 1, 1},
+                                            {"A1", "nan,0,0", 1, 1, 1, 1},       {"A1", "1e30,0,0", 1, 1, 1, 1},
+                                            {"A1", "0,0", 1, 1, 1, 1},           {"A1", "0,0,0", -1, 1, 1, 1},
+                                            {"A1", "0,0,0", 1, 1e300, 1, 1},     {"A1", "0,0,0", 1, 1, 1, 0}};
+    for (const SoldierSerializeData& soldier : hostile) {
+        GroupSerializeData rival = Rival();
+        rival.soldierDatas.push_back(soldier);
+        Battle().EnterPVP(rival);
+        ASSERT_EQ(Battle().CurBattleMode, BattleMode::NOT_IN_BATTLE) << soldier.ToString();
+    }
+    for (const size_t count : {0, 100000}) {
+        GroupSerializeData rival;
+        rival.soldierDatas.assign(count, Rival().soldierDatas[0]);
+        EXPECT_FALSE(rival.IsFormation()) << count;
+    }
+    EXPECT_FALSE(GroupSerializeData::FromJson("{\"soldierDatas\": 3"));
+    game.Wait(1);
+    game.Tap("Bar_Develop");
+}
+
+TEST_F(Battles, ARivalStandsMirroredAndTheFightCanBeReplayed)
+{
+    Driver& game = Start();
+    Battle().EnterPVP(Rival());
+    AwaitField(game);
+    const Vec3 place = Battle().FindSoldierByGroupIndex(BattleCamp::AI, 0)->Position();
+    EXPECT_LT(glm::distance(place, Vec3(-1.5f, 0, 14)), 0.01f);
+
+    PlaceArmy({{"A1", 2}});
+    game.Tap("beginBattle_btn");
+    BattleRecorder& recorder = BattleRecorder::Instance();
+    recorder.BeginSample();
+    game.Wait(3);
+    const ReplyData record = ReplyData::FromJson(recorder.EndSample().ToJson());
+    EXPECT_NEAR(record.GetFrameCount(), 61, 1);
+    const Vec3 reached = Battle().pcTotalSoldiers[0]->Position();
+
+    game.Key("H");
+    EXPECT_EQ(Battle().CurBattleMode, BattleMode::PVP);
+    Config::Get().openCheatButton = true;
+    game.Key("H");
+    game.WaitUntil([&] { return recorder.IsReplaying(); });
+    game.WaitUntil([&] { return !recorder.IsReplaying(); });
+    EXPECT_LT(glm::distance(Battle().FindSoldierByGroupIndex(BattleCamp::PC, 0)->Position(), reached), 0.01f);
+}
+
+TEST_F(Battles, OneSeedGivesOneOutcome)
+{
+    const auto fight = [](Driver& game) {
+        BeginBattle(game, {{"A1", 10}, {"A1", 4}, {"A2", 6}}, "Warband");
+        game.WaitUntil([] { return !Battle().InBattle; }, 180);
+        return std::pair(Battle().GetCurPC_GSData()->ToJson(), Battle().GetPCHpRatio());
+    };
+    const auto first = fight(Start());
+    driver.reset();
+    const TempFolder other;
+    options.data = other.Path();
+    EXPECT_EQ(fight(driver.emplace(options)), first);
+    driver->Quit();
+}
+
+TEST(BossResult, CountsTheLevelsThatTheDamagePassed)
+{
+    WorldBossConfig boss;
+    boss.worldBossProperties.resize(2);
+    boss.worldBossProperties[0].hp_levels = {100, 100};
+    boss.worldBossProperties[1].hp_levels = {300};
+    using Steps = std::array<int, 3>;
+    for (const auto& [damage, steps] :
+         {std::pair(0, Steps{2, 0, 0}), {150, {2, 1, 1}}, {250, {3, 0, 2}}, {500, {3, 1, 3}}}) {
+        const auto result = BattleManager::ReckonBossResult(boss, float(damage));
+        EXPECT_EQ((Steps{result.mainStep, result.subStep, result.totalSteps}), steps) << damage;
+    }
+}
+
+} // namespace
