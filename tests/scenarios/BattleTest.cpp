@@ -5,6 +5,7 @@
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
+#include "game/military/FormationManager.h"
 #include "game/online/WorldBossConfig.h"
 #include "game/units/BaseSoldier.h"
 
@@ -68,10 +69,33 @@ TEST_F(Battles, ARetreatALossAndAWinEachLeadOnToAnotherBattle)
 
     game.Restart();
     EnterBattle(game, "Ferrymen");
-    Battle().LoadLastFormationData();
+    game.Tap("UseLast");
     game.Tap("beginBattle_btn");
     EXPECT_EQ(Battle().pcTotalSoldiers.size(), 13u);
     EXPECT_EQ(Battle().aiTotalSoldiers.size(), 10u);
+}
+
+TEST_F(Battles, DrawnLinesStopAtBothLimitsAndCanBeUndone)
+{
+    Driver& game = Start();
+    EnterBattle(game, "Scouts");
+    const FormationManager& formation = FormationManager::Instance();
+    const auto draw = [&](float y) { game.Drag({{40, y}, {710, y}, {710, y + 80}, {40, y + 80}}); };
+    game.Tap("beginBattle_btn");
+    EXPECT_FALSE(Battle().InBattle);
+
+    draw(720);
+    EXPECT_EQ(formation.GetRemainPopulation("A1"), 0);
+    const int spearmen = formation.CurPopulation;
+    EXPECT_LT(spearmen, FormationManager::ArmyLimit());
+    game.Tap("soldierItem_btn[1]");
+    draw(880);
+    EXPECT_EQ(formation.CurPopulation, FormationManager::ArmyLimit());
+
+    game.Tap("revert_btn");
+    EXPECT_EQ(formation.CurPopulation, spearmen);
+    game.Tap("beginBattle_btn");
+    EXPECT_EQ(std::ssize(Battle().pcTotalSoldiers), spearmen / FormationManager::WeightOf("A1"));
 }
 
 TEST_F(Battles, FromTheThirdWarLevelOnlyTheAdvertPays)

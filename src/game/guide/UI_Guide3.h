@@ -14,6 +14,8 @@ public:
     }
 
     void InitBattleFormationGuide() {}
+    void ConinueBattleFormationGuide1() {}
+    void ConinueBattleFormationGuide2() {}
     void SkillGuide1() {}
     void CompleteGuide() {}
 };

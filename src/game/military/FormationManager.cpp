@@ -1,8 +1,79 @@
 #include "game/military/FormationManager.h"
 
+#include "game/cards/CardManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/PlayerData.h"
 #include "game/military/MilitaryManager.h"
+
+namespace {
+
+const EachSoldierConfig_CSV& RowOf(std::string_view id)
+{
+    return MilitaryManager::Instance().GetSoldierCsvConfigById(id);
+}
+
+} // namespace
+
+void FormationManager::Reset()
+{
+    CurPopulation = 0;
+    selected = notPlaced;
+    soldierRemainPopulationDict.clear();
+}
+
+void FormationManager::SetCurSelectSoldier(std::string id)
+{
+    if (const std::string old = std::exchange(selected, id); old != id)
+        onSoldierSelected(old, id);
+}
+
+void FormationManager::InitSoldierRemainPopulationDict(int type, const std::vector<std::string>& ids)
+{
+    soldierRemainPopulationDict[type] = RowOf(ids.at(0)).populationLimit + GetSingleSoldierExtraPop(type);
+}
 
 void FormationManager::AddPopulation_New(std::string_view id, int count)
 {
-    CurPopulation += count * MilitaryManager::Instance().GetSoldierCsvConfigById(id).repPopulation;
+    CurPopulation += count * WeightOf(id);
+    int& remaining = soldierRemainPopulationDict[RowOf(id).type];
+    remaining = std::max(0, remaining - count * WeightOf(id));
+    onPopulationChanged();
+}
+
+void FormationManager::ReducePopulation_New(std::string_view id, int count)
+{
+    CurPopulation = std::max(0, CurPopulation - count * WeightOf(id));
+    soldierRemainPopulationDict[RowOf(id).type] += count * WeightOf(id);
+    onPopulationChanged();
+}
+
+int FormationManager::GetRemainPopulation(std::string_view id) const
+{
+    return soldierRemainPopulationDict.ValueOr(RowOf(id).type, 0);
+}
+
+int FormationManager::WeightOf(std::string_view id)
+{
+    return RowOf(id).repPopulation;
+}
+
+int FormationManager::ArmyLimit()
+{
+    return ConfigManager::Instance().epochConfig.at(PlayerData::Get().epoch - 1).population + GetAdditionPop();
+}
+
+int FormationManager::GetAdditionPop()
+{
+    int sum = 0;
+    for (const AdditionData& bonus : CardManager::Instance().Additions(EffectType::TotalTroopLimit))
+        sum += int(bonus.coe1);
+    return sum;
+}
+
+int FormationManager::GetSingleSoldierExtraPop(int type)
+{
+    int sum = 0;
+    for (const AdditionData& bonus : CardManager::Instance().Additions(EffectType::SoldierLimit))
+        sum += int(bonus.coe1) * int(std::ranges::count(bonus.fixedCoe, type));
+    return sum;
 }

@@ -2,19 +2,56 @@
 
 #include "game/ui/UIBase.h"
 
-// Lies over the field until the fight begins.
+class BaseSoldier;
+class Toggle;
+class UIDrawLine;
+class UI_BattleFormation_SelectSoldierPanel;
+class UI_BattleFormation_SoldierItem_New;
+
+// Lies over the field until the fight begins: the player picks a kind, and draws lines of it on the ground.
 class UI_BattleFormation_New : public UIBase {
 public:
     void Fields(FieldList& fields) override;
     void OnView() override;
 
     void OnBeginBattleButtonDown();
-    void RefreshPopulation() {}
+    void RefreshPopulation();
     // Turns the items to the kinds of a restored formation.
-    void OfferKinds(const std::vector<std::string>& /*ids*/) {}
+    void OfferKinds(const std::vector<std::string>& ids);
 
 private:
-    void OnCreate() override;
+    using Item = UI_BattleFormation_SoldierItem_New;
 
-    Ref<Button> beginBattle_btn, quit_btn;
+    struct DrawLineRecord {
+        std::string soldier_id;
+        std::vector<Ref<BaseSoldier>> add_soldiers;
+    };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    void MakeItems();
+    void Choose(Item& item);
+    void onSoldierChanged(const std::string& oldId, const std::string& newId);
+    void UseLastFormation(bool use);
+    static bool HasLastFormation();
+
+    void BeginLine();
+    void EndLine();
+    void CheckPlaceSoldiers();
+    void RevertLineSoldier();
+
+    Ref<Node> soldierItem_go, soldierItem_frame, UseLastRow;
+    Ref<UI_BattleFormation_SelectSoldierPanel> selectSoldierPanel;
+    Ref<Button> beginBattle_btn, quit_btn, revert_btn, UseLastHint;
+    Ref<Text> population_txt;
+    Ref<UIDrawLine> ui_drawline;
+    Ref<Toggle> UseLast;
+
+    std::vector<Ref<Item>> tempSoldierItemList;
+    DrawLineRecord curDrawLineRecord;
+    // The undo stack.
+    std::vector<DrawLineRecord> drawLineRecordCache;
+    std::optional<Vec3> lastPlacePosition;
 };
