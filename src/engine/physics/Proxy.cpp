@@ -10,6 +10,7 @@ void Proxy::Refresh()
     if (shapedAt != version) {
         shapedAt = version;
         shape = collider->WorldShape();
+        extent = shape.Extent();
     }
     if (parent != node.Parent() || componentCount != node.Components().size()) {
         parent = node.Parent();

@@ -19,6 +19,8 @@ struct Proxy {
     // Counts up in the order of switching on, which is the order of everything that happens to contacts.
     uint64_t serial = 0;
     Shape shape;
+    // That of the shape.
+    Vec3 extent{0};
     Ref<Body> body;
 
     // As of the current step.
