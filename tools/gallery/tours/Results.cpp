@@ -11,6 +11,7 @@ TOUR(Results)
     tour.Wait(3);
     tour.Show("battle-clash");
     tour.WaitFor("claim_btn1", 120);
+    tour.Wait(0.6);
     tour.Show("battle-won");
     tour.Tap("claim_btn2");
     AwaitMainScreen(tour);
