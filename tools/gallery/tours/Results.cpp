@@ -16,6 +16,13 @@ TOUR(Results)
     tour.Tap("claim_btn2");
     AwaitMainScreen(tour);
 
+    EnterBattle(tour, "Ferrymen");
+    tour.Tap("UseLast");
+    tour.Wait(0.5);
+    tour.Show("formation-last");
+    tour.Tap("quit_btn");
+    AwaitMainScreen(tour);
+
     BeginBattle(tour, {{"A1", 1}}, "Warband");
     tour.WaitFor("continue_btn_lose", 120);
     tour.Show("battle-lost");
