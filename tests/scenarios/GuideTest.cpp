@@ -65,10 +65,13 @@ TEST_F(Tutorial, FindsTheNumbersAndTheChildrenThatItLeansOn)
         const Node& content = *army.content;
         const int epochs = roster.GetTotalEpoch(), unlocked = MilitaryManager::GetTypeEpoch(type) + 2;
         const std::string in = fmt::format(" (type {})", type);
-        Check("the army's two patterns come first, hidden" + in, IsHidden(content.Child(0)) && IsHidden(content.Child(1)));
+        Check("the army's two patterns come first, hidden" + in,
+              IsHidden(content.Child(0)) && IsHidden(content.Child(1)));
         Check("a banner for each epoch, and the type's panel" + in, content.ChildCount() == 2 + epochs + 1);
-        Check("the type's panel follows its epoch's banner" + in, Carries<UI_Military_PanelUnlock>(content.Child(unlocked)));
-        Check("the next epoch's banner follows the panel" + in, Carries<UI_Military_PanelLock>(content.Child(unlocked + 1)));
+        Check("the type's panel follows its epoch's banner" + in,
+              Carries<UI_Military_PanelUnlock>(content.Child(unlocked)));
+        Check("the next epoch's banner follows the panel" + in,
+              Carries<UI_Military_PanelLock>(content.Child(unlocked + 1)));
         const Node& soldiers = *content.Child(unlocked).FindBelow("soldierItemFrame");
         Check("the soldiers' pattern comes first, hidden" + in, IsHidden(soldiers.Child(0)));
         Check("the first soldier shows its attack" + in,

@@ -1,5 +1,5 @@
-#include "game/GameTest.h"
 #include "game/battle/BattleHelper.h"
+#include "game/GameTest.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "engine/ui/Button.h"
 #include "game/guide/HollowOutMask.h"
+#include "engine/ui/Button.h"
 #include "support/PointerTest.h"
 
 using testing::ElementsAre;
