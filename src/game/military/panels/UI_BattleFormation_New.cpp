@@ -17,6 +17,7 @@
 #include "game/core/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/PlayerData.h"
+#include "game/guide/HollowOutMask.h"
 #include "game/guide/UI_Guide3.h"
 #include "game/military/FormationManager.h"
 #include "game/military/MilitaryManager.h"
@@ -65,6 +66,7 @@ void UI_BattleFormation_New::OnCreate()
     UseLastHint->onClick.Add(this,
                              [] { Tell(HasLastFormation() ? "清空阵地后可以使用上次布阵功能" : "没有上次布阵数据"); });
     UseLastRow->SetActive(BattleManager::Instance().CurBattleMode == BattleMode::PVE);
+    GetNode().Find("Mask1")->Get<HollowOutMask>()->SetTarget(&ui_drawline->GetNode());
     FormationManager::Instance().onPopulationChanged.Add(this, &Self::RefreshPopulation);
     FormationManager::Instance().onSoldierSelected.Add(this, &Self::onSoldierChanged);
 }
