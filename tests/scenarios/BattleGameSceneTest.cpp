@@ -1,9 +1,11 @@
 #include "game/battle/BattleGameScene.h"
+#include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Particles.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Config.h"
 #include "game/data/PlayerData.h"
@@ -86,6 +88,26 @@ TEST_F(BattleGameSceneTest, TheHighlightCameraAndTheShadowsFollowQualityModeAndE
         root.Destroy();
     }
     BattleManager::Instance().CurBattleMode = BattleMode::NOT_IN_BATTLE;
+}
+
+TEST_F(BattleGameSceneTest, OnlyAWinThrowsConfetti)
+{
+    Driver& game = Start();
+    const auto thrown = [] {
+        int count = 0;
+        for (const Ref<Particles>& part : Node::FindActive("win_ps")->GetAllInChildren<Particles>())
+            count += part->Count();
+        return count;
+    };
+    BeginBattle(game, {{"A1", 8}, {"A2", 5}}, "Scouts");
+    game.WaitFor("claim_btn1", 120);
+    EXPECT_GT(thrown(), 0);
+    game.Tap("claim_btn1");
+    AwaitMainScreen(game);
+
+    BeginBattle(game, {{"A1", 1}}, "Warband");
+    game.WaitFor("continue_btn_lose", 120);
+    EXPECT_EQ(thrown(), 0);
 }
 
 } // namespace

@@ -92,7 +92,10 @@ TEST_F(Tutorial, FindsTheNumbersAndTheChildrenThatItLeansOn)
               item && roster.GetSoldierCsvConfigById(item->CurId).type == type);
     }
     Check("the first item has its badge", HasChild(items.Child(1), "Num_bg"));
-    Check("the formation's hole mask is there, hidden", IsHiddenMask(formation.FindBelow("Mask1")));
+    const Ref<Node> mask1 = formation.FindBelow("Mask1");
+    Check("the formation's hole mask is there, hidden", IsHiddenMask(mask1));
+    Check("its hole lies over the strip to draw on",
+          mask1 && mask1->Get<HollowOutMask>()->Target() == formation.FindBelow("ui_drawline"));
     for (const char* name : {"quit_btn", "revert_btn", "UseLast", "beginBattle_btn"})
         Check(fmt::format("the formation has {}", name), bool(formation.FindBelow(name)));
 
