@@ -176,7 +176,7 @@ TEST_F(MeleeKindsTest, AGorillaSmashesAndSweepsItsBeamByTurns)
     gorilla.onBattleBegin();
     RunUntilState(gorilla, "Attack_1_State");
     RunUntilHurt(target);
-    EXPECT_GE(SoundMgr::Instance().CountPlayingEffects(), 1);
+    EXPECT_EQ(SoundMgr::Instance().CountPlayingEffects(), 1);
     EXPECT_EQ(HealthOf(left) + HealthOf(right), 200);
     EXPECT_FALSE(gorilla.IsShooting());
 
@@ -192,9 +192,13 @@ TEST_F(MeleeKindsTest, AGorillaSmashesAndSweepsItsBeamByTurns)
     EXPECT_TRUE(gorilla.IsInState(StateName::Idle));
 }
 
-// Its blows alternate two clips; a reset does not start them again from the first.
+// Its blows alternate two clips, and only those of the first sound as they land; a reset does not start them again
+// from the first.
 TEST_F(MeleeKindsTest, AMammothAlternatesItsStampsAcrossBattles)
 {
+    const SoundMgr& sound = SoundMgr::Instance();
+    for (const char* clip : {"Sound/Hit_Heavy", "Sound/Hit_Blunt"})
+        AssetsManager::OnLoadAsset(clip);
     BaseSoldier& mammoth = arena->Spawn(AI, "Z2", {0, 0, 0});
     const BaseSoldier& target = arena->Spawn(PC, "Z0", {0, 0, -2.3f}, 1000);
     mammoth.onBattleBegin();
@@ -203,7 +207,9 @@ TEST_F(MeleeKindsTest, AMammothAlternatesItsStampsAcrossBattles)
     EXPECT_TRUE(mammoth.modelAnimator->IsInState("Attack0"));
     RunUntilHurt(target);
     EXPECT_EQ(HealthOf(target), 990);
-    RunUntilState(mammoth, StateName::AttackCD);
+    EXPECT_EQ(sound.CountPlayingEffects(), 1);
+    RunUntil([&] { return sound.CountPlayingEffects() == 0; });
+    ASSERT_TRUE(mammoth.IsInState(StateName::AttackCD));
 
     arena->Clear();
     ASSERT_EQ(&arena->Spawn(AI, "Z2", {0, 0, 0}), &mammoth);
@@ -213,6 +219,7 @@ TEST_F(MeleeKindsTest, AMammothAlternatesItsStampsAcrossBattles)
     Frames(2);
     EXPECT_TRUE(mammoth.modelAnimator->IsInState("Attack1"));
     RunUntilHurt(next);
+    EXPECT_EQ(sound.CountPlayingEffects(), 0);
     RunUntilState(mammoth, StateName::AttackCD);
     RunUntilState(mammoth, StateName::Attack);
     Frames(2);
