@@ -197,7 +197,7 @@ TEST_F(MeleeKindsTest, AGorillaSmashesAndSweepsItsBeamByTurns)
 TEST_F(MeleeKindsTest, AMammothAlternatesItsStampsAcrossBattles)
 {
     const SoundMgr& sound = SoundMgr::Instance();
-    for (const char* clip : {"Sound/Hit_Heavy", "Sound/Hit_Blunt"})
+    for (const char* clip : {"Sound/Hit_Stomp", "Sound/Hit_Heavy"})
         AssetsManager::OnLoadAsset(clip);
     BaseSoldier& mammoth = arena->Spawn(AI, "Z2", {0, 0, 0});
     const BaseSoldier& target = arena->Spawn(PC, "Z0", {0, 0, -2.3f}, 1000);
