@@ -285,6 +285,8 @@ TEST_F(MeleeKindsTest, ASecondBattleOnTheSamePoolsStartsClean)
             EXPECT_FALSE(IsShown(unit, effect)) << effect;
         if (const auto* melee = dynamic_cast<const NearSoldier*>(&unit); melee && melee->weapon)
             EXPECT_FALSE(melee->weapon->weaponCollider->IsEnabled());
+        if (const auto* gorilla = dynamic_cast<const Gorilla*>(&unit))
+            EXPECT_EQ(gorilla->atkAnima, 0);
         arena->Clear();
     }
 }
