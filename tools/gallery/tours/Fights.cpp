@@ -135,6 +135,7 @@ TOUR_ON_REQUEST(Fights)
         FormUpOpponent();
         tour.Wait(0.2);
         tour.Tap("beginBattle_btn");
+        tour.WaitUntil([] { return !Arena::IsDecided(); });
         if (!tour.IsDrawing()) {
             tour.WaitUntil(Arena::IsDecided, longestFight);
             tour.Show(std::string("fight-") + terrain);
