@@ -293,6 +293,11 @@ void Driver::Draw()
 
 void Driver::Shot(const std::filesystem::path& file)
 {
+    Picture().SavePng(file);
+}
+
+Bitmap Driver::Picture()
+{
     Draw();
-    run->renderer->SavePng(file);
+    return run->renderer->ReadPixels();
 }

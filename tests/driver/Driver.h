@@ -2,6 +2,7 @@
 
 #include "driver/ScreenReading.h"
 #include "engine/base/Event.h"
+#include "engine/render/Bitmap.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
@@ -68,6 +69,7 @@ public:
     // Draws the screen. Needs `render`.
     void Draw();
     void Shot(const std::filesystem::path& file);
+    Bitmap Picture();
 
     // The next start uses them as they are then.
     DriverOptions options;
