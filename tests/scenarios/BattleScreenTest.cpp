@@ -183,6 +183,20 @@ TEST_F(BattleScreen, ADecidedBattleHasNoRetreatAndNoSkills)
     EXPECT_FALSE(Part("Skill0").Get<UI_PressBtn>()->interactable);
 }
 
+TEST_F(BattleScreen, AResultThatIsDueWhenTheBattleIsLeftNeverComes)
+{
+    Start();
+    Driver& game = Fight();
+    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().aiTotalSoldiers))
+        soldier->onDead(true);
+    game.Frames(1);
+    Battle().ExitBattleScene(true, true);
+    AwaitMainScreen(game);
+    game.Wait(3);
+    EXPECT_FALSE(Shows("winPanel"));
+    EXPECT_EQ(TopPanel(), "UI_War");
+}
+
 TEST_F(BattleScreen, TheBossBarCountsEmptiedBandsAcrossStages)
 {
     Start();
