@@ -2,7 +2,6 @@
 #include "driver/Scenario.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/SoldierGroup.h"
 #include "game/units/BaseSoldier.h"
 
 namespace {
@@ -72,10 +71,9 @@ TEST_F(Opponents, TheCampaignsRidersCastAgainAndAgainInGameTimeUntilTheBattleIsD
     for (int battle = 0; battle < 2; ++battle) {
         SCOPED_TRACE(battle);
         casts.clear();
-        EnterBattle(game, "Warband");
-        for (const Ref<BaseSoldier>& soldier : Battle().GroupOf(BattleCamp::AI).soldiers)
-            if (soldier->soldierType == SoldierType::A2)
-                soldier->soldierGroupType = SoldierGroupType::Mount;
+        EnterBattle(game, "Scouts");
+        for (const float x : {-1.5f, 1.5f})
+            Battle().GenerateSoldier_AI_ByBattleEnemy("B3", {x, 0, 15}, {0, 0, -1});
         Fight();
         game.WaitUntil([&] { return casts.size() == 2; }, 30);
         // The first waits for the skill's first cooldown of 3 s, and every one a further 3 to 5 s.
