@@ -174,9 +174,7 @@ TEST_F(BattleScreen, ADecidedBattleHasNoRetreatAndNoSkills)
 {
     Start();
     Driver& game = Fight();
-    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().aiTotalSoldiers))
-        soldier->onDead(true);
-    game.Frames(1);
+    DefeatOpponent(game);
     ASSERT_FALSE(Battle().InBattle);
     EXPECT_FALSE(Shows("backButton"));
     game.Wait(4);
@@ -187,9 +185,7 @@ TEST_F(BattleScreen, AResultThatIsDueWhenTheBattleIsLeftNeverComes)
 {
     Start();
     Driver& game = Fight();
-    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().aiTotalSoldiers))
-        soldier->onDead(true);
-    game.Frames(1);
+    DefeatOpponent(game);
     Battle().ExitBattleScene(true, true);
     AwaitMainScreen(game);
     game.Wait(3);

@@ -123,8 +123,7 @@ TEST_F(Battles, AWinStandsAgainstBackAndAPendingAdvertHoldsBothClaims)
     const int diamonds = PlayerData::Get().diamond;
     BeginBattle(game, strongArmy, "Scouts");
     const Vec2 back = PointOf("backButton");
-    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().aiTotalSoldiers))
-        soldier->onDead(true);
+    DefeatOpponent(game);
     for (int tap = 0; tap < 4; ++tap) {
         game.Tap(back);
         game.Wait(0.4);
