@@ -148,10 +148,13 @@ TEST_F(Formation, DeveloperKeysNeedTheCheatSwitchAndLeaveNothingToUndo)
         game.Key("L");
         ExpectCounted(3);
     }
-    Undo();
+    // The cover keeps the strip from drawing while the restored formation stands.
     Draw();
     ExpectCounted(3);
     game.Key("K");
+    ExpectCounted(0);
+    // The lines drawn before the restoring are no longer there to undo.
+    Undo();
     ExpectCounted(0);
     Draw();
     Undo();
