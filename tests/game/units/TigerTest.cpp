@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <numeric>
+#include <set>
 
 namespace {
 
@@ -309,6 +310,27 @@ TEST_F(ShippedTiger, KeepsToTheRulesOfItsSteps)
                 EXPECT_TRUE(step.FindSummonData(skill.back() == '1' ? "Summon_A1" : "Summon_A2"));
         }
     }
+}
+
+TEST_F(ShippedTiger, AStrongArmyMeetsEverySkillAndAllStepsWithoutAnError)
+{
+    auto& tiger = dynamic_cast<Tigger&>(arena->Spawn(AI, "WorldBoss1", {0, 0, 12}));
+    tiger.SetStepProperty(0);
+    arena->Deploy(PC, "A1", 12, 6, 2, 20000);
+    arena->Deploy(PC, "A2", 8, 4, 6, 20000);
+    for (const Ref<BaseSoldier>& soldier : Arena::Living(PC))
+        soldier->SetSoldierAtk(120);
+    arena->Begin();
+    std::set<std::string> states;
+    RunUntil(
+        [&] {
+            states.insert(tiger.curStateName());
+            return Arena::Living(PC).empty();
+        },
+        600);
+    EXPECT_EQ(tiger.currentProperty(), nullptr);
+    for (const char* state : {"SummonState_1", "SummonState_2", "SummonBomb", "DashState", "AttackState"})
+        EXPECT_TRUE(states.contains(std::string("TiggerAI+") + state)) << state;
 }
 
 } // namespace
