@@ -25,8 +25,7 @@ protected:
     {
         Driver& game = *driver;
         Random::Seed(5);
-        Battle().EnterWorldBoss(*ConfigManager::Instance().GetWorldBossConfig(SoldierType::WorldBoss1), "1");
-        AwaitField(game);
+        EnterBossBattle(game);
         EXPECT_EQ(Battle().CurBattleMode, BattleMode::WORLDBOSS);
         PlaceArmy(army);
         const Ref<Tigger> tiger = Battle().curWorldBoss->GetNode().Get<Tigger>();
