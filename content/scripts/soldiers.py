@@ -25,7 +25,8 @@ KINDS = [
     ("D31", "C31", 1.5, 2), ("D32", "C32", 1.5, 1.2), ("D41", "C41", 3, 2.6), ("D42", "C42", 2.2, 1.2),
 ]
 # The world boss: its real health and attack come from its steps in Config/WorldBoss, so these only carry it until
-# its first step begins. Kind, epoch, attack and health.
+# it is first hit. Kind, epoch, attack and health. It heads the table, which must end with the last epoch, and has no
+# military type, so that no training or formation counts it.
 BOSSES = [("WorldBoss1", 1, 30, 3000)]
 # At every tenth level a type waits until its partner is no more than LAG levels behind.
 PARTNER, LAG = {1: 2, 2: 1, 3: 1, 4: 2}, 5
@@ -46,13 +47,13 @@ def soldier(kind, follows, attack, health):
 
 def boss(kind, epoch, attack, health):
     return (kind, epoch, f"Soldier.{kind}", "", LEVELS_PER_EPOCH * epoch, attack, GROWTH, .8, health, GROWTH, 0,
-            *IRON[epoch], 1, 1, 1, "Enemy")
+            *IRON[epoch], 0, 0, 0, "Enemy")
 
 
 write("soldier.csv",
       "id,epoch,name,preSoldier,maxLevel,attack_base,attack_coe1,attack_coe2,hp_base,hp_coe1,hp_coe2,"
       "upgrade_base,upgrade_coe,repPopulation,type,populationLimit,belongType",
-      "written by content/scripts/soldiers.py", [soldier(*kind) for kind in KINDS] + [boss(*kind) for kind in BOSSES])
+      "written by content/scripts/soldiers.py", [boss(*kind) for kind in BOSSES] + [soldier(*kind) for kind in KINDS])
 write("soldierUpgradeCondition.csv", "level,target1,level1,target2,level2,target3,level3,target4,level4",
       "written by content/scripts/soldiers.py; a target level is one more than the level needed",
       [(level, *(cell for partner in PARTNER.values() for cell in (partner, level - LAG + 1)))
