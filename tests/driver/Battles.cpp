@@ -4,6 +4,7 @@
 #include "game/core/LoadSceneManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/online/WorldBossConfig.h"
+#include "game/units/BaseSoldier.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ void AwaitField(Driver& game)
 void AwaitMainScreen(Driver& game)
 {
     AwaitScene(game, "Bar_Develop");
+}
+
+void DefeatOpponent(Driver& game)
+{
+    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(BattleManager::Instance().aiTotalSoldiers))
+        soldier->onDead(true);
+    game.Frames(1);
 }
 
 void PlaceArmy(const std::vector<Rank>& army)
