@@ -21,6 +21,10 @@ TOUR(WorldBoss)
     tiger.SwitchState(StateName::Dash);
     tour.Wait(1);
     tour.Show("boss-dash");
+    tiger.onGetDamage(12000, DamageType::Near);
+    tiger.SwitchState("SummonState_2");
+    tour.Wait(3.5);
+    tour.Show("boss-summon");
 
     tour.WaitFor("continue_btn_over", 300);
     tour.Show("boss-result");

@@ -483,7 +483,7 @@ float Tigger::GetBossSkillRestCD(const std::string& skillState) const
     return found == bossSkillCD_Map.end() ? 0 : found->second.cdTimer;
 }
 
-std::string Tigger::FindUsableSkill() const
+std::string Tigger::FindUsableSkill()
 {
     const auto* step = currentProperty();
     if (grandCD || !step)
@@ -496,13 +496,12 @@ std::string Tigger::FindUsableSkill() const
     return std::string(ready.empty() ? noSkill : ready[Random::Range(0, int(ready.size()))]);
 }
 
-bool Tigger::FitSkillCondition(std::string_view skillState) const
+bool Tigger::FitSkillCondition(std::string_view skillState)
 {
-    auto& self = const_cast<Tigger&>(*this);
     if (skillState == summonState1)
-        return self.CheckSummonersDead(std::string(summonA1));
+        return CheckSummonersDead(std::string(summonA1));
     if (skillState == summonState2)
-        return self.CheckSummonersDead(std::string(summonA2));
+        return CheckSummonersDead(std::string(summonA2));
     if (skillState == bombState)
         return !curBombWeapon || curBombWeapon->isDead();
     return true;

@@ -53,8 +53,9 @@ public:
     // Which attack level the damage of this step has reached. It never passes the last level of atk_levels.
     int FindAtkIndex() const;
     // The name of a skill's state, or "NoSkill".
-    std::string FindUsableSkill() const;
-    virtual bool FitSkillCondition(std::string_view skillState) const;
+    std::string FindUsableSkill();
+    // Whether the skill's own condition holds. Asking forgets a summon of which none lives.
+    virtual bool FitSkillCondition(std::string_view skillState);
     // Starts the skill's own cooldown and the shared one.
     void SetBossSkillCD(const std::string& skillState);
     bool isBossSkillCD(const std::string& skillState) const { return bossSkillCD_Map.contains(skillState); }
