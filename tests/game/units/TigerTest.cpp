@@ -209,7 +209,7 @@ TEST_F(TigerTest, ABombFliesOnItsArcAndBlowsUpTheArmyAtTheEndOfItsFuse)
     BattleManager::Instance().InBattle = false;
 }
 
-TEST_F(TigerTest, ABombBrokenBeforeItsTimeHarmsNobody)
+TEST_F(TigerTest, ABombBrokenBeforeItsTimeOrAfterTheBattleHarmsNobody)
 {
     Tigger& tiger = Tiger();
     const BaseSoldier& soldier = arena->Spawn(PC, "A1", {0, 0, 2});
@@ -228,7 +228,13 @@ TEST_F(TigerTest, ABombBrokenBeforeItsTimeHarmsNobody)
         EXPECT_FALSE(soldier.isDead());
         EXPECT_TRUE(tiger.FitSkillCondition("SummonBomb"));
     }
+    // The battle is decided between the blast and its damage.
+    tiger.SummonBomb();
+    RunUntil([&] { return tiger.lastBomb()->isDead(); }, 12);
+    EXPECT_TRUE(Node::FindActive("Boss_Blast"));
     BattleManager::Instance().InBattle = false;
+    Frames(60);
+    EXPECT_FALSE(soldier.isDead());
 }
 
 TEST_F(TigerTest, ADashWindsUpThenRunsAtTheFarthestUntilASpearmanStopsIt)
@@ -241,6 +247,7 @@ TEST_F(TigerTest, ADashWindsUpThenRunsAtTheFarthestUntilASpearmanStopsIt)
         SCOPED_TRACE(test.kind);
         Tigger& tiger = Tiger({0, 0, 10});
         arena->Spawn(PC, "A2", {0, 0, 6}, 1000);
+        const BaseSoldier& friendly = arena->Spawn(AI, "A2", {0.5f, 0, 4}, 1000);
         BaseSoldier& target = arena->Spawn(PC, test.kind, {0, 0, 0}, 1000);
         tiger.SwitchState(StateName::Dash);
         Frames(119);
@@ -258,9 +265,22 @@ TEST_F(TigerTest, ADashWindsUpThenRunsAtTheFarthestUntilASpearmanStopsIt)
             EXPECT_EQ(HealthOf(target), 1000 - AttackOf(tiger));
             EXPECT_EQ(HealthOf(*Arena::Living(PC)[0]), 1000 - AttackOf(tiger));
         }
+        EXPECT_EQ(HealthOf(friendly), 1000);
         EXPECT_FALSE(tiger.GetNode().Find("dashCollider")->Get<Collider>()->IsEnabled());
         arena->Clear();
     }
+}
+
+TEST_F(TigerTest, WithNoSkillReadyItChasesTheNearestAtOnce)
+{
+    Tigger& tiger = Tiger();
+    arena->Spawn(PC, "A1", {3, 0, 0});
+    const BaseSoldier& nearest = arena->Spawn(PC, "A1", {0, 0, 4});
+    tiger.SetBossSkillCD("SummonState_1");
+    tiger.onBattleBegin();
+    Frames(2);
+    EXPECT_TRUE(tiger.IsInState(StateName::Chase));
+    EXPECT_EQ(tiger.curTarget.Get(), &nearest);
 }
 
 TEST_F(TigerTest, EachClawLandsAtItsOwnTimeAndIsOffInThePause)
