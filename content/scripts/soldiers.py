@@ -32,6 +32,9 @@ WILD_MELEE = [
     ("Z0", 0, 2.5), ("Z1", 3, 12), ("Z1_1", 1.1, 1), ("Z1_3", .9, 1), ("Z1_4", 1.5, 1.6),
     ("Z2", 4, 16), ("Z2_1", 1, 1.3), ("Z2_3", .8, .8), ("Z3", 2.5, 4), ("Z3_1", 1.2, .9),
 ]
+# The world boss, which stands with the wild kinds. Its real health and attack come from its steps in Config/WorldBoss,
+# so these only carry it until it is first hit.
+BOSSES = [("WorldBoss1", 3, 30)]
 # At every tenth level a type waits until its partner is no more than LAG levels behind.
 PARTNER, LAG = {1: 2, 2: 1, 3: 1, 4: 2}, 5
 
@@ -57,7 +60,8 @@ def wild(kind, attack, health):
 def rows():
     players = [soldier(*kind) for kind in KINDS]
     first_epoch = sum(1 for row in players if row[1] == 1)
-    return players[:first_epoch] + [wild(*kind) for kind in WILD_MELEE] + players[first_epoch:]
+    others = [wild(*kind) for kind in WILD_MELEE + BOSSES]
+    return players[:first_epoch] + others + players[first_epoch:]
 
 
 write("soldier.csv",

@@ -2,6 +2,8 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/online/WorldBossConfig.h"
 #include "game/units/BaseSoldier.h"
 
 namespace {
@@ -18,6 +20,13 @@ void AwaitScene(Driver& game, std::string_view panel)
 void EnterBattle(Driver& game, const std::string& enemyGroup, int level)
 {
     BattleManager::Instance().EnterPVE(enemyGroup, level, "grass");
+    AwaitField(game);
+}
+
+void EnterBossBattle(Driver& game)
+{
+    BattleManager::Instance().EnterWorldBoss(*ConfigManager::Instance().GetWorldBossConfig(SoldierType::WorldBoss1),
+                                             "1");
     AwaitField(game);
 }
 

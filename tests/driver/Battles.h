@@ -9,6 +9,8 @@ struct Rank {
 
 // Enters a campaign battle as the war map does, and waits for the formation panel.
 void EnterBattle(Driver& game, const std::string& enemyGroup, int level = 1);
+// Enters the battle against the first world boss, as its panel does, and waits for the formation panel.
+void EnterBossBattle(Driver& game);
 // Waits for the formation panel of a battle that was entered some other way.
 void AwaitField(Driver& game);
 // Places the player's soldiers, the first rank in front, whatever the limits.
