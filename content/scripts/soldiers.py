@@ -24,6 +24,9 @@ KINDS = [
     ("D11", "C11", .9, 1.25), ("D12", "C12", 1.5, .95), ("D21", "C21", 1.2, .6), ("D22", "C22", 1.4, .5),
     ("D31", "C31", 1.5, 2), ("D32", "C32", 1.5, 1.2), ("D41", "C41", 3, 2.6), ("D42", "C42", 2.2, 1.2),
 ]
+# Wild shooters that only enemy groups field: kind, military type, and attack and health beside a first spearman. They
+# count their levels from the first, so that the level of their group alone sets their strength.
+WILD_SHOOTERS = [("Z1_2", 2, 1, .5), ("Z2_2", 2, 1.1, .45), ("Z3_2", 2, 1.4, .6)]
 # At every tenth level a type waits until its partner is no more than LAG levels behind.
 PARTNER, LAG = {1: 2, 2: 1, 3: 1, 4: 2}, 5
 
@@ -41,10 +44,16 @@ def soldier(kind, follows, attack, health):
             *IRON[epoch], WEIGHT[military_type], military_type, LIMIT[military_type][epoch], "Player")
 
 
+def wild(kind, military_type, attack, health):
+    return (kind, 1, f"Soldier.{kind}", "", 4 * LEVELS_PER_EPOCH, round(ATTACK * attack), GROWTH, .8,
+            round(HEALTH * health), GROWTH, 0, *IRON[1], WEIGHT[military_type], military_type,
+            LIMIT[military_type][1], "Enemy")
+
+
 write("soldier.csv",
       "id,epoch,name,preSoldier,maxLevel,attack_base,attack_coe1,attack_coe2,hp_base,hp_coe1,hp_coe2,"
       "upgrade_base,upgrade_coe,repPopulation,type,populationLimit,belongType",
-      "written by content/scripts/soldiers.py", [soldier(*kind) for kind in KINDS])
+      "written by content/scripts/soldiers.py", [soldier(*kind) for kind in KINDS] + [wild(*kind) for kind in WILD_SHOOTERS])
 write("soldierUpgradeCondition.csv", "level,target1,level1,target2,level2,target3,level3,target4,level4",
       "written by content/scripts/soldiers.py; a target level is one more than the level needed",
       [(level, *(cell for partner in PARTNER.values() for cell in (partner, level - LAG + 1)))

@@ -42,6 +42,8 @@ private:
     {
         const float rate = rule.followsAttackSpeed ? Stats().AttackSpeedRate() : 1;
         sequence.totalTime = rule.length / rate;
+        if (rule.resetsTriggers)
+            soldier.ResetAnimaTrigger();
         sequence.AddEvent(0, [this, rate] {
             if (rule.turnsToTarget)
                 FaceTarget();

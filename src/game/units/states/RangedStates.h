@@ -10,6 +10,8 @@ class SiegeSoldier;
 struct ShotRule {
     float release = 0.5f, length = 1;
     bool followsAttackSpeed = true, turnsToTarget = true;
+    // Clears the clip's triggers before it draws.
+    bool resetsTriggers = false;
 };
 
 // Salvos follow one another every `interval` seconds whatever the attack speed, and each leaves `release` after it
