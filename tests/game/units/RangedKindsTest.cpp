@@ -149,17 +149,23 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
              arena->Begin();
              RunUntil([&] { return HealthOf(ours) < 100 && HealthOf(theirs) < 100; });
          }},
-        {"a throw that is cut short gives back its load",
+        {"a throw cut short gives back its load, and a machine dazed at the end of its battle is not in the next",
          [this] {
              BaseSoldier& trebuchet = arena->Spawn(AI, "C41", Vec3(0));
              arena->Spawn(PC, "A1", {0, 0, -6});
              trebuchet.onBattleBegin();
              RunUntil([&] { return Muzzle(trebuchet).ChildCount() == 1; });
-             trebuchet.onUseSkill({0, 0, -6});
-             Frames();
-             EXPECT_EQ(Muzzle(trebuchet).ChildCount(), 1);
-             Run(0.5);
+             trebuchet.onGetDamage(1000, DamageType::Near);
              EXPECT_EQ(Muzzle(trebuchet).ChildCount(), 0);
+
+             NewArena();
+             auto& ballista = dynamic_cast<SiegeSoldier&>(arena->Spawn(AI, "C42", Vec3(0)));
+             arena->Spawn(PC, "A1", {1.2f, 0, 0});
+             ballista.onBattleBegin();
+             RunUntilState(ballista, StateName::Daze);
+             arena->Clear();
+             EXPECT_EQ(&arena->Spawn(AI, "C42", Vec3(0)), &ballista);
+             EXPECT_FALSE(ballista.inDaze);
          }},
     };
     for (const Fight& fight : fights) {
@@ -167,4 +173,35 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
         NewArena();
         fight.play();
     }
+}
+
+// Of every kind against every other, three a side, and the second of each pair of fights on the pools of the first.
+TEST_F(RangedKindsTest, EveryKindFightsEveryOtherToTheEndTwice)
+{
+    const auto kindsOf = [](std::string_view side) {
+        std::vector<std::string> kinds;
+        for (const EnumMember& kind : MembersOf(SoldierType()))
+            if (Templates::Exists(fmt::format("Prefabs/Soldiers/{}/{}", side, kind.Name())))
+                kinds.emplace_back(kind.Name());
+        return kinds;
+    };
+    const std::vector<std::string> ours = kindsOf("Player"), theirs = kindsOf("Enemy");
+    ASSERT_GE(ours.size(), 14);
+    Time::SetScale(4);
+    for (const std::string& our : ours)
+        for (const std::string& their : theirs) {
+            SCOPED_TRACE(our + " against " + their);
+            for (int round = 0; round < 2; ++round) {
+                arena->Deploy(PC, our, 3, 3, 4);
+                arena->Deploy(AI, their, 3, 3, 4);
+                for (const Ref<BaseSoldier>& soldier : arena->soldiers) {
+                    ASSERT_TRUE(soldier->IsInState(StateName::Idle) && HealthOf(*soldier) == 100);
+                    const auto* machine = dynamic_cast<const SiegeSoldier*>(soldier.Get());
+                    ASSERT_FALSE(machine && (machine->inDaze || Muzzle(*machine).ChildCount() > 0));
+                }
+                arena->Begin();
+                RunUntil(Arena::IsDecided, 240);
+                arena->Clear();
+            }
+        }
 }
