@@ -25,7 +25,9 @@ KINDS = [
     ("D31", "C31", 1.5, 2), ("D32", "C32", 1.5, 1.2), ("D41", "C41", 3, 2.6), ("D42", "C42", 2.2, 1.2),
 ]
 # Wild shooters that only enemy groups field: kind, military type, and attack and health beside a first spearman. They
-# count their levels from the first, so that the level of their group alone sets their strength.
+# count their levels from the first, so that the level of their group alone sets their strength. They follow the
+# first age's: a lookup by type and age takes the first row that matches, and the table's last row must be of the last
+# age.
 WILD_SHOOTERS = [("Z1_2", 2, 1, .5), ("Z2_2", 2, 1.1, .45), ("Z3_2", 2, 1.4, .6)]
 # At every tenth level a type waits until its partner is no more than LAG levels behind.
 PARTNER, LAG = {1: 2, 2: 1, 3: 1, 4: 2}, 5
@@ -50,10 +52,13 @@ def wild(kind, military_type, attack, health):
             LIMIT[military_type][1], "Enemy")
 
 
+rows = [soldier(*kind) for kind in KINDS]
+first_age = sum(1 for row in rows if row[1] == 1)
+rows[first_age:first_age] = [wild(*kind) for kind in WILD_SHOOTERS]
 write("soldier.csv",
       "id,epoch,name,preSoldier,maxLevel,attack_base,attack_coe1,attack_coe2,hp_base,hp_coe1,hp_coe2,"
       "upgrade_base,upgrade_coe,repPopulation,type,populationLimit,belongType",
-      "written by content/scripts/soldiers.py", [soldier(*kind) for kind in KINDS] + [wild(*kind) for kind in WILD_SHOOTERS])
+      "written by content/scripts/soldiers.py", rows)
 write("soldierUpgradeCondition.csv", "level,target1,level1,target2,level2,target3,level3,target4,level4",
       "written by content/scripts/soldiers.py; a target level is one more than the level needed",
       [(level, *(cell for partner in PARTNER.values() for cell in (partner, level - LAG + 1)))
