@@ -114,3 +114,15 @@ private:
     Ref<FiredWeapon> curBullet;
     bool isbeginBattle = false;
 };
+
+// A machine that makes a projectile of its own for each shot, which ends itself. It has no skill.
+class SelfLoadingMachine : public SiegeSoldier {
+protected:
+    std::unique_ptr<BaseSkill> GetSkill() override { return nullptr; }
+    Ref<FiredWeapon> ApplyWeapon() override { return CopyWeapon(); }
+};
+
+class SelfLoadingProperty : public RemoteSoldierProperty {
+public:
+    SelfLoadingProperty() { shootSpeed = 10; }
+};

@@ -40,10 +40,9 @@ private:
 
 BaseAI Aircraft::GetAI()
 {
-    BaseAI ai = SiegeAI("AircraftAI", *this,
-                        {.shot = {.release = 0, .length = 0.1f, .followsAttackSpeed = false, .turnsToTarget = false}});
-    ai.Remove(StateName::Volley);
-    ai.Remove(StateName::Daze);
+    BaseAI ai =
+        UndazedSiegeAI("AircraftAI", *this,
+                       {.shot = {.release = 0, .length = 0.1f, .followsAttackSpeed = false, .turnsToTarget = false}});
     ai.Add<FlyingMarchState>(*this);
     ai.Add<FlyingChaseState>(*this);
     return ai;

@@ -3,22 +3,17 @@
 #include "game/units/RemoteSoldier.h"
 #include "game/units/SoldierMove.h"
 
-// A flying machine: it goes straight where it is sent, over everything, and fires a bullet of its own at each shot.
-// Against another of its kind it aims at the model in the air. It is never dazed and has no skill.
-class Aircraft : public SiegeSoldier {
+// A flying machine: it goes straight where it is sent, over everything, and fires bullets. Against another of its kind
+// it aims at the model in the air. It is never dazed.
+class Aircraft : public SelfLoadingMachine {
 public:
     void ShootAt(const BaseSoldier& target) override;
 
 protected:
     BaseAI GetAI() override;
-    std::unique_ptr<BaseSkill> GetSkill() override { return nullptr; }
-    Ref<FiredWeapon> ApplyWeapon() override { return CopyWeapon(); }
 };
 
-class AircraftProperty : public RemoteSoldierProperty {
-public:
-    AircraftProperty() { shootSpeed = 10; }
-};
+class AircraftProperty : public SelfLoadingProperty {};
 
 // Puts its unit at each point that it is given, at the height at which it flies, and turns it that way.
 class AircraftMove final : public Component, public ISoldierMove {

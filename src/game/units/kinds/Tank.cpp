@@ -8,10 +8,7 @@ REGISTER_COMPONENT(TankProperty);
 
 BaseAI Tank::GetAI()
 {
-    BaseAI ai = SiegeAI("TankAI", *this);
-    ai.Remove(StateName::Volley);
-    ai.Remove(StateName::Daze);
-    return ai;
+    return UndazedSiegeAI("TankAI", *this);
 }
 
 void Tank::ShootAt(const BaseSoldier& target)

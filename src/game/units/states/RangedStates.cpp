@@ -242,3 +242,11 @@ BaseAI SiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules)
     ai.Add<DazeState>(unit);
     return ai;
 }
+
+BaseAI UndazedSiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules)
+{
+    BaseAI ai = SiegeAI(std::move(name), unit, rules);
+    ai.Remove(StateName::Volley);
+    ai.Remove(StateName::Daze);
+    return ai;
+}

@@ -43,3 +43,5 @@ struct SiegeRules {
 
 // Idle, March, Target, Chase, Attack, AttackCD, Dead, Volley and Daze.
 BaseAI SiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules = {});
+// The same without Volley and Daze, for a machine that has no skill and is never dazed.
+BaseAI UndazedSiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules = {});
