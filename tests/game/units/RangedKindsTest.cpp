@@ -63,6 +63,20 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
                  EXPECT_EQ(Damage(targets), lost);
              }
          }},
+        {"volleys: three arrows, three salvos of three, two bolts, or a single throw",
+         [this] {
+             for (const auto& [kind, lost] :
+                  {std::pair{"B2", 30}, {"C21", 90}, {"C22", 20}, {"Z3_2", 30}, {"B4", 10}, {"C42", 10}}) {
+                 SCOPED_TRACE(kind);
+                 NewArena();
+                 BaseSoldier& shooter = arena->Spawn(AI, kind, Vec3(0));
+                 BaseSoldier& mound = Mound({0, 0, -7});
+                 shooter.onUseSkill({0, 0, -7});
+                 RunUntilState(shooter, StateName::AttackCD);
+                 Run(1);
+                 EXPECT_EQ(Damage({&mound}), lost);
+             }
+         }},
         {"bolts fly flat through as many as they may, and the arbalest's throw the dead",
          [this] {
              for (const auto& [kind, hurt, fall] : {std::tuple{"C22", 2, StateName::Dead},
