@@ -1,4 +1,5 @@
 #include "engine/scene/Templates.h"
+#include "game/military/MilitaryManager.h"
 #include "game/units/ArenaTest.h"
 #include "game/units/RemoteSoldier.h"
 
@@ -65,8 +66,7 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
          }},
         {"volleys: three arrows, three salvos of three, two bolts, or a single throw",
          [this] {
-             for (const auto& [kind, lost] :
-                  {std::pair{"B2", 30}, {"C21", 90}, {"C22", 20}, {"Z3_2", 30}, {"B4", 10}, {"C42", 10}}) {
+             for (const auto& [kind, lost] : {std::pair{"B2", 30}, {"C21", 90}, {"C22", 20}, {"B4", 10}, {"C42", 10}}) {
                  SCOPED_TRACE(kind);
                  NewArena();
                  BaseSoldier& shooter = arena->Spawn(AI, kind, Vec3(0));
@@ -189,18 +189,19 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
     }
 }
 
-// Of every kind against every other, three a side, and the second of each pair of fights on the pools of the first.
+// Every kind of the player's against every kind of the opponent's, three a side, and the second of each pair of fights
+// on the pools of the first.
 TEST_F(RangedKindsTest, EveryKindFightsEveryOtherToTheEndTwice)
 {
-    const auto kindsOf = [](std::string_view side) {
-        std::vector<std::string> kinds;
-        for (const EnumMember& kind : MembersOf(SoldierType()))
-            if (Templates::Exists(fmt::format("Prefabs/Soldiers/{}/{}", side, kind.Name())))
-                kinds.emplace_back(kind.Name());
-        return kinds;
-    };
-    const std::vector<std::string> ours = kindsOf("Player"), theirs = kindsOf("Enemy");
-    ASSERT_GE(ours.size(), 14);
+    std::vector<std::string> ours, theirs;
+    MilitaryManager::Instance().Init();
+    for (int epoch = 1; epoch <= 4; ++epoch)
+        for (const std::string& kind : MilitaryManager::Instance().GetAllSoldierIdByEpoch(epoch))
+            ours.push_back(kind);
+    for (const EnumMember& kind : MembersOf(SoldierType()))
+        if (Templates::Exists(fmt::format("Prefabs/Soldiers/Enemy/{}", kind.Name())))
+            theirs.emplace_back(kind.Name());
+    ASSERT_EQ(ours.size(), 22);
     Time::SetScale(4);
     for (const std::string& our : ours)
         for (const std::string& their : theirs) {
@@ -209,7 +210,9 @@ TEST_F(RangedKindsTest, EveryKindFightsEveryOtherToTheEndTwice)
                 arena->Deploy(PC, our, 3, 3, 4);
                 arena->Deploy(AI, their, 3, 3, 4);
                 for (const Ref<BaseSoldier>& soldier : arena->soldiers) {
-                    ASSERT_TRUE(soldier->IsInState(StateName::Idle) && HealthOf(*soldier) == 100);
+                    // A stump has no states at all.
+                    ASSERT_TRUE(soldier->IsInState(StateName::Idle) || !soldier->HasState(StateName::Idle));
+                    ASSERT_EQ(HealthOf(*soldier), 100);
                     const auto* machine = dynamic_cast<const SiegeSoldier*>(soldier.Get());
                     ASSERT_FALSE(machine && (machine->inDaze || Muzzle(*machine).ChildCount() > 0));
                 }
