@@ -112,6 +112,15 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
                  EXPECT_FALSE(rider.IsInState(StateName::Dead));
              }
          }},
+        {"a mounted archer that charges onto a machine shoots it where it stands, though the machine is dazed",
+         [this] {
+             BaseSoldier& rider = arena->Spawn(AI, "C32", Vec3(0));
+             const BaseSoldier& machine = arena->Spawn(PC, "B4", {0, 0, -9}, 30);
+             arena->Begin();
+             rider.onUseSkill(machine.Position());
+             RunUntilState(machine, StateName::Daze);
+             RunUntil([&] { return machine.isDead(); }, 20);
+         }},
         {"a stone bursts about its target and throws the dead, and a fire pot burns in rounds",
          [this] {
              BaseSoldier& catapult = arena->Spawn(AI, "B4", Vec3(0));
