@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
+#include "game/units/BaseSoldier.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ void AwaitField(Driver& game)
 void AwaitMainScreen(Driver& game)
 {
     AwaitScene(game, "Bar_Develop");
+}
+
+void DefeatOpponent(Driver& game)
+{
+    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(BattleManager::Instance().aiTotalSoldiers))
+        soldier->onDead(true);
+    game.Frames(1);
 }
 
 void PlaceArmy(const std::vector<Rank>& army)

@@ -15,5 +15,7 @@ void AwaitField(Driver& game);
 void PlaceArmy(const std::vector<Rank>& army);
 // Enters, places the army and presses the button.
 void BeginBattle(Driver& game, const std::vector<Rank>& army, const std::string& enemyGroup, int level = 1);
+// Every opponent falls, which wins the fight in the next frame.
+void DefeatOpponent(Driver& game);
 // Waits until the main screen is back.
 void AwaitMainScreen(Driver& game);

@@ -169,9 +169,14 @@ void UI_BattleFormation_New::Update()
 {
     if (const bool restores = Input::KeyPressed("L");
         Config::Get().openCheatButton && (restores || Input::KeyPressed("K"))) {
-        UseLast->SetOnWithoutNotify(restores && HasLastFormation());
-        ui_drawline->EndLine();
-        UseLastFormation(UseLast->IsOn());
+        if (restores && !HasLastFormation()) {
+            // Says that there is none, and leaves the field as it is.
+            BattleManager::Instance().LoadLastFormationData();
+        } else {
+            UseLast->SetOnWithoutNotify(restores);
+            ui_drawline->EndLine();
+            UseLastFormation(restores);
+        }
     }
     if (!UseLast->IsOn())
         CheckPlaceSoldiers();
