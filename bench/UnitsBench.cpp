@@ -6,6 +6,7 @@
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
+#include <optional>
 
 namespace {
 
