@@ -24,14 +24,15 @@ KINDS = [
     ("D11", "C11", .9, 1.25), ("D12", "C12", 1.5, .95), ("D21", "C21", 1.2, .6), ("D22", "C22", 1.4, .5),
     ("D31", "C31", 1.5, 2), ("D32", "C32", 1.5, 1.2), ("D41", "C41", 3, 2.6), ("D42", "C42", 2.2, 1.2),
 ]
-# The wild melee kinds that only opponents field, with their attack and health beside a first spearman's. Their level
+# The wild kinds that only opponents field, with their attack and health beside a first spearman's. Their level
 # is that of the enemy group, on the whole scale of levels, so they all count as of the first epoch; they come after
 # its player rows, which the lookups by military type must find first, and before the later epochs, since the last row
-# gives the number of epochs. Every wild kind counts as infantry.
+# gives the number of epochs. Every wild kind counts as infantry, the shooters too.
 WILD_MELEE = [
     ("Z0", 0, 2.5), ("Z1", 3, 12), ("Z1_1", 1.1, 1), ("Z1_3", .9, 1), ("Z1_4", 1.5, 1.6),
     ("Z2", 4, 16), ("Z2_1", 1, 1.3), ("Z2_3", .8, .8), ("Z3", 2.5, 4), ("Z3_1", 1.2, .9),
 ]
+WILD_SHOOTERS = [("Z1_2", 1, .5), ("Z2_2", 1.1, .45), ("Z3_2", 1.4, .6)]
 # The world boss, which stands with the wild kinds. Its real health and attack come from its steps in Config/WorldBoss,
 # so these only carry it until it is first hit.
 BOSSES = [("WorldBoss1", 3, 30)]
@@ -60,7 +61,7 @@ def wild(kind, attack, health):
 def rows():
     players = [soldier(*kind) for kind in KINDS]
     first_epoch = sum(1 for row in players if row[1] == 1)
-    others = [wild(*kind) for kind in WILD_MELEE + BOSSES]
+    others = [wild(*kind) for kind in WILD_MELEE + WILD_SHOOTERS + BOSSES]
     return players[:first_epoch] + others + players[first_epoch:]
 
 
