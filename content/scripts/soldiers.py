@@ -24,6 +24,18 @@ KINDS = [
     ("D11", "C11", .9, 1.25), ("D12", "C12", 1.5, .95), ("D21", "C21", 1.2, .6), ("D22", "C22", 1.4, .5),
     ("D31", "C31", 1.5, 2), ("D32", "C32", 1.5, 1.2), ("D41", "C41", 3, 2.6), ("D42", "C42", 2.2, 1.2),
 ]
+# The wild kinds that only opponents field, with their attack and health beside a first spearman's. Their level
+# is that of the enemy group, on the whole scale of levels, so they all count as of the first epoch; they come after
+# its player rows, which the lookups by military type must find first, and before the later epochs, since the last row
+# gives the number of epochs. Every wild kind counts as infantry, the shooters too.
+WILD_MELEE = [
+    ("Z0", 0, 2.5), ("Z1", 3, 12), ("Z1_1", 1.1, 1), ("Z1_3", .9, 1), ("Z1_4", 1.5, 1.6),
+    ("Z2", 4, 16), ("Z2_1", 1, 1.3), ("Z2_3", .8, .8), ("Z3", 2.5, 4), ("Z3_1", 1.2, .9),
+]
+WILD_SHOOTERS = [("Z1_2", 1, .5), ("Z2_2", 1.1, .45), ("Z3_2", 1.4, .6)]
+# The world boss, which stands with the wild kinds. Its real health and attack come from its steps in Config/WorldBoss,
+# so these only carry it until it is first hit.
+BOSSES = [("WorldBoss1", 3, 30)]
 # At every tenth level a type waits until its partner is no more than LAG levels behind.
 PARTNER, LAG = {1: 2, 2: 1, 3: 1, 4: 2}, 5
 
@@ -41,10 +53,22 @@ def soldier(kind, follows, attack, health):
             *IRON[epoch], WEIGHT[military_type], military_type, LIMIT[military_type][epoch], "Player")
 
 
+def wild(kind, attack, health):
+    return (kind, 1, f"Soldier.{kind}", "", 4 * LEVELS_PER_EPOCH, round(ATTACK * attack), GROWTH, .8,
+            round(HEALTH * health), GROWTH, 0, *IRON[1], WEIGHT[1], 1, 0, "Enemy")
+
+
+def rows():
+    players = [soldier(*kind) for kind in KINDS]
+    first_epoch = sum(1 for row in players if row[1] == 1)
+    others = [wild(*kind) for kind in WILD_MELEE + WILD_SHOOTERS + BOSSES]
+    return players[:first_epoch] + others + players[first_epoch:]
+
+
 write("soldier.csv",
       "id,epoch,name,preSoldier,maxLevel,attack_base,attack_coe1,attack_coe2,hp_base,hp_coe1,hp_coe2,"
       "upgrade_base,upgrade_coe,repPopulation,type,populationLimit,belongType",
-      "written by content/scripts/soldiers.py", [soldier(*kind) for kind in KINDS])
+      "written by content/scripts/soldiers.py", rows())
 write("soldierUpgradeCondition.csv", "level,target1,level1,target2,level2,target3,level3,target4,level4",
       "written by content/scripts/soldiers.py; a target level is one more than the level needed",
       [(level, *(cell for partner in PARTNER.values() for cell in (partner, level - LAG + 1)))

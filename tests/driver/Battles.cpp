@@ -2,6 +2,9 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
+#include "game/data/ConfigManager.h"
+#include "game/online/WorldBossConfig.h"
+#include "game/units/BaseSoldier.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ void EnterBattle(Driver& game, const std::string& enemyGroup, int level)
     AwaitField(game);
 }
 
+void EnterBossBattle(Driver& game)
+{
+    BattleManager::Instance().EnterWorldBoss(*ConfigManager::Instance().GetWorldBossConfig(SoldierType::WorldBoss1),
+                                             "1");
+    AwaitField(game);
+}
+
 void AwaitField(Driver& game)
 {
     AwaitScene(game, "beginBattle_btn");
@@ -28,6 +38,13 @@ void AwaitField(Driver& game)
 void AwaitMainScreen(Driver& game)
 {
     AwaitScene(game, "Bar_Develop");
+}
+
+void DefeatOpponent(Driver& game)
+{
+    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(BattleManager::Instance().aiTotalSoldiers))
+        soldier->onDead(true);
+    game.Frames(1);
 }
 
 void PlaceArmy(const std::vector<Rank>& army)

@@ -9,11 +9,15 @@ struct Rank {
 
 // Enters a campaign battle as the war map does, and waits for the formation panel.
 void EnterBattle(Driver& game, const std::string& enemyGroup, int level = 1);
+// Enters the battle against the first world boss, as its panel does, and waits for the formation panel.
+void EnterBossBattle(Driver& game);
 // Waits for the formation panel of a battle that was entered some other way.
 void AwaitField(Driver& game);
 // Places the player's soldiers, the first rank in front, whatever the limits.
 void PlaceArmy(const std::vector<Rank>& army);
 // Enters, places the army and presses the button.
 void BeginBattle(Driver& game, const std::vector<Rank>& army, const std::string& enemyGroup, int level = 1);
+// Every opponent falls, which wins the fight in the next frame.
+void DefeatOpponent(Driver& game);
 // Waits until the main screen is back.
 void AwaitMainScreen(Driver& game);

@@ -66,6 +66,22 @@ void Tap(Driver& driver, std::string_view arguments, JsonWriter& answer)
     Put(answer, "hit", isPoint ? driver.Tap(Points(arguments).front()) : driver.Tap(Word(arguments)));
 }
 
+int Finger(std::string_view word)
+{
+    const auto finger = ParseNumber<int>(Trim(word));
+    if (!finger)
+        throw DriverError("expected a finger from 0 to 9");
+    return *finger;
+}
+
+void Hold(Driver& driver, std::string_view arguments, JsonWriter&)
+{
+    const size_t space = arguments.find(' ');
+    if (space == std::string_view::npos)
+        throw DriverError("expected a finger and points as X Y");
+    driver.Hold(Finger(arguments.substr(0, space)), Points(arguments.substr(space + 1)));
+}
+
 void DescribeScreen(Driver&, std::string_view, JsonWriter& answer)
 {
     Put(answer, "top", TopPanel());
@@ -106,6 +122,8 @@ const OrderedMap<std::string_view, Command> commands = {
     {"wait", [](Driver& driver, std::string_view text, JsonWriter&) { driver.Wait(Duration(text, false)); }},
     {"tap", Tap},
     {"drag", [](Driver& driver, std::string_view text, JsonWriter&) { driver.Drag(Points(text)); }},
+    {"hold", Hold},
+    {"lift", [](Driver& driver, std::string_view text, JsonWriter&) { driver.Lift(Finger(text)); }},
     {"reveal", [](Driver& driver, std::string_view text, JsonWriter&) { driver.Reveal(Word(text)); }},
     {"type", [](Driver& driver, std::string_view text, JsonWriter&) { driver.Type(std::string(text)); }},
     {"key", [](Driver& driver, std::string_view text, JsonWriter&) { driver.Key(Word(text)); }},

@@ -172,6 +172,8 @@ std::string Driver::Tap(std::string_view target)
 std::string Driver::Tap(Vec2 point)
 {
     Current();
+    if (held.contains(0))
+        throw DriverError("finger 0 is held");
     Input::FeedPress(0, FlipY(point));
     Frame();
     Current();
@@ -186,20 +188,50 @@ void Driver::Drag(const std::vector<Vec2>& points)
 {
     if (points.size() < 2)
         throw DriverError("a drag needs two points or more");
+    if (held.contains(0))
+        throw DriverError("finger 0 is held");
+    Hold(0, points);
+    Lift(0);
+}
+
+void Driver::Hold(int finger, const std::vector<Vec2>& points)
+{
+    if (points.empty())
+        throw DriverError("a finger needs a point");
+    if (finger < 0 || finger > 9)
+        throw DriverError("fingers are numbered from 0 to 9");
     Current();
-    Input::FeedPress(0, FlipY(points.front()));
-    Frame();
-    for (size_t i = 1; i < points.size(); ++i) {
-        const int steps = std::max(1, int(std::ceil(glm::distance(points[i - 1], points[i]) / pixelsPerDragFrame)));
-        for (int step = 1; step <= steps; ++step) {
-            Current();
-            Input::FeedMove(0, FlipY(glm::mix(points[i - 1], points[i], float(step) / steps)));
-            Frame();
-        }
+    size_t next = 0;
+    if (!held.contains(finger)) {
+        Input::FeedPress(finger, FlipY(points.front()));
+        held[finger] = points.front();
+        Frame();
+        next = 1;
     }
+    for (; next < points.size(); ++next)
+        Move(finger, held[finger], points[next]);
+}
+
+void Driver::Lift(int finger)
+{
     Current();
-    Input::FeedRelease(0, FlipY(points.back()));
+    const auto found = held.find(finger);
+    if (found == held.end())
+        throw DriverError(fmt::format("finger {} is not down", finger));
+    Input::FeedRelease(finger, FlipY(found->second));
+    held.erase(found);
     Frame();
+}
+
+void Driver::Move(int finger, Vec2 from, Vec2 to)
+{
+    const int steps = std::max(1, int(std::ceil(glm::distance(from, to) / pixelsPerDragFrame)));
+    for (int step = 1; step <= steps; ++step) {
+        Current();
+        held[finger] = glm::mix(from, to, float(step) / steps);
+        Input::FeedMove(finger, FlipY(held[finger]));
+        Frame();
+    }
 }
 
 void Driver::Reveal(std::string_view target)
@@ -252,6 +284,7 @@ void Driver::Kill()
 {
     Current();
     options.now = WriteTime(Clock::Now());
+    held.clear();
     run.reset();
 }
 
@@ -293,6 +326,11 @@ void Driver::Draw()
 
 void Driver::Shot(const std::filesystem::path& file)
 {
+    Picture().SavePng(file);
+}
+
+Bitmap Driver::Picture()
+{
     Draw();
-    run->renderer->SavePng(file);
+    return run->renderer->ReadPixels();
 }

@@ -2,9 +2,11 @@
 
 #include "driver/ScreenReading.h"
 #include "engine/base/Event.h"
+#include "engine/render/Bitmap.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -47,6 +49,10 @@ public:
     std::string Tap(std::string_view target);
     std::string Tap(Vec2 point);
     void Drag(const std::vector<Vec2>& points);
+    // Puts a finger down at the first point, or moves it on from where it is held, and keeps it down. Finger 0 is the
+    // one that Tap and Drag use, so they may not be used while it is held.
+    void Hold(int finger, const std::vector<Vec2>& points);
+    void Lift(int finger);
     void Reveal(std::string_view target);
     void Type(std::string text);
     void Key(std::string name);
@@ -68,6 +74,7 @@ public:
     // Draws the screen. Needs `render`.
     void Draw();
     void Shot(const std::filesystem::path& file);
+    Bitmap Picture();
 
     // The next start uses them as they are then.
     DriverOptions options;
@@ -79,7 +86,11 @@ private:
     void Start();
     Run& Current() const;
     void Frame();
+    // Over frames, a few pixels in each.
+    void Move(int finger, Vec2 from, Vec2 to);
 
     std::unique_ptr<Run> run;
+    // The fingers that are down, and where.
+    std::map<int, Vec2> held;
     DriverStats stats;
 };

@@ -1,5 +1,7 @@
 #include "driver/Scenario.h"
+#include "game/cards/CardManager.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/data/CardData.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/MilitaryData.h"
 #include "game/data/PlayerData.h"
@@ -87,6 +89,51 @@ TEST_F(Army, EvolvingNeedsTheLastLevelAndALaterEpoch)
     EXPECT_EQ(TextOf("UI_Military/name_txt"), "Hunter");
     EXPECT_EQ(TextOf("curLv_txt"), "Lv.50");
     EXPECT_EQ(MilitaryManager::GetTypeEpoch(1), 1);
+}
+
+TEST_F(Army, GiantsCutTheIronAndNowAndThenSpareItOrAddALevel)
+{
+    options.overrides.push_back("unlockAll=true");
+    Driver& game = Start([] {
+        PlayerData::Get().budget = 1'000'000;
+        // The spearmen then meet no condition on their way to the last level.
+        MilitaryData::Get().soldierLevelDict["A2"] = 45;
+        // 12 % off for every type; for the spearmen a chance of 12 % of a level more; and 12 % on every chance.
+        for (const auto& [id, star] : {std::pair("10", 3), {"26", 4}, {"31", 4}, {"39", 6}})
+            CardData::Get().GainGiant(id, star);
+    });
+    // This one spares the archers' iron, and here the spearmen's too.
+    CardManager::Instance().giantDict.at("31").fixedCoe.push_back(1);
+    CardManager::Instance().CalcAllAddition();
+    Press("Bar_Military");
+
+    int spared = 0, doubled = 0, plain = 0;
+    while (!Roster().IsMaxLevel(1)) {
+        const int level = Roster().GetSoldierLevelByType(1), iron = PlayerData::Get().budget;
+        const int price = int(std::ceil((1 - 0.12f) * float(Roster().GetSoldierBudgetByType(1))));
+        Press("upgrade_btn");
+        const int raised = Roster().GetSoldierLevelByType(1) - level, paid = iron - PlayerData::Get().budget;
+        const std::string lucky = Shows("UI_LuckyPopups") ? TextOf("UI_LuckyPopups") : "";
+        SCOPED_TRACE(level);
+        if (paid == 0) {
+            ++spared;
+            EXPECT_EQ(raised, 1);
+            EXPECT_THAT(lucky, testing::HasSubstr(Word("此次升级免消耗")));
+        } else {
+            EXPECT_EQ(paid, price);
+            if (raised == 2) {
+                ++doubled;
+                EXPECT_THAT(lucky, testing::HasSubstr(Word("此次升级连升x级", 2)));
+            } else {
+                ++plain;
+                EXPECT_EQ(raised, 1);
+            }
+        }
+        game.Wait(0.6);
+    }
+    EXPECT_GT(spared, 0);
+    EXPECT_GT(doubled, 0);
+    EXPECT_GT(plain, spared + doubled);
 }
 
 TEST_F(Army, TheShippedTablesLeadEveryTypeToTheLastLevel)

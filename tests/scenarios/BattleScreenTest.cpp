@@ -1,17 +1,24 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "driver/ScreenReading.h"
+#include "engine/base/Resources.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/panels/Distortion.h"
 #include "game/battle/panels/UI_Battle.h"
+#include "game/battle/panels/UI_BeginWhite.h"
 #include "game/battle/panels/UI_PressBtn.h"
 #include "game/battle/panels/UI_WorldBossBar.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
 #include "game/units/BaseSoldier.h"
+#include "game/units/BattleEffects.h"
 
 class BattleScreen : public Scenario {
 protected:
@@ -75,17 +82,115 @@ TEST_F(BattleScreen, ADragPansTheCameraAndBackRetreats)
     EXPECT_FALSE(Battle().InBattle);
 }
 
+TEST_F(BattleScreen, TheCameraFollowsADragAtOneSpeedOnAnyScreenAndStopsAtItsBounds)
+{
+    // How far the camera moves for a tenth of the screen's width to the right, once the drag is under way.
+    const auto tenth = [this](glm::ivec2 size) {
+        options.size = size;
+        driver.reset();
+        Driver& game = (Start(), Fight());
+        const Vec2 middle = Vec2(size) / 2.f, below = middle + Vec2(0, 60);
+        const Node& rig = *Battle().GameSceneRoot()->RenderCamreas;
+        game.Hold(0, {middle, below});
+        const Vec3 from = rig.Position();
+        game.Hold(0, {below + Vec2(size.x / 10, 0)});
+        game.Lift(0);
+        EXPECT_EQ(rig.Position().z, from.z);
+        return rig.Position().x - from.x;
+    };
+    const float onPhone = tenth({750, 1334});
+    EXPECT_LT(onPhone, -0.5f);
+    EXPECT_NEAR(tenth({1500, 2668}), onPhone, 1e-3f);
+
+    const BattleGameScene& scene = *Battle().GameSceneRoot();
+    const Node& rig = *scene.RenderCamreas;
+    const float height = rig.Position().y;
+    for (const auto& [to, corner] :
+         {std::pair(Vec2{0, 2668}, scene.cameraMax), std::pair(Vec2{1500, 0}, scene.cameraMin)}) {
+        for (int drag = 0; drag < 3; ++drag)
+            driver->Drag({{750, 1334}, to});
+        EXPECT_EQ(Vec2(rig.Position().x, rig.Position().z), corner);
+        EXPECT_EQ(rig.Position().y, height);
+    }
+}
+
+TEST_F(BattleScreen, TheFlashTheShakeAndTheHazeRunTheirCourse)
+{
+    Start();
+    Driver& game = Fight();
+    Battle().GameSceneRoot()->cameraMove = false;
+    const Ref<Camera> camera = Battle().BattleMainCamera();
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+
+    // A flash keeps to real time, and is brightest half way.
+    Time::SetScale(2);
+    Hud().WhiteEffect->Begin(0.5f);
+    const Image& white = *Part("WhiteEffect").Get<Image>();
+    game.Wait(0.25);
+    EXPECT_GT(white.GetColor().a, 0.9f);
+    game.Wait(0.1);
+    EXPECT_LT(white.GetColor().a, 0.7f);
+    game.Wait(0.2);
+    EXPECT_FALSE(Hud().WhiteEffect->IsActive());
+
+    // A shake jolts the picture, not what is aimed at.
+    Time::SetScale(1);
+    const Mat4 still = camera->ViewProjection();
+    const Ray aim = camera->ScreenPointToRay(middle);
+    BattleEffects::ShakeCamera();
+    game.Frames(2);
+    EXPECT_NE(camera->ViewProjection(), still);
+    EXPECT_EQ(camera->ScreenPointToRay(middle).direction, aim.direction);
+    game.Wait(camera->shakeSeconds);
+    EXPECT_EQ(camera->ViewProjection(), still);
+
+    Distortion& haze = camera->GetNode().Add<Distortion>();
+    haze.shader = "Haze";
+    CameraEffect& effect = camera->GetNode().Add<CameraEffect>();
+    ASSERT_NE(haze.material(), nullptr);
+    haze.OnRender();
+    const std::string shader = Resources::Read("Shaders/Haze", ".glsl").value();
+    for (const auto& [name, value] : haze.floats)
+        EXPECT_THAT(shader, testing::HasSubstr(name));
+
+    effect.OpenDistortionEffect();
+    EXPECT_TRUE(haze.IsEnabled());
+    std::vector<float> strengths;
+    // From where it was to a trace and back, again and again.
+    for (int step = 0; step < 3; ++step) {
+        game.Wait(0.1);
+        strengths.push_back(haze.DistortStrength);
+    }
+    using testing::FloatNear;
+    EXPECT_THAT(strengths,
+                testing::ElementsAre(FloatNear(0.01f, 1e-3f), FloatNear(0.8f, 1e-3f), FloatNear(0.01f, 1e-3f)));
+    effect.CloseDistortionEffect();
+    game.Wait(0.2);
+    EXPECT_FALSE(haze.IsEnabled());
+    EXPECT_EQ(haze.DistortStrength, -0.01f);
+}
+
 TEST_F(BattleScreen, ADecidedBattleHasNoRetreatAndNoSkills)
 {
     Start();
     Driver& game = Fight();
-    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().aiTotalSoldiers))
-        soldier->onDead(true);
-    game.Frames(1);
+    DefeatOpponent(game);
     ASSERT_FALSE(Battle().InBattle);
     EXPECT_FALSE(Shows("backButton"));
     game.Wait(4);
     EXPECT_FALSE(Part("Skill0").Get<UI_PressBtn>()->interactable);
+}
+
+TEST_F(BattleScreen, AResultThatIsDueWhenTheBattleIsLeftNeverComes)
+{
+    Start();
+    Driver& game = Fight();
+    DefeatOpponent(game);
+    Battle().ExitBattleScene(true, true);
+    AwaitMainScreen(game);
+    game.Wait(3);
+    EXPECT_FALSE(Shows("winPanel"));
+    EXPECT_EQ(TopPanel(), "UI_War");
 }
 
 TEST_F(BattleScreen, TheBossBarCountsEmptiedBandsAcrossStages)

@@ -1,5 +1,7 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleRecorder.h"
 #include "game/data/Config.h"
@@ -7,6 +9,7 @@
 #include "game/economy/GameManager.h"
 #include "game/military/FormationManager.h"
 #include "game/online/WorldBossConfig.h"
+#include "game/ui/UIMgr.h"
 #include "game/units/BaseSoldier.h"
 
 namespace {
@@ -112,6 +115,53 @@ TEST_F(Battles, FromTheThirdWarLevelOnlyTheAdvertPays)
     game.WatchAdvert();
     AwaitMainScreen(game);
     EXPECT_EQ(PlayerData::Get().diamond, diamonds + 30);
+}
+
+TEST_F(Battles, AWinStandsAgainstBackAndAPendingAdvertHoldsBothClaims)
+{
+    Driver& game = StartAtCamp(3);
+    const int diamonds = PlayerData::Get().diamond;
+    BeginBattle(game, strongArmy, "Scouts");
+    const Vec2 back = PointOf("backButton");
+    DefeatOpponent(game);
+    for (int tap = 0; tap < 4; ++tap) {
+        game.Tap(back);
+        game.Wait(0.4);
+    }
+    EXPECT_EQ(Battle().CurBattleMode, BattleMode::PVE);
+
+    const auto claimsUsable = [] {
+        return std::vector{RequireActive("claim_btn1").Get<Button>()->IsInteractable(),
+                           RequireActive("claim_btn2").Get<Button>()->IsInteractable()};
+    };
+    game.WaitFor("claim_btn2", 5);
+    game.Tap("claim_btn1");
+    game.WaitFor("UI_Advert", 2);
+    EXPECT_THAT(claimsUsable(), testing::Each(false));
+    game.Wait(4.8);
+    game.Tap("UI_Advert/btnClose");
+    game.Wait(1);
+    EXPECT_THAT(claimsUsable(), testing::Each(true));
+    EXPECT_EQ(PlayerData::Get().diamond, diamonds);
+
+    Leave("claim_btn2");
+    EXPECT_FALSE(CampStands());
+}
+
+TEST_F(Battles, TheTestPanelEndsACampaignBattleAtOnce)
+{
+    options.developer = true;
+    Driver& game = StartAtCamp();
+    const int diamonds = PlayerData::Get().diamond;
+    for (const auto& [button, stands] : {std::pair("fail_btn", true), std::pair("win_btn", false)}) {
+        BeginBattle(game, {{"A1", 2}}, "Scouts");
+        Templates::Instantiate("Prefabs/Developer/UI_BattleTest", &UIMgr::Instance().UIRoot());
+        game.Frames(1);
+        Leave(button);
+        EXPECT_EQ(CampStands(), stands) << button;
+        EXPECT_FALSE(Shows("UI_BattleTest"));
+    }
+    EXPECT_EQ(PlayerData::Get().diamond, diamonds);
 }
 
 TEST_F(Battles, AMissingGroupOrAHostileSnapshotStartsNoBattle)

@@ -33,14 +33,21 @@ TEST_F(DriverCommands, SeeAndTapThroughTheRealHitTest)
 TEST_F(DriverCommands, MistakesAreAnsweredAndPlayGoesOn)
 {
     Driver& game = Start();
-    for (const char* line : {"dance", "wait", "wait soon", "wait -1", "tap", "tap Nothing", "tap Canvas[1]",
-                             "tap Canvas[x]", "drag 1 2", "drag 1 2 3", "reveal Nothing", "shot a.png"})
+    for (const char* line :
+         {"dance", "wait", "wait soon", "wait -1", "tap", "tap Nothing", "tap Canvas[1]", "tap Canvas[x]", "drag 1 2",
+          "drag 1 2 3", "hold 1", "hold x 1 2", "hold 10 1 2", "lift 0", "reveal Nothing", "shot a.png"})
         EXPECT_THAT(RunCommand(game, line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
 
     const DateTime before = Clock::Now();
     EXPECT_EQ(RunCommand(game, "wait 2"), R"({"ok":true})");
     EXPECT_EQ(RunCommand(game, "away 100"), R"({"ok":true})");
     EXPECT_NEAR(Clock::Now().SecondsSince(before), 102, 0.05);
+    // While the first finger is held, a tap would need another.
+    const std::pair<const char*, bool> fingers[] = {{"hold 1 5 5", true}, {"hold 0 9 9 20 20", true},
+                                                    {"tap 5 5", false},   {"lift 0", true},
+                                                    {"lift 1", true},     {"tap 5 5", true}};
+    for (const auto& [line, ok] : fingers)
+        EXPECT_EQ(RunCommand(game, line).starts_with(R"({"ok":true)"), ok) << line;
     EXPECT_NE(Value::ParseJson(RunCommand(game, "records")).Find("records")->Find("PlayerData"), nullptr);
 }
 

@@ -4,20 +4,20 @@
 
 namespace {
 
-OrderedMap<std::string, Tour::Walk>& Registered()
+OrderedMap<std::string, Tour::Entry>& Registered()
 {
-    static OrderedMap<std::string, Tour::Walk> tours;
+    static OrderedMap<std::string, Tour::Entry> tours;
     return tours;
 }
 
 } // namespace
 
-bool Tour::Register(std::string name, Walk walk)
+bool Tour::Register(std::string name, Entry entry)
 {
-    return Registered().Insert(std::move(name), walk);
+    return Registered().Insert(std::move(name), entry);
 }
 
-const OrderedMap<std::string, Tour::Walk>& Tour::All()
+const OrderedMap<std::string, Tour::Entry>& Tour::All()
 {
     return Registered();
 }
@@ -30,8 +30,12 @@ void Tour::Show(const std::string& screen)
 {
     for (const std::string& fault : AuditScreen())
         faults.push_back(screen + ": " + fault);
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder);
-        Shot(folder / (screen + ".png"));
-    }
+    if (IsDrawing())
+        Save(screen, Picture());
+}
+
+void Tour::Save(const std::string& name, const Bitmap& picture) const
+{
+    std::filesystem::create_directories(folder);
+    picture.SavePng(folder / (name + ".png"));
 }

@@ -7,15 +7,24 @@
 class Tour : public Driver {
 public:
     using Walk = void (*)(Tour&);
+    struct Entry {
+        Walk walk;
+        // It takes long or writes pictures of its own, and runs only when it is named.
+        bool onRequest = false;
+    };
 
-    static bool Register(std::string name, Walk walk);
-    static const OrderedMap<std::string, Walk>& All();
+    static bool Register(std::string name, Entry entry);
+    static const OrderedMap<std::string, Entry>& All();
 
     // With no `folder` the screens are only checked.
     Tour(DriverOptions options, std::filesystem::path folder);
 
     // Checks what shows now, and writes its picture.
     void Show(const std::string& screen);
+    // Whether pictures are written at all.
+    bool IsDrawing() const { return !folder.empty(); }
+    // Writes a picture other than the screen.
+    void Save(const std::string& name, const Bitmap& picture) const;
 
     std::vector<std::string> faults;
 
@@ -23,7 +32,9 @@ private:
     std::filesystem::path folder;
 };
 
-#define TOUR(name)                                                                                                     \
+#define REGISTER_TOUR(name, onRequest)                                                                                 \
     static void Walk##name(Tour& tour);                                                                                \
-    [[maybe_unused]] static const bool isRegistered##name = Tour::Register(#name, Walk##name);                         \
+    [[maybe_unused]] static const bool isRegistered##name = Tour::Register(#name, {Walk##name, onRequest});            \
     static void Walk##name(Tour& tour)
+#define TOUR(name) REGISTER_TOUR(name, false)
+#define TOUR_ON_REQUEST(name) REGISTER_TOUR(name, true)

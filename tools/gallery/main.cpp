@@ -40,12 +40,16 @@ std::vector<std::string> Walk(Tour::Walk walk, const std::string& language, cons
 int main(int argc, char** argv)
 {
     Arguments arguments;
-    std::vector<std::string> names;
-    for (const auto& tour : Tour::All())
-        names.push_back(tour.first);
+    std::vector<std::string> names, everyday;
+    for (const auto& [name, entry] : Tour::All()) {
+        names.push_back(name);
+        if (!entry.onRequest)
+            everyday.push_back(name);
+    }
 
     CLI::App app("Plays to every screen of Warren and writes <out>/<language>/<screen>.png.");
-    app.add_option("tours", arguments.tours, "Only these tours")->check(CLI::IsMember(names));
+    app.add_option("tours", arguments.tours, "Only these tours; some run only when they are named")
+        ->check(CLI::IsMember(names));
     app.add_option("--language", arguments.languages, "Only these languages")
         ->check(CLI::IsMember(std::vector(arguments.languages)))
         ->delimiter(',')
@@ -56,9 +60,9 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     int faults = 0;
-    for (const std::string& name : arguments.tours.empty() ? names : arguments.tours) {
+    for (const std::string& name : arguments.tours.empty() ? everyday : arguments.tours) {
         for (const std::string& language : arguments.languages) {
-            for (const std::string& fault : Walk(Tour::All().at(name), language, arguments)) {
+            for (const std::string& fault : Walk(Tour::All().at(name).walk, language, arguments)) {
                 fmt::print("{} {}: {}\n", name, language, fault);
                 ++faults;
             }

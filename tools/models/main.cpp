@@ -20,18 +20,6 @@ using Tiles = std::vector<Bitmap>;
 
 constexpr int turnaroundColumns = 6;
 
-Bitmap Sheet(const Tiles& tiles, int columns)
-{
-    if (tiles.empty())
-        throw std::runtime_error("nothing matches");
-    const int side = tiles[0].size.x, step = side + 2, count = int(tiles.size());
-    Bitmap sheet(glm::ivec2(std::min(columns, count), (count + columns - 1) / columns) * step, Bitmap::Pixel(255));
-    for (int i = 0; i < count; ++i)
-        for (int y = 0; y < side; ++y)
-            std::copy_n(&tiles[i].At(0, y), side, &sheet.At(i % columns * step + 1, i / columns * step + 1 + y));
-    return sheet;
-}
-
 std::vector<std::string> Matching(const std::vector<std::string>& prefixes)
 {
     const std::vector<std::string> all = Resources::List("", ".yaml");
@@ -94,7 +82,9 @@ Bitmap Draw(const Options& options)
         else
             AddTurnaround(studio, model, name, tiles);
     }
-    return Sheet(tiles, isFilm ? options.frames : turnaroundColumns);
+    if (tiles.empty())
+        throw std::runtime_error("nothing matches");
+    return Bitmap::Sheet(tiles, isFilm ? options.frames : turnaroundColumns);
 }
 
 } // namespace

@@ -66,7 +66,8 @@ void Crowd::Move(const NavMesh* mesh, float delta)
 
     for (size_t i = 0; i < agents.size(); ++i) {
         FindNeighbours(walkers[i], delta);
-        agents[i]->Move(walkers[i], agents[i]->steering->Step(walkers[i], neighbours, close, delta), mesh, delta);
+        agents[i]->Move(walkers[i], agents[i]->steering->Step(walkers[i], neighbours, close, delta), close, mesh,
+                        delta);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Crowd.h"
 #include "engine/physics/Route.h"
+#include "engine/physics/Steering.h"
 #include "engine/scene/Node.h"
 
 REGISTER_COMPONENT(NavAgent);
@@ -67,10 +68,16 @@ Walker NavAgent::Plan(const NavMesh* mesh, float delta)
     return walker;
 }
 
-void NavAgent::Move(const Walker& walker, Vec2 step, const NavMesh* mesh, float delta)
+void NavAgent::Move(const Walker& walker, Vec2 step, std::span<const Walker* const> close, const NavMesh* mesh,
+                    float delta)
 {
-    if (step != Vec2(0))
+    if (step != Vec2(0)) {
         route->Slide(mesh, walker.position + step);
+        // Sliding along a wall can lead into a neighbour, who was not in the way of the step itself.
+        if (const Vec2 slid = route->Position() - walker.position;
+            slid != step && Steering::Presses(walker, close, slid, delta))
+            route->Slide(mesh, walker.position);
+    }
     const Vec2 position = route->Position();
     velocity = (position - walker.position) / delta;
     smoothVelocity = glm::mix(smoothVelocity, velocity, std::min(delta / facingMemory, 1.0f));

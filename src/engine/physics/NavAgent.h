@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <span>
+
 class NavMesh;
 class Route;
 class Steering;
@@ -43,7 +45,7 @@ private:
     void OnDisable() override;
 
     Walker Plan(const NavMesh* mesh, float delta);
-    void Move(const Walker& walker, Vec2 step, const NavMesh* mesh, float delta);
+    void Move(const Walker& walker, Vec2 step, std::span<const Walker* const> close, const NavMesh* mesh, float delta);
     void Face(Vec2 direction, float delta);
 
     float radius = 0.5f, speed = 3.5f, turnSpeed = 720, stoppingDistance = 0;

@@ -193,6 +193,11 @@ Vec2 Steering::Step(const Walker& walker, Neighbours neighbours, Neighbours clos
     return KeepClear(walker, close, glm::mix(walker.velocity * delta, step, delta / (delta + pressInertia)), delta);
 }
 
+bool Steering::Presses(const Walker& walker, Neighbours close, Vec2 step, float delta)
+{
+    return KeepClear(walker, close, step, delta) != step;
+}
+
 float Steering::ChooseDetour(const Walker& walker, Neighbours neighbours, float delta)
 {
     const auto blocks = [&](const Walker* other) { return LiesAhead(walker, *other) && MustGoRound(walker, *other); };

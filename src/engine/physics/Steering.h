@@ -18,6 +18,8 @@ public:
     void Prepare(Walker& walker, float delta);
     // `close` are those of the neighbours that it could touch in this step.
     Vec2 Step(const Walker& walker, Neighbours neighbours, Neighbours close, float delta);
+    // Whether a step that a wall has turned would now carry the walker into one of `close`.
+    static bool Presses(const Walker& walker, Neighbours close, Vec2 step, float delta);
 
 private:
     float ChooseDetour(const Walker& walker, Neighbours neighbours, float delta);

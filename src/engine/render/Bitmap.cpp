@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <png.h>
 #include <stdexcept>
@@ -77,4 +78,33 @@ Bitmap Bitmap::Extended(glm::ivec2 newSize, int margin) const
         for (int x = 0; x < newSize.x; ++x)
             extended.At(x, y) = At(glm::clamp(x - margin, 0, size.x - 1), glm::clamp(y - margin, 0, size.y - 1));
     return extended;
+}
+
+Bitmap Bitmap::Cropped(glm::ivec2 corner, glm::ivec2 newSize) const
+{
+    if (glm::any(glm::lessThan(corner, glm::ivec2(0))) || glm::any(glm::greaterThan(corner + newSize, size)))
+        throw std::runtime_error(fmt::format("cannot crop {}x{} at {},{} from {}x{}", newSize.x, newSize.y, corner.x,
+                                             corner.y, size.x, size.y));
+    Bitmap cropped(newSize);
+    for (int y = 0; y < newSize.y; ++y)
+        std::copy_n(&At(corner.x, corner.y + y), newSize.x, &cropped.At(0, y));
+    return cropped;
+}
+
+Bitmap Bitmap::Sheet(std::span<const Bitmap> tiles, int columns)
+{
+    if (tiles.empty())
+        throw std::runtime_error("nothing to put on a sheet");
+    glm::ivec2 largest(0);
+    for (const Bitmap& tile : tiles)
+        largest = glm::max(largest, tile.size);
+    const glm::ivec2 step = largest + 2;
+    const int count = int(tiles.size());
+    Bitmap sheet(glm::ivec2(std::min(columns, count), (count + columns - 1) / columns) * step, Pixel(255));
+    for (int i = 0; i < count; ++i) {
+        const glm::ivec2 corner = glm::ivec2(i % columns, i / columns) * step + 1;
+        for (int y = 0; y < tiles[i].size.y; ++y)
+            std::copy_n(&tiles[i].At(0, y), tiles[i].size.x, &sheet.At(corner.x, corner.y + y));
+    }
+    return sheet;
 }

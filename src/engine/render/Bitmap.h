@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <glm/gtc/type_precision.hpp>
+#include <span>
 #include <vector>
 
 // RGBA pixels in memory, top row first.
@@ -27,6 +28,11 @@ struct Bitmap {
     Bitmap Halved() const;
     // A larger bitmap with this one `margin` from its top left corner, and the edge pixels repeated all around.
     Bitmap Extended(glm::ivec2 newSize, int margin) const;
+    // The part of it whose top left corner is `corner`, which must lie wholly inside.
+    Bitmap Cropped(glm::ivec2 corner, glm::ivec2 newSize) const;
+    // The tiles in rows of `columns`, each in the space of the largest with a pixel of white all around it. Throws
+    // std::runtime_error when there are none.
+    static Bitmap Sheet(std::span<const Bitmap> tiles, int columns);
 
     glm::ivec2 size;
     std::vector<Pixel> pixels;

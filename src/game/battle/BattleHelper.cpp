@@ -1,5 +1,6 @@
 #include "game/battle/BattleHelper.h"
 
+#include "engine/base/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Templates.h"
@@ -11,6 +12,12 @@
 #include "game/data/ConfigManager.h"
 #include "game/military/MilitaryManager.h"
 #include "game/units/BaseSoldier.h"
+
+namespace {
+
+constexpr std::string_view olderEnemyGroupPath = "Config/EnemyGroup/";
+
+} // namespace
 
 bool BattleHelper::isSoldiersInRange(float range, const BaseSoldier& a, const BaseSoldier& b)
 {
@@ -53,10 +60,17 @@ std::string BattleHelper::FromatBattleSceneStr(std::string_view base, BattleScen
     return "Scene_" + place;
 }
 
+// A group that has not yet been moved to the newer form is asked in the older one.
 bool BattleHelper::GetEnemyIsBoss(const std::string& enemyGroup)
 {
-    const auto config = AssetsManager::FindBattleEnemy(enemyGroup);
-    return config && config->isBoss;
+    if (const auto config = AssetsManager::FindBattleEnemy(enemyGroup))
+        return config->isBoss;
+    const auto older = Resources::ReadData(fmt::format("{}{}", olderEnemyGroupPath, enemyGroup));
+    if (!older)
+        return false;
+    EnemyGroupConfig_AssetItem group;
+    ReadContent(group, *older);
+    return group.isBoss;
 }
 
 float BattleHelper::GetDrawRatio()

@@ -38,6 +38,7 @@ public:
 
     // "Scene_grass_plain".
     static std::string FromatBattleSceneStr(std::string_view base, BattleSceneType terrain);
+    // As its group's data says, in the newer form or else the older one; false when there is neither.
     static bool GetEnemyIsBoss(const std::string& enemyGroup);
     // Less than 1 as the camera rises.
     static float GetDrawRatio();

@@ -36,6 +36,12 @@ struct WorldBossConfig {
         {
             FIELDS(propertyName, hp, hp_levels, atk_levels, atk, skillCount, summonerDatas, customDatas);
         }
+        // The first of that ID, or null.
+        const SummonData* FindSummonData(std::string_view summonID) const
+        {
+            const auto found = std::ranges::find(summonerDatas, summonID, &SummonData::SummonID);
+            return found == summonerDatas.end() ? nullptr : &*found;
+        }
 
         std::string propertyName;
         float hp = 0;
@@ -49,6 +55,18 @@ struct WorldBossConfig {
     void Fields(FieldList& fields)
     {
         FIELDS(soldierType, battleSceneName, bossEnemyConfig, skills, worldBossProperties);
+    }
+
+    // Null once `step` is past the last phase.
+    const WorldBossProperty* FindProperty(int step) const
+    {
+        return step >= 0 && step < std::ssize(worldBossProperties) ? &worldBossProperties[step] : nullptr;
+    }
+    // The first that this state performs, or null.
+    const SkillInfo* FindSkillInfo(std::string_view skillState) const
+    {
+        const auto found = std::ranges::find(skills, skillState, &SkillInfo::skillState);
+        return found == skills.end() ? nullptr : &*found;
     }
 
     SoldierType soldierType = SoldierType::Invalid;

@@ -1,6 +1,20 @@
 #pragma once
 
+#include "engine/base/Enumeration.h"
 #include "engine/base/Fields.h"
+
+#include <map>
+
+ENUMERATION(ActivityRewardType, (coins, 0), (iron, 1), (giantPoints, 2));
+
+// One prize: coins are minutes of the current income.
+struct ActivityReward {
+    // From a text such as "iron_20". Null for one of another form.
+    static std::optional<ActivityReward> Parse(std::string_view stage);
+
+    ActivityRewardType Type = ActivityRewardType::coins;
+    int rewardNum = 0;
+};
 
 // The weight of each of WorldBossReward's rewards at one step of the boss's health.
 struct HpStage {
@@ -20,6 +34,13 @@ struct BossStage {
 // What a battle against the boss can earn.
 struct WorldBossReward {
     void Fields(FieldList& fields) { FIELDS(stageReward, BossStages); }
+
+    // Each reward wins in proportion to its weight; when all weigh nothing, the first wins. Null when the winner's text
+    // is malformed, or the stage names no reward.
+    std::optional<ActivityReward> getRandomReward(const HpStage& stage) const;
+    // One draw for each health step of the boss stages before `mainStep`, and for the first `subStep` of that one.
+    // Boss stages are numbered from 1.
+    std::map<ActivityRewardType, int> getActivityReward(int mainStep, int subStep) const;
 
     // Such as "iron_20".
     std::vector<std::string> stageReward;

@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleHelper.h"
 #include "game/units/EnemySearch.h"
+#include "game/units/Heading.h"
 #include "game/units/SoldierSkill.h"
 
 void RemoteSoldier::Fields(FieldList& fields)
@@ -50,6 +51,12 @@ Ref<FiredWeapon> RemoteSoldier::TakeProjectile() const
     if (projectile)
         projectile->Arm(soldierCamp, soldierProperty->Attack);
     return projectile;
+}
+
+void RemoteSoldier::FireFlat(FiredWeapon& bolt, Vec3 dir, float flySpeed, float flyTime) const
+{
+    bolt.GetNode().SetPosition(Position());
+    bolt.Fire(DirectionOf(Flat(dir)), flySpeed, flyTime);
 }
 
 void BowSoldierProperty::Fields(FieldList& fields)
@@ -182,16 +189,31 @@ void SiegeSoldier::EndShot()
         unshot->Retire();
 }
 
+std::unique_ptr<BaseSkill> SiegeSoldier::GetSkill()
+{
+    return std::make_unique<SoldierSkill::Volley>();
+}
+
 Ref<FiredWeapon> SiegeSoldier::ApplyWeapon()
 {
     const Ref<FiredWeapon> bullet = TakeProjectile();
-    if (bullet) {
-        Node& held = bullet->GetNode();
-        held.SetParent(FirePostion.Get());
-        held.SetLocalPosition(Vec3(0));
-        held.SetLocalRotation(Quat(1, 0, 0, 0));
-    }
+    if (bullet)
+        Hold(bullet->GetNode());
     return bullet;
+}
+
+Ref<FiredWeapon> SiegeSoldier::CopyWeapon() const
+{
+    FiredWeapon& copy = weapon.Instantiate<FiredWeapon>(nullptr);
+    Hold(copy.GetNode());
+    return copy;
+}
+
+void SiegeSoldier::Hold(Node& projectile) const
+{
+    projectile.SetParent(FirePostion.Get());
+    projectile.SetLocalPosition(Vec3(0));
+    projectile.SetLocalRotation(Quat(1, 0, 0, 0));
 }
 
 Ref<FiredWeapon> SiegeSoldier::ReleaseBullet()

@@ -29,6 +29,8 @@ protected:
     Vec3 VolleyAim() const;
     // From the pool, with the unit's camp and attack. Empty when there is none.
     Ref<FiredWeapon> TakeProjectile() const;
+    // Along the ground from where the unit stands, whatever the height of what it aims at.
+    void FireFlat(FiredWeapon& bolt, Vec3 dir, float flySpeed, float flyTime) const;
     void PlayShootSound() const { BattleEffects::PlayOneOf(ShootSound, soldierGroupType); }
     void PlayVolleySound() const { BattleEffects::PlayOneOf(ShootSound); }
 
@@ -92,8 +94,12 @@ public:
 
 protected:
     void Update() override;
+    // Volley.
+    std::unique_ptr<BaseSkill> GetSkill() override;
     // Answers the next projectile: a pooled one, held at FirePostion.
     virtual Ref<FiredWeapon> ApplyWeapon();
+    // A copy of `weapon` of its own, held at FirePostion, for a kind whose shots make their own way out.
+    Ref<FiredWeapon> CopyWeapon() const;
     // Lets go of the loaded projectile, shown and ready to fire. Empty when there is none.
     Ref<FiredWeapon> ReleaseBullet();
     // Fires it from where it is held.
@@ -103,7 +109,20 @@ protected:
 
 private:
     void CheckDaze();
+    void Hold(Node& projectile) const;
 
     Ref<FiredWeapon> curBullet;
     bool isbeginBattle = false;
+};
+
+// A machine that makes a projectile of its own for each shot, which ends itself. It has no skill.
+class SelfLoadingMachine : public SiegeSoldier {
+protected:
+    std::unique_ptr<BaseSkill> GetSkill() override { return nullptr; }
+    Ref<FiredWeapon> ApplyWeapon() override { return CopyWeapon(); }
+};
+
+class SelfLoadingProperty : public RemoteSoldierProperty {
+public:
+    SelfLoadingProperty() { shootSpeed = 10; }
 };

@@ -11,8 +11,16 @@ TOUR(Results)
     tour.Wait(3);
     tour.Show("battle-clash");
     tour.WaitFor("claim_btn1", 120);
+    tour.Wait(0.6);
     tour.Show("battle-won");
     tour.Tap("claim_btn2");
+    AwaitMainScreen(tour);
+
+    EnterBattle(tour, "Ferrymen");
+    tour.Tap("UseLast");
+    tour.Wait(0.5);
+    tour.Show("formation-last");
+    tour.Tap("quit_btn");
     AwaitMainScreen(tour);
 
     BeginBattle(tour, {{"A1", 1}}, "Warband");

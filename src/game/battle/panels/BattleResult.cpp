@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Particles.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/Counter.h"
 #include "game/core/SoundMgr.h"
@@ -33,7 +34,7 @@ void Report(const BattleManager& battle, bool win)
 void BattleResult::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(winPanel, losePanel, overPanel, tvPvpTip, tvTip, continue_btn_lose, continue_btn_over);
+    FIELDS(winPanel, losePanel, overPanel, tvPvpTip, tvTip, continue_btn_lose, continue_btn_over, win_ps);
 }
 
 void BattleResult::Show(bool win)
@@ -56,5 +57,8 @@ Routine BattleResult::Announce(bool win)
         overPanel->SetActive(true);
     else
         (win ? winPanel : losePanel)->SetActive(true);
+    if (win && mode != BattleMode::WORLDBOSS)
+        for (const Ref<Particles>& part : win_ps->GetAllInChildren<Particles>())
+            part->Play();
     Report(battle, win);
 }

@@ -16,5 +16,7 @@ private:
 
     // The third is for a battle whose reward is not the campaign's.
     Ref<Node> winPanel, losePanel, overPanel, tvPvpTip, tvTip;
+    // Thrown over the screen on a win; its parts are the particles on it and below it.
+    Ref<Node> win_ps;
     Ref<Button> continue_btn_lose, continue_btn_over;
 };

@@ -43,7 +43,7 @@ BattleManager& Battle()
 void UI_Battle::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(moveItemPanel, useSkillMask, result, skillArea, worldBossHp, WhiteEffect, soldierBars);
+    FIELDS(moveItemPanel, useSkillMask, hollowOutMask, result, skillArea, worldBossHp, WhiteEffect, soldierBars);
     FIELDS(pressRaycast, dragCamera, normalHp, SceneHint, SpeedUpEffect, backButton, skip_btn, SpeedUp);
     FIELDS(PlayerHpFill, EnemyHpFill);
 }

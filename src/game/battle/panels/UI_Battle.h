@@ -42,7 +42,7 @@ public:
     // Holds the hints that follow things on the field.
     Ref<Node> moveItemPanel;
     Ref<Node> useSkillMask;
-    // The tutorial's, if it has laid one over the screen.
+    // Hidden: the tutorial shows it to let the player aim through its hole alone. It is a HollowOutMask.
     Ref<Node> hollowOutMask;
     Ref<SkillRow> skillArea;
     Ref<UI_WorldBossBar> worldBossHp;

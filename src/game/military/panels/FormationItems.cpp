@@ -1,7 +1,9 @@
 #include "game/military/panels/FormationItems.h"
 
+#include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "game/military/FormationManager.h"
 #include "game/military/MilitaryManager.h"
@@ -10,6 +12,8 @@ REGISTER_COMPONENT(UI_BattleFormation_SoldierItem_New);
 REGISTER_COMPONENT(UI_BattleFormation_SelectSoldierPanel);
 
 namespace {
+
+constexpr float fadeSeconds = 0.6f;
 
 void ShowIcon(const Node& button, std::string_view id)
 {
@@ -33,9 +37,18 @@ void UI_BattleFormation_SoldierItem_New::Refresh()
         std::to_string(formation.GetRemainPopulation(CurId) / FormationManager::WeightOf(CurId)));
 }
 
+void UI_BattleFormation_SelectSoldierPanel::Fields(FieldList& fields)
+{
+    Component::Fields(fields);
+    FIELDS(fading);
+}
+
 void UI_BattleFormation_SelectSoldierPanel::ShowSelectSoldierPanel(UI_BattleFormation_SoldierItem_New& item)
 {
     Node& node = GetNode();
+    Tween::KillAllOf(fading);
+    fading->alpha = 1;
+    fading->blocksPointer = true;
     const float reach = (node.Parent()->Size().x - node.Size().x) / 2;
     const float x = node.Parent()->ToLocal(item.GetNode().Position()).value_or(Vec3(0)).x;
     node.SetAnchoredPosition({std::clamp(x, -reach, reach), node.AnchoredPosition().y});
@@ -51,4 +64,13 @@ void UI_BattleFormation_SelectSoldierPanel::ShowSelectSoldierPanel(UI_BattleForm
             FormationManager::Instance().SetCurSelectSoldier(id);
         });
     }
+}
+
+void UI_BattleFormation_SelectSoldierPanel::FadeOut()
+{
+    if (!IsActive())
+        return;
+    Tween::KillAllOf(fading);
+    fading->blocksPointer = false;
+    Tween::Fade(fading, 0, fadeSeconds).OnComplete(this, [this] { SetActive(false); });
 }

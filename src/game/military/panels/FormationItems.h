@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class OpacityGroup;
 class Text;
 
 // The formation panel's button for one military type.
@@ -25,6 +26,13 @@ private:
 // Chooses between the two kinds of a military type. Its first two children are their buttons.
 class UI_BattleFormation_SelectSoldierPanel : public Component {
 public:
-    // It opens above the item, as far as its parent has room.
+    void Fields(FieldList& fields) override;
+
+    // It opens above the item, as far as its parent has room, and wholly opaque.
     void ShowSelectSoldierPanel(UI_BattleFormation_SoldierItem_New& item);
+    // Out of the pointer's way at once, and out of sight in a moment.
+    void FadeOut();
+
+private:
+    Ref<OpacityGroup> fading;
 };

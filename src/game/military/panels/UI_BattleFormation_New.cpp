@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/battle/BattleGameScene.h"
@@ -15,6 +16,8 @@
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/PlayerData.h"
+#include "game/guide/HollowOutMask.h"
 #include "game/guide/UI_Guide3.h"
 #include "game/military/FormationManager.h"
 #include "game/military/MilitaryManager.h"
@@ -48,7 +51,7 @@ void UI_BattleFormation_New::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
     FIELDS(soldierItem_go, soldierItem_frame, selectSoldierPanel, beginBattle_btn, quit_btn, revert_btn, population_txt,
-           ui_drawline, UseLast, UseLastHint, UseLastRow);
+           ui_drawline, UseLast, UseLastHint, UseLastRow, UseLastMask, title_img, epoch_sprites);
 }
 
 void UI_BattleFormation_New::OnCreate()
@@ -63,6 +66,7 @@ void UI_BattleFormation_New::OnCreate()
     UseLastHint->onClick.Add(this,
                              [] { Tell(HasLastFormation() ? "清空阵地后可以使用上次布阵功能" : "没有上次布阵数据"); });
     UseLastRow->SetActive(BattleManager::Instance().CurBattleMode == BattleMode::PVE);
+    GetNode().Find("Mask1")->Get<HollowOutMask>()->SetTarget(&ui_drawline->GetNode());
     FormationManager::Instance().onPopulationChanged.Add(this, &Self::RefreshPopulation);
     FormationManager::Instance().onSoldierSelected.Add(this, &Self::onSoldierChanged);
 }
@@ -84,6 +88,8 @@ void UI_BattleFormation_New::OnStart()
 
 void UI_BattleFormation_New::MakeItems()
 {
+    const auto epoch = size_t(std::clamp<int>(PlayerData::Get().epoch, 1, int(epoch_sprites.size())));
+    title_img->SetSprite(epoch_sprites.at(epoch - 1));
     for (const Ref<Item>& item : std::exchange(tempSoldierItemList, {}))
         item->GetNode().Destroy();
     const MilitaryManager& military = MilitaryManager::Instance();
@@ -151,6 +157,7 @@ bool UI_BattleFormation_New::HasLastFormation()
 
 void UI_BattleFormation_New::UseLastFormation(bool use)
 {
+    UseLastMask->SetActive(use);
     ui_drawline->SetCanDrawLine(!use);
     drawLineRecordCache.clear();
     BattleManager::Instance().CleanLastFormationData();
@@ -162,9 +169,14 @@ void UI_BattleFormation_New::Update()
 {
     if (const bool restores = Input::KeyPressed("L");
         Config::Get().openCheatButton && (restores || Input::KeyPressed("K"))) {
-        UseLast->SetOnWithoutNotify(restores && HasLastFormation());
-        ui_drawline->EndLine();
-        UseLastFormation(UseLast->IsOn());
+        if (restores && !HasLastFormation()) {
+            // Says that there is none, and leaves the field as it is.
+            BattleManager::Instance().LoadLastFormationData();
+        } else {
+            UseLast->SetOnWithoutNotify(restores);
+            ui_drawline->EndLine();
+            UseLastFormation(restores);
+        }
     }
     if (!UseLast->IsOn())
         CheckPlaceSoldiers();
@@ -175,24 +187,29 @@ void UI_BattleFormation_New::BeginLine()
     if (UseLast->IsOn())
         return;
     const FormationManager& formation = FormationManager::Instance();
-    selectSoldierPanel->SetActive(false);
     curDrawLineRecord = {formation.CurSelectSoldier(), {}};
     lastPlacePosition.reset();
     if (formation.CurPopulation >= FormationManager::ArmyLimit())
-        Tell("部队数量已达上限");
+        RefuseFullArmy();
     else if (!formation.canPlaceSoldier(formation.CurSelectSoldier()))
         Tell("人口不足");
+    else
+        selectSoldierPanel->FadeOut();
+}
+
+void UI_BattleFormation_New::RefuseFullArmy()
+{
+    if (const Ref<UI_Guide3> guide = UI_Guide3::Running(); guide && GuideManager::Instance().InGuide)
+        guide->ConinueBattleFormationGuide2();
+    Tell("部队数量已达上限");
 }
 
 void UI_BattleFormation_New::EndLine()
 {
     if (!curDrawLineRecord.add_soldiers.empty())
         drawLineRecordCache.push_back(std::exchange(curDrawLineRecord, {}));
-    if (FormationManager::Instance().CurPopulation < FormationManager::ArmyLimit())
-        return;
-    if (const Ref<UI_Guide3> guide = UI_Guide3::Running())
-        guide->ConinueBattleFormationGuide2();
-    Tell("部队数量已达上限");
+    if (FormationManager::Instance().CurPopulation >= FormationManager::ArmyLimit())
+        RefuseFullArmy();
 }
 
 void UI_BattleFormation_New::CheckPlaceSoldiers()

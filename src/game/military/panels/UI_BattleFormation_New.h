@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "game/ui/UIBase.h"
 
 class BaseSoldier;
+class Image;
 class Toggle;
 class UIDrawLine;
 class UI_BattleFormation_SelectSoldierPanel;
@@ -39,15 +41,19 @@ private:
 
     void BeginLine();
     void EndLine();
+    void RefuseFullArmy();
     void CheckPlaceSoldiers();
     void RevertLineSoldier();
 
-    Ref<Node> soldierItem_go, soldierItem_frame, UseLastRow;
+    Ref<Node> soldierItem_go, soldierItem_frame, UseLastRow, UseLastMask;
     Ref<UI_BattleFormation_SelectSoldierPanel> selectSoldierPanel;
     Ref<Button> beginBattle_btn, quit_btn, revert_btn, UseLastHint;
     Ref<Text> population_txt;
     Ref<UIDrawLine> ui_drawline;
     Ref<Toggle> UseLast;
+    // One picture for each epoch.
+    Ref<Image> title_img;
+    std::vector<Sprite> epoch_sprites;
 
     std::vector<Ref<Item>> tempSoldierItemList;
     DrawLineRecord curDrawLineRecord;

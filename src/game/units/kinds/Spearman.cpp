@@ -6,6 +6,8 @@
 
 REGISTER_COMPONENT(Spearman);
 REGISTER_COMPONENT(SpearmanProperty);
+REGISTER_COMPONENT(ShieldSpearman);
+REGISTER_COMPONENT(ShieldSpearmanProperty);
 
 namespace {
 
@@ -73,4 +75,21 @@ void Spearman::onGetDamage(float atk_dmg, DamageType damageType)
 {
     const SoldierSkill::Still& still = StillOf(*this);
     AntiChargeSoldier::onGetDamage(still.GetInSkill() ? atk_dmg * still.dmgRate : atk_dmg, damageType);
+}
+
+void ShieldSpearman::Fields(FieldList& fields)
+{
+    Spearman::Fields(fields);
+    shield.Fields(fields);
+}
+
+void ShieldSpearman::Reset()
+{
+    Spearman::Reset();
+    shield.Reset();
+}
+
+void ShieldSpearman::TakeHit(float atk_dmg, DamageType damageType)
+{
+    shield.Take(*soldierProperty, atk_dmg, damageType);
 }

@@ -17,3 +17,18 @@ private:
 };
 
 class SpearmanProperty : public SoldierProperty {};
+
+// A spearman that also carries a shield: missiles cost it less while the shield is raised, on top of what Still spares.
+class ShieldSpearman : public Spearman {
+public:
+    void Fields(FieldList& fields) override;
+    void Reset() override;
+
+protected:
+    void TakeHit(float atk_dmg, DamageType damageType) override;
+
+private:
+    Shield shield;
+};
+
+class ShieldSpearmanProperty : public SpearmanProperty {};

@@ -42,6 +42,8 @@ private:
     {
         const float rate = rule.followsAttackSpeed ? Stats().AttackSpeedRate() : 1;
         sequence.totalTime = rule.length / rate;
+        if (rule.resetsTriggers)
+            soldier.ResetAnimaTrigger();
         sequence.AddEvent(0, [this, rate] {
             if (rule.turnsToTarget)
                 FaceTarget();
@@ -238,5 +240,13 @@ BaseAI SiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules)
     ai.Add<SiegeShotState>(unit, rules.shot);
     ai.Add<SiegePauseState>(unit, rules.retargets);
     ai.Add<DazeState>(unit);
+    return ai;
+}
+
+BaseAI UndazedSiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules)
+{
+    BaseAI ai = SiegeAI(std::move(name), unit, rules);
+    ai.Remove(StateName::Volley);
+    ai.Remove(StateName::Daze);
     return ai;
 }

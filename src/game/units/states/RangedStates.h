@@ -10,6 +10,8 @@ class SiegeSoldier;
 struct ShotRule {
     float release = 0.5f, length = 1;
     bool followsAttackSpeed = true, turnsToTarget = true;
+    // Clears the clip's triggers before it draws.
+    bool resetsTriggers = false;
 };
 
 // Salvos follow one another every `interval` seconds whatever the attack speed, and each leaves `release` after it
@@ -41,3 +43,5 @@ struct SiegeRules {
 
 // Idle, March, Target, Chase, Attack, AttackCD, Dead, Volley and Daze.
 BaseAI SiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules = {});
+// The same without Volley and Daze, for a machine that has no skill and is never dazed.
+BaseAI UndazedSiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules = {});

@@ -1,0 +1,54 @@
+#include "game/online/WorldBossReward.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Random.h"
+
+std::optional<ActivityReward> ActivityReward::Parse(std::string_view stage)
+{
+    const size_t underscore = stage.rfind('_');
+    if (underscore == stage.npos)
+        return std::nullopt;
+    const auto type = ParseEnum<ActivityRewardType>(stage.substr(0, underscore));
+    const auto count = ParseNumber<int>(stage.substr(underscore + 1));
+    if (!type || !count)
+        return std::nullopt;
+    return ActivityReward{*type, *count};
+}
+
+std::optional<ActivityReward> WorldBossReward::getRandomReward(const HpStage& stage) const
+{
+    const size_t columns = std::min(stage.stage.size(), stageReward.size());
+    int total = 0;
+    for (size_t i = 0; i < columns; ++i)
+        total += std::max(0, stage.stage[i]);
+    size_t winner = 0;
+    if (total > 0) {
+        // The first column whose running sum passes the roll: a column of weight w covers w of the rolls.
+        int roll = Random::Range(0, total), running = 0;
+        for (winner = 0; winner + 1 < columns; ++winner) {
+            running += std::max(0, stage.stage[winner]);
+            if (running > roll)
+                break;
+        }
+    }
+    if (winner >= stageReward.size())
+        return std::nullopt;
+    const auto reward = ActivityReward::Parse(stageReward[winner]);
+    if (!reward)
+        Log::Warning("A boss reward reads \"{}\", which names no reward", stageReward[winner]);
+    return reward;
+}
+
+std::map<ActivityRewardType, int> WorldBossReward::getActivityReward(int mainStep, int subStep) const
+{
+    std::map<ActivityRewardType, int> rewards;
+    for (int i = 0; i < mainStep && i < std::ssize(BossStages); ++i) {
+        const std::vector<HpStage>& steps = BossStages[i].HpStages;
+        const int draws = i < mainStep - 1 ? int(steps.size()) : std::clamp(subStep, 0, int(steps.size()));
+        for (int step = 0; step < draws; ++step)
+            if (const auto reward = getRandomReward(steps[step]))
+                rewards[reward->Type] += reward->rewardNum;
+    }
+    return rewards;
+}

@@ -1,0 +1,188 @@
+#include "driver/Battles.h"
+#include "driver/Scenario.h"
+#include "driver/ScreenReading.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/SoldierGroup.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/data/Config.h"
+#include "game/data/Records.h"
+#include "game/military/FormationManager.h"
+
+namespace {
+
+class Formation : public Scenario {
+protected:
+    // In an epoch that fields two kinds of each type.
+    Driver& EnterLateEpoch()
+    {
+        Driver& game = Start([] {
+            PlayerData::Get().epoch = 4;
+            for (auto& [type, epoch] : MilitaryData::Get().soldierTypeEpochDict)
+                epoch = 4;
+        });
+        EnterBattle(game, "Ferrymen");
+        return game;
+    }
+    void DrawAShortLine()
+    {
+        const Vec2 middle = PointOf("ui_drawline");
+        driver->Drag({{60, middle.y}, {200, middle.y}});
+    }
+    static Node& Chooser() { return *Node::FindActive("UI_BattleFormation_New")->FindBelow("selectSoldierPanel"); }
+
+    // In the first epoch.
+    Driver& Enter()
+    {
+        EnterBattle(Start(), "Scouts");
+        spearmenLimit = Counts().GetRemainPopulation("A1");
+        return *driver;
+    }
+    // A short line of spearmen across the strip.
+    void Draw() { driver->Drag({{150, 800}, {450, 800}}); }
+    void Undo() { driver->Tap("revert_btn"); }
+
+    static const FormationManager& Counts() { return FormationManager::Instance(); }
+    static size_t Placed() { return BattleManager::Instance().GroupOf(BattleCamp::PC).soldiers.size(); }
+    // The population and what the spearmen may still place agree with what stands on the field.
+    void ExpectCounted(size_t placed) const
+    {
+        const int taken = int(placed) * FormationManager::WeightOf("A1");
+        EXPECT_EQ(Placed(), placed);
+        EXPECT_EQ(Counts().CurPopulation, taken);
+        EXPECT_EQ(Counts().GetRemainPopulation("A1"), spearmenLimit - taken);
+    }
+
+    int spearmenLimit = 0;
+};
+
+TEST_F(Formation, TheChooserFadesOutOfTheWayAsALineBegins)
+{
+    Driver& game = EnterLateEpoch();
+    game.Tap("soldierItem_btn[3]");
+    const std::string artillery = FormationManager::Instance().CurSelectSoldier();
+    ASSERT_TRUE(Shows("selectSoldierPanel"));
+    EXPECT_EQ(Chooser().Get<OpacityGroup>()->alpha, 1);
+
+    DrawAShortLine();
+    // Only the first epoch's kinds can stand on the field yet.
+    EXPECT_THAT(game.log.TakeErrors(), testing::Each(testing::HasSubstr(artillery)));
+    const float alpha = Chooser().Get<OpacityGroup>()->alpha;
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
+    EXPECT_FALSE(IsPressable("selectSoldierPanel/Second"));
+    game.Wait(0.6);
+    EXPECT_FALSE(Shows("selectSoldierPanel"));
+
+    // Opened again, it is whole, and its choice is taken.
+    game.Tap("soldierItem_btn[3]");
+    EXPECT_EQ(Chooser().Get<OpacityGroup>()->alpha, 1);
+    game.Tap("selectSoldierPanel/Second");
+    EXPECT_NE(FormationManager::Instance().CurSelectSoldier(), artillery);
+    EXPECT_FALSE(Shows("selectSoldierPanel"));
+}
+
+TEST_F(Formation, TheTitleShowsThePlayersEpoch)
+{
+    Driver& game = Start();
+    EnterBattle(game, "Scouts");
+    EXPECT_THAT(RequireActive("title_img").Get<Image>()->GetSprite().Path(), testing::EndsWith("backdrop/1"));
+    BattleManager::Instance().ExitBattleScene(false, false);
+    AwaitMainScreen(game);
+
+    game.Prepare([] { PlayerData::Get().epoch = 3; });
+    EnterBattle(game, "Scouts");
+    EXPECT_THAT(RequireActive("title_img").Get<Image>()->GetSprite().Path(), testing::EndsWith("backdrop/3"));
+}
+
+TEST_F(Formation, TheLastFormationCoversTheKindsAndUndoWhileItStands)
+{
+    Driver& game = Start();
+    BeginBattle(game, {{"A1", 8}, {"A2", 5}}, "Scouts");
+    game.WaitFor("claim_btn1", 120);
+    game.Tap("claim_btn1");
+    AwaitMainScreen(game);
+
+    EnterBattle(game, "Ferrymen");
+    EXPECT_FALSE(Shows("UseLastMask"));
+    game.Tap("UseLast");
+    EXPECT_TRUE(Shows("UseLastMask"));
+    EXPECT_FALSE(IsPressable("soldierItem_btn[1]"));
+    EXPECT_FALSE(IsPressable("revert_btn"));
+    EXPECT_TRUE(IsPressable("beginBattle_btn"));
+    EXPECT_EQ(BattleManager::Instance().GroupOf(BattleCamp::PC).soldiers.size(), 13u);
+
+    game.Tap("UseLast");
+    EXPECT_FALSE(Shows("UseLastMask"));
+    EXPECT_TRUE(IsPressable("soldierItem_btn[1]"));
+    EXPECT_TRUE(BattleManager::Instance().GroupOf(BattleCamp::PC).soldiers.empty());
+}
+
+TEST_F(Formation, DeveloperKeysNeedTheCheatSwitchAndLeaveNothingToUndo)
+{
+    Driver& game = Enter();
+    Draw();
+    const size_t line = Placed();
+    ASSERT_GE(line, 2u);
+    for (const char* key : {"L", "K"})
+        game.Key(key);
+    ExpectCounted(line);
+
+    Config::Get().openCheatButton = true;
+    game.Key("L");
+    EXPECT_EQ(TextOf("UI_Popups"), Word("没有上次阵容数据"));
+    ExpectCounted(line);
+    game.Key("K");
+    ExpectCounted(0);
+    Undo();
+    ExpectCounted(0);
+
+    // As a won battle leaves it.
+    GroupSerializeData won;
+    won.soldierDatas.assign(3, {"A1", "0,0,2", 10, 100, 1, 1});
+    BattleManager::Instance()._lastFromationData = {1, 3 * FormationManager::WeightOf("A1"), won.ToJson()};
+    Draw();
+    Draw();
+    for (int restored = 0; restored < 2; ++restored) {
+        game.Key("L");
+        ExpectCounted(3);
+    }
+    // The cover keeps the strip from drawing while the restored formation stands.
+    Draw();
+    ExpectCounted(3);
+    game.Key("K");
+    ExpectCounted(0);
+    // The lines drawn before the restoring are no longer there to undo.
+    Undo();
+    ExpectCounted(0);
+    Draw();
+    Undo();
+    ExpectCounted(0);
+}
+
+TEST_F(Formation, ASecondFingerEndsTheLineWhichCanThenBeUndone)
+{
+    Driver& game = Enter();
+    Draw();
+    const size_t first = Placed();
+    game.Hold(0, {{150, 880}, {300, 880}});
+    const size_t before = Placed();
+    ASSERT_GT(before, first);
+    game.Hold(1, {{600, 600}});
+    game.Hold(0, {{450, 880}, {450, 840}});
+    game.Lift(1);
+    game.Hold(0, {{150, 840}});
+    game.Lift(0);
+    EXPECT_EQ(Placed(), before);
+
+    Draw();
+    Undo();
+    ExpectCounted(before);
+    Undo();
+    ExpectCounted(first);
+    Undo();
+    ExpectCounted(0);
+}
+
+} // namespace
