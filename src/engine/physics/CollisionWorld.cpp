@@ -92,29 +92,35 @@ void CollisionWorld::Retire(Proxy& proxy)
         proxy.collider->proxy = nullptr;
 }
 
+// `accept` brings the proxy up to date as far as it needs.
 template <class Accept>
 std::vector<const Proxy*> CollisionWorld::Running(LayerMask layers, Accept accept)
 {
     std::vector<const Proxy*> found;
     for (const auto& proxy : proxies) {
         const Collider* collider = proxy->collider.Get();
-        if (!proxy->retired && collider && collider->IsRunning() && layers.Has(collider->GetNode().layer)) {
-            proxy->Refresh();
-            if (accept(*proxy))
-                found.push_back(proxy.get());
-        }
+        if (!proxy->retired && collider && collider->IsRunning() && layers.Has(collider->GetNode().layer) &&
+            accept(*proxy))
+            found.push_back(proxy.get());
     }
     return found;
 }
 
 std::vector<const Proxy*> CollisionWorld::OnLayers(LayerMask layers)
 {
-    return Running(layers, [](const Proxy&) { return true; });
+    return Running(layers, [](Proxy& proxy) {
+        proxy.Refresh();
+        return true;
+    });
 }
 
+// Asked for every ray, so it brings only the shapes up to date.
 std::vector<const Proxy*> CollisionWorld::Along(const Ray& ray, float length, LayerMask layers)
 {
-    return Running(layers, [&](const Proxy& proxy) { return NearsBounds(proxy, ray, length); });
+    return Running(layers, [&](Proxy& proxy) {
+        proxy.RefreshShape();
+        return NearsBounds(proxy, ray, length);
+    });
 }
 
 // A projectile's first move is swept too, from where it was put after being shown.

@@ -13,6 +13,8 @@ struct Proxy {
 
     // Brings the shape, the body and the listeners up to date.
     void Refresh();
+    // Only the shape.
+    void RefreshShape();
     void Tell(Message message, Collider& other) const;
 
     Ref<Collider> collider;
