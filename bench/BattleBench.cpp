@@ -8,23 +8,23 @@
 
 namespace {
 
-// A whole frame of a real battle, its screen included, once the ranks have met. Nobody falls. The arguments are the
-// soldiers of a side, and whether one frame is drawn at the end to count its calls.
-void WholeBattle(benchmark::State& state)
+// A whole frame of a real battle, its screen included, once the ranks have met. Nobody falls. Archers, if any, stand
+// behind the spearmen. With `render`, one frame is drawn at the end to count its calls.
+void PlayBattle(benchmark::State& state, int perSide, int archers, bool render)
 {
     constexpr int perRank = 25;
     constexpr float spacing = 0.8f, health = 1e6f;
     const TempFolder data;
-    const bool render = state.range(1) != 0;
     Driver game({.data = data.Path(), .overrides = {"useComics=false", "useGuide=false"}, .render = render});
     EnterBattle(game, "Scouts");
 
     BattleManager& battle = BattleManager::Instance();
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < perSide; ++i) {
+        const std::string kind = i < perSide - archers ? "A1" : "A2";
         const float x = float(i % perRank - perRank / 2) * spacing, back = float(i / perRank) * spacing;
-        battle.GenerateSoldier_PC("A1", {x, 0, 3 - back});
-        if (std::ssize(battle.GroupOf(BattleCamp::AI).soldiers) < state.range(0))
-            battle.GenerateSoldier_AI_ByBattleEnemy("A1", {x, 0, 11 + back}, {0, 0, -1});
+        battle.GenerateSoldier_PC(kind, {x, 0, 3 - back});
+        if (std::ssize(battle.GroupOf(BattleCamp::AI).soldiers) < perSide)
+            battle.GenerateSoldier_AI_ByBattleEnemy(kind, {x, 0, 11 + back}, {0, 0, -1});
     }
     for (const BattleCamp camp : {BattleCamp::PC, BattleCamp::AI})
         for (const Ref<BaseSoldier>& soldier : battle.GroupOf(camp).soldiers) {
@@ -43,7 +43,21 @@ void WholeBattle(benchmark::State& state)
         state.counters["triangles"] = stats.triangles;
     }
 }
+
+// Spearmen. The arguments are the soldiers of a side, and whether a frame is drawn.
+void WholeBattle(benchmark::State& state)
+{
+    PlayBattle(state, int(state.range(0)), 0, state.range(1) != 0);
+}
 BENCHMARK(WholeBattle)->Args({100, 0})->Args({500, 0})->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeBattle)->Args({100, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Three spearmen to two archers, whose searches and arrows scale differently. The argument is the soldiers of a side.
+void MixedBattle(benchmark::State& state)
+{
+    const int perSide = int(state.range(0));
+    PlayBattle(state, perSide, perSide * 2 / 5, false);
+}
+BENCHMARK(MixedBattle)->Name("WholeBattle/Mixed")->Arg(100)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

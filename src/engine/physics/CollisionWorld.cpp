@@ -14,12 +14,14 @@ constexpr float longestTravel = 8;
 constexpr float leafSlack = 0.1f;
 // How much of an overlap one step undoes. All of it would make a heap of bodies shake.
 constexpr float pushShare = 0.5f;
+// Rays that pass this close to a collider's bounds are tested against its shape.
+constexpr float rayMargin = 0.01f;
 // A body stands on, and is not pushed by, what reaches no higher than this above its underside.
 constexpr float stepHeight = 0.1f;
 
 btDbvtVolume VolumeOf(const Proxy& proxy)
 {
-    const Vec3 extent = proxy.shape.Extent() + skin, now = proxy.shape.center, before = now - proxy.travel;
+    const Vec3 extent = proxy.extent + skin, now = proxy.shape.center, before = now - proxy.travel;
     const Vec3 low = glm::min(now, before) - extent, high = glm::max(now, before) + extent;
     return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
 }
@@ -30,7 +32,29 @@ bool Yields(const Proxy& proxy, const Proxy& to)
         return false;
     if (proxy.body->IsWalking() && (!to.body || to.body->IsInCrowd()))
         return false;
-    return to.shape.center.y + to.shape.Extent().y > proxy.shape.center.y - proxy.shape.Extent().y + stepHeight;
+    return to.shape.center.y + to.extent.y > proxy.shape.center.y - proxy.extent.y + stepHeight;
+}
+
+// Whether the ray comes within `rayMargin` of the proxy's bounds before `length`. Most rays pass wide of most
+// colliders, and this tells so without a search.
+bool NearsBounds(const Proxy& proxy, const Ray& ray, float length)
+{
+    float enter = 0, leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = proxy.extent[axis] + rayMargin, offset = proxy.shape.center[axis] - ray.origin[axis];
+        const float direction = ray.direction[axis];
+        if (direction == 0) {
+            if (std::abs(offset) > reach)
+                return false;
+            continue;
+        }
+        const float near = (offset - reach) / direction, far = (offset + reach) / direction;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave)
+            return false;
+    }
+    return true;
 }
 
 void Push(Proxy& proxy, Vec3 move)
@@ -68,17 +92,35 @@ void CollisionWorld::Retire(Proxy& proxy)
         proxy.collider->proxy = nullptr;
 }
 
-std::vector<const Proxy*> CollisionWorld::OnLayers(LayerMask layers)
+// `accept` brings the proxy up to date as far as it needs.
+template <class Accept>
+std::vector<const Proxy*> CollisionWorld::Running(LayerMask layers, Accept accept)
 {
     std::vector<const Proxy*> found;
     for (const auto& proxy : proxies) {
         const Collider* collider = proxy->collider.Get();
-        if (!proxy->retired && collider && collider->IsRunning() && layers.Has(collider->GetNode().layer)) {
-            proxy->Refresh();
+        if (!proxy->retired && collider && collider->IsRunning() && layers.Has(collider->GetNode().layer) &&
+            accept(*proxy))
             found.push_back(proxy.get());
-        }
     }
     return found;
+}
+
+std::vector<const Proxy*> CollisionWorld::OnLayers(LayerMask layers)
+{
+    return Running(layers, [](Proxy& proxy) {
+        proxy.Refresh();
+        return true;
+    });
+}
+
+// Asked for every ray, so it brings only the shapes up to date.
+std::vector<const Proxy*> CollisionWorld::Along(const Ray& ray, float length, LayerMask layers)
+{
+    return Running(layers, [&](Proxy& proxy) {
+        proxy.RefreshShape();
+        return NearsBounds(proxy, ray, length);
+    });
 }
 
 // A projectile's first move is swept too, from where it was put after being shown.

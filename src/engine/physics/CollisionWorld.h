@@ -15,6 +15,8 @@ public:
     void Remove(Collider& collider);
     // The running colliders of these layers, up to date.
     std::vector<const Proxy*> OnLayers(LayerMask layers);
+    // Those of them whose bounds the ray passes through before `length`.
+    std::vector<const Proxy*> Along(const Ray& ray, float length, LayerMask layers);
 
     void BeginStep();
     void FinishStep();
@@ -27,6 +29,8 @@ private:
     };
     enum Phase { Began, Continues, Ended };
 
+    template <class Accept>
+    std::vector<const Proxy*> Running(LayerMask layers, Accept accept);
     void Retire(Proxy& proxy);
     void DropRetired();
     void Place(Proxy& proxy);

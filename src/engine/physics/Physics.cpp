@@ -13,7 +13,7 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float length, LayerMask l
 std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float length, LayerMask layers)
 {
     std::vector<RayHit> hits;
-    for (const Proxy* proxy : Service<CollisionWorld>().OnLayers(layers))
+    for (const Proxy* proxy : Service<CollisionWorld>().Along(ray, length, layers))
         if (const auto entry = proxy->shape.Cast(ray, length))
             hits.push_back({proxy->collider, ray.At(entry->distance), entry->normal, entry->distance});
     std::ranges::stable_sort(hits, {}, &RayHit::distance);

@@ -3,14 +3,20 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
-void Proxy::Refresh()
+void Proxy::RefreshShape()
 {
-    const Node& node = collider->GetNode();
-    const std::pair version(node.PlacementVersion(), collider->shapeVersion);
+    const std::pair version(collider->GetNode().PlacementVersion(), collider->shapeVersion);
     if (shapedAt != version) {
         shapedAt = version;
         shape = collider->WorldShape();
+        extent = shape.Extent();
     }
+}
+
+void Proxy::Refresh()
+{
+    RefreshShape();
+    const Node& node = collider->GetNode();
     if (parent != node.Parent() || componentCount != node.Components().size()) {
         parent = node.Parent();
         componentCount = node.Components().size();

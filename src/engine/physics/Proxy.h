@@ -13,12 +13,16 @@ struct Proxy {
 
     // Brings the shape, the body and the listeners up to date.
     void Refresh();
+    // Only the shape.
+    void RefreshShape();
     void Tell(Message message, Collider& other) const;
 
     Ref<Collider> collider;
     // Counts up in the order of switching on, which is the order of everything that happens to contacts.
     uint64_t serial = 0;
     Shape shape;
+    // That of the shape.
+    Vec3 extent{0};
     Ref<Body> body;
 
     // As of the current step.

@@ -1,5 +1,6 @@
 #include "game/units/BaseSoldier.h"
 
+#include "engine/base/Service.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
@@ -7,12 +8,21 @@
 #include "game/units/EnemySearch.h"
 #include "game/units/SoldierSkill.h"
 
+#include <unordered_map>
+
 REGISTER_COMPONENT(BaseSoldier);
 
 namespace {
 
 // In real time.
 constexpr double corpseSeconds = 3.5;
+
+// The soldier found on each node, since every contact asks and looking through the node's components is slow. An
+// entry outlives its soldier, so each is checked when used, and the empty ones are dropped as the index grows.
+struct SoldierIndex {
+    std::unordered_map<const Node*, Ref<BaseSoldier>> soldiers;
+    size_t sizeAtLastSweep = 0;
+};
 
 } // namespace
 
@@ -30,7 +40,22 @@ void BaseSoldier::Fields(FieldList& fields)
 BaseSoldier* BaseSoldier::Of(const Collider& collider)
 {
     const Node& owner = collider.GetNode();
-    return owner.tag == "Soldier" ? owner.Peek<BaseSoldier>() : nullptr;
+    if (owner.tag != "Soldier")
+        return nullptr;
+    SoldierIndex& index = Service<SoldierIndex>();
+    if (const auto found = index.soldiers.find(&owner); found != index.soldiers.end()) {
+        if (BaseSoldier* soldier = found->second.Get(); soldier && &soldier->GetNode() == &owner)
+            return soldier;
+    }
+    BaseSoldier* soldier = owner.Peek<BaseSoldier>();
+    if (!soldier)
+        return nullptr;
+    if (index.soldiers.size() >= index.sizeAtLastSweep * 2 + 64) {
+        std::erase_if(index.soldiers, [](const auto& entry) { return !entry.second; });
+        index.sizeAtLastSweep = index.soldiers.size();
+    }
+    index.soldiers.insert_or_assign(&owner, soldier);
+    return soldier;
 }
 
 BaseSoldier* BaseSoldier::EnemyOf(BattleCamp camp, const Collider& collider)

@@ -162,4 +162,37 @@ TEST_F(ContactTest, RaysHonourLengthLayersAndFreshPositions)
     EXPECT_THROW(Build("{layer: Sky}"), DataError);
 }
 
+// Rays are first held against the bounds of each collider; these pass near edges that a careless bound would cut off.
+TEST_F(ContactTest, RaysReachTheEdgesOfTurnedAndMovedShapes)
+{
+    Node& plank = Build("{name: plank, rotation: [0, 90, 0], BoxCollider: {size: [4, 1, 0.2]}}");
+    Build("{name: ball, at: [10, 0, 0], SphereCollider: {}}");
+    const struct {
+        Ray ray;
+        float length;
+        const char* hit;
+    } cases[] = {
+        {{{-5, 0, 1.9f}, {1, 0, 0}}, 10, "plank"},
+        {{{-5, 0, 2.1f}, {1, 0, 0}}, 10, ""},
+        {{{0, 5, -1.9f}, {0, -1, 0}}, 10, "plank"},
+        {{{0, 5, -1.9f}, {0, -1, 0}}, 4, ""},
+        {{{10.49f, 5, 0}, {0, -1, 0}}, 10, "ball"},
+        {{{10.52f, 5, 0}, {0, -1, 0}}, 10, ""},
+        {{{6, 0, 3}, glm::normalize(Vec3(4, 0, -3))}, 10, "ball"},
+    };
+    for (const auto& [ray, length, hit] : cases) {
+        const auto found = Physics::Raycast(ray, length);
+        EXPECT_EQ(found ? found->collider->GetNode().name : "", hit) << ray.origin.x << " " << ray.origin.z;
+    }
+
+    // Moved and resized since the last step, it is met where it is now.
+    const Ray inner{{-5, 0, 0.5f}, {1, 0, 0}}, outer{{-5, 0, 8.9f}, {1, 0, 0}};
+    ASSERT_TRUE(Physics::Raycast(inner, 10));
+    ASSERT_FALSE(Physics::Raycast(outer));
+    plank.SetPosition({0, 0, 5});
+    plank.SetScale({2, 1, 1});
+    EXPECT_FALSE(Physics::Raycast(inner, 10));
+    EXPECT_TRUE(Physics::Raycast(outer));
+}
+
 } // namespace

@@ -145,6 +145,25 @@ TEST_F(SoldierTest, SearchesPreferTheFirstRegisteredAndForgetTheDead)
     EXPECT_EQ(EnemySearch(asker).RandomWithin(3), &second);
 }
 
+TEST_F(SoldierTest, EachBodyAnswersItsOwnSoldierWhileNodesComeAndGo)
+{
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Ref<Node>> made;
+        for (const char* kind : {"A1", "A2", "A1", "A2"})
+            made.push_back(Templates::Instantiate(fmt::format("Prefabs/Soldiers/Player/{}", kind), nullptr));
+        for (const Ref<Node>& node : made) {
+            const Ref<BaseSoldier> soldier = node->Get<BaseSoldier>();
+            EXPECT_EQ(BaseSoldier::Of(*soldier->modelCollider), soldier.Get());
+            EXPECT_EQ(BaseSoldier::Of(*soldier->modelCollider), soldier.Get());
+        }
+        for (const Ref<Node>& node : made)
+            node->Destroy();
+        Frames(1);
+    }
+    const Node& stranger = Arena::Build("{tag: Soldier, SphereCollider: {}}");
+    EXPECT_EQ(BaseSoldier::Of(*stranger.Get<Collider>()), nullptr);
+}
+
 TEST_F(SoldierTest, ARectangleIsReachedAtItsEdge)
 {
     const auto body = Arena::Build("{rotation: [0, 90, 0], IRectBodySize: {WH_Size: [2, 4]}}").Get<IRectBodySize>();
