@@ -1,15 +1,20 @@
 #include "game/battle/BattleGameScene.h"
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Particles.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Config.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
+#include "game/units/BaseSoldier.h"
 
 namespace {
 
@@ -110,4 +115,40 @@ TEST_F(BattleGameSceneTest, OnlyAWinThrowsConfetti)
     EXPECT_EQ(thrown(), 0);
 }
 
+// A tree fades while it stands between the camera and a living soldier, and only then.
+TEST_F(BattleGameSceneTest, TreesFadeWhileTheyHideSomebody)
+{
+    Driver& game = Start();
+    BeginBattle(game, {{"A1", 10}, {"A2", 8}}, "Ambush");
+    BattleManager& battle = BattleManager::Instance();
+    BattleGameScene& scene = *battle.GameSceneRoot();
+    std::vector<Ref<Node>> trees;
+    for (const Ref<Collider>& collider : World::Current().Roots().GetAllInChildren<Collider>())
+        if (collider->GetNode().tag == "FadeObs")
+            trees.push_back(collider->GetNode());
+    ASSERT_FALSE(trees.empty());
+
+    int faded = 0, solid = 0;
+    for (int look = 0; look < 4; ++look) {
+        // Frozen in place, while the passes go on in real time.
+        battle.SetBattleTimeScale(1);
+        game.Wait(1);
+        battle.SetBattleTimeScale(0);
+        game.Wait(scene.raycastObsFreq * 1.5f);
+        const Vec3 eye = scene.RenderCamreas->Position();
+        for (const Ref<Node>& tree : trees) {
+            bool hides = false;
+            for (const auto* camp : {&battle.pcTotalSoldiers, &battle.aiTotalSoldiers})
+                for (const Ref<BaseSoldier>& soldier : *camp)
+                    hides |= bool(tree->Get<Collider>()->WorldShape().Cast(
+                        {eye, glm::normalize(soldier->Position() - eye)}, Physics::unlimited));
+            const float opacity = tree->GetInChildren<ModelRenderer>()->material.opacity;
+            EXPECT_EQ(opacity, hides ? scene.obsAlpha : 1) << tree->Position().x << " " << tree->Position().z;
+            (hides ? faded : solid) += 1;
+        }
+    }
+    EXPECT_GT(faded, 0);
+    EXPECT_GT(solid, 0);
+    battle.SetBattleTimeScale(1);
+}
 } // namespace

@@ -14,8 +14,6 @@ constexpr float longestTravel = 8;
 constexpr float leafSlack = 0.1f;
 // How much of an overlap one step undoes. All of it would make a heap of bodies shake.
 constexpr float pushShare = 0.5f;
-// Rays that pass this close to a collider's bounds are tested against its shape.
-constexpr float rayMargin = 0.01f;
 // A body stands on, and is not pushed by, what reaches no higher than this above its underside.
 constexpr float stepHeight = 0.1f;
 
@@ -33,28 +31,6 @@ bool Yields(const Proxy& proxy, const Proxy& to)
     if (proxy.body->IsWalking() && (!to.body || to.body->IsInCrowd()))
         return false;
     return to.shape.center.y + to.extent.y > proxy.shape.center.y - proxy.extent.y + stepHeight;
-}
-
-// Whether the ray comes within `rayMargin` of the proxy's bounds before `length`. Most rays pass wide of most
-// colliders, and this tells so without a search.
-bool NearsBounds(const Proxy& proxy, const Ray& ray, float length)
-{
-    float enter = 0, leave = length;
-    for (int axis = 0; axis < 3; ++axis) {
-        const float reach = proxy.extent[axis] + rayMargin, offset = proxy.shape.center[axis] - ray.origin[axis];
-        const float direction = ray.direction[axis];
-        if (direction == 0) {
-            if (std::abs(offset) > reach)
-                return false;
-            continue;
-        }
-        const float near = (offset - reach) / direction, far = (offset + reach) / direction;
-        enter = std::max(enter, std::min(near, far));
-        leave = std::min(leave, std::max(near, far));
-        if (enter > leave)
-            return false;
-    }
-    return true;
 }
 
 void Push(Proxy& proxy, Vec3 move)
@@ -114,12 +90,20 @@ std::vector<const Proxy*> CollisionWorld::OnLayers(LayerMask layers)
     });
 }
 
+std::vector<const Proxy*> CollisionWorld::Shaped(LayerMask layers)
+{
+    return Running(layers, [](Proxy& proxy) {
+        proxy.RefreshShape();
+        return true;
+    });
+}
+
 // Asked for every ray, so it brings only the shapes up to date.
 std::vector<const Proxy*> CollisionWorld::Along(const Ray& ray, float length, LayerMask layers)
 {
     return Running(layers, [&](Proxy& proxy) {
         proxy.RefreshShape();
-        return NearsBounds(proxy, ray, length);
+        return proxy.NearsBounds(ray, length);
     });
 }
 

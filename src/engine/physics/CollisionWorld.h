@@ -15,6 +15,8 @@ public:
     void Remove(Collider& collider);
     // The running colliders of these layers, up to date.
     std::vector<const Proxy*> OnLayers(LayerMask layers);
+    // The running colliders of these layers, with only their shapes brought up to date.
+    std::vector<const Proxy*> Shaped(LayerMask layers);
     // Those of them whose bounds the ray passes through before `length`.
     std::vector<const Proxy*> Along(const Ray& ray, float length, LayerMask layers);
 

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 class Collider;
@@ -25,6 +26,9 @@ public:
     // Nearest first.
     static std::vector<RayHit> RaycastAll(const Ray& ray, float length = unlimited,
                                           LayerMask layers = LayerMask::All());
+    // What each ray meets, as RaycastAll would answer it, with the colliders gathered once for all of them.
+    static std::vector<std::vector<RayHit>> RaycastAll(std::span<const Ray> rays, float length = unlimited,
+                                                       LayerMask layers = LayerMask::All());
 
     // Before and after the components' fixed step.
     static void BeginStep();

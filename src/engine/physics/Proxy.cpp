@@ -13,6 +13,28 @@ void Proxy::RefreshShape()
     }
 }
 
+bool Proxy::NearsBounds(const Ray& ray, float length) const
+{
+    // Rays that pass this close to the bounds are tested against the shape.
+    constexpr float margin = 0.01f;
+    float enter = 0, leave = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = extent[axis] + margin, offset = shape.center[axis] - ray.origin[axis];
+        const float direction = ray.direction[axis];
+        if (direction == 0) {
+            if (std::abs(offset) > reach)
+                return false;
+            continue;
+        }
+        const float near = (offset - reach) / direction, far = (offset + reach) / direction;
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
 void Proxy::Refresh()
 {
     RefreshShape();

@@ -15,6 +15,9 @@ struct Proxy {
     void Refresh();
     // Only the shape.
     void RefreshShape();
+    // Whether the ray comes within a small margin of the shape's bounds before `length`. Most rays pass wide of most
+    // colliders, and this tells so without a search.
+    bool NearsBounds(const Ray& ray, float length) const;
     void Tell(Message message, Collider& other) const;
 
     Ref<Collider> collider;

@@ -87,13 +87,17 @@ void BattleGameScene::RaycastObs()
     ResetObs();
     const BattleManager& battle = BattleManager::Instance();
     const Vec3 eye = RenderCamreas->Position();
+    std::vector<Ray> rays;
     for (const auto* camp : {&battle.pcTotalSoldiers, &battle.aiTotalSoldiers})
         for (const Ref<BaseSoldier>& soldier : *camp)
-            for (const RayHit& hit : Physics::RaycastAll({eye, glm::normalize(soldier->Position() - eye)})) {
-                const Ref<Node> node = hit.collider->GetNode();
-                if (node->tag == "FadeObs" && std::find(obs_List.begin(), obs_List.end(), node) == obs_List.end())
-                    obs_List.push_back(node);
-            }
+            rays.push_back({eye, glm::normalize(soldier->Position() - eye)});
+    // What fades stands on the obstacles' layer, which holds few colliders beside the soldiers' many.
+    for (const std::vector<RayHit>& hits : Physics::RaycastAll(rays, Physics::unlimited, Layers::Mask({"Obstacle"})))
+        for (const RayHit& hit : hits) {
+            const Ref<Node> node = hit.collider->GetNode();
+            if (node->tag == "FadeObs" && std::find(obs_List.begin(), obs_List.end(), node) == obs_List.end())
+                obs_List.push_back(node);
+        }
     SetOpacity(obs_List, obsAlpha);
 }
 

@@ -183,6 +183,10 @@ TEST_F(ContactTest, RaysReachTheEdgesOfTurnedAndMovedShapes)
     for (const auto& [ray, length, hit] : cases) {
         const auto found = Physics::Raycast(ray, length);
         EXPECT_EQ(found ? found->collider->GetNode().name : "", hit) << ray.origin.x << " " << ray.origin.z;
+        // A batch of rays answers each as it would be answered alone.
+        const Ray twice[] = {ray, ray};
+        for (const std::vector<RayHit>& hits : Physics::RaycastAll(twice, length))
+            EXPECT_EQ(hits.empty() ? "" : hits.front().collider->GetNode().name, hit);
     }
 
     // Moved and resized since the last step, it is met where it is now.
@@ -193,6 +197,10 @@ TEST_F(ContactTest, RaysReachTheEdgesOfTurnedAndMovedShapes)
     plank.SetScale({2, 1, 1});
     EXPECT_FALSE(Physics::Raycast(inner, 10));
     EXPECT_TRUE(Physics::Raycast(outer));
+    const Ray both[] = {inner, outer};
+    const auto batch = Physics::RaycastAll(both, 10);
+    EXPECT_TRUE(batch[0].empty());
+    EXPECT_EQ(batch[1].size(), 1u);
 }
 
 } // namespace
