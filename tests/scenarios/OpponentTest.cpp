@@ -182,9 +182,7 @@ TEST_F(Opponents, TheWildTribesCastTheirSkillsAndTheirFightsRunToTheEnd)
         for (const Ref<BaseSoldier>& soldier : Battle().aiTotalSoldiers)
             soldier->soldierProperty->CurHealth = soldier->soldierProperty->Health = 1000;
         game.WaitUntil([] { return Battle().pcTotalSoldiers.empty(); }, 90);
-        game.WaitFor("continue_btn_lose");
-        game.Tap("continue_btn_lose");
-        AwaitMainScreen(game);
+        LeaveBattle(game);
     }
 }
 
