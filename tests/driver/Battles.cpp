@@ -40,6 +40,19 @@ void AwaitMainScreen(Driver& game)
     AwaitScene(game, "Bar_Develop");
 }
 
+void LeaveBattle(Driver& game)
+{
+    const BattleManager& battle = BattleManager::Instance();
+    if (!battle.pcTotalSoldiers.empty() && !battle.aiTotalSoldiers.empty()) {
+        game.Tap("backButton");
+    } else {
+        const std::string_view button = battle.aiTotalSoldiers.empty() ? "claim_btn1" : "continue_btn_lose";
+        game.WaitFor(button);
+        game.Tap(button);
+    }
+    AwaitMainScreen(game);
+}
+
 void DefeatOpponent(Driver& game)
 {
     for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(BattleManager::Instance().aiTotalSoldiers))

@@ -21,3 +21,6 @@ void BeginBattle(Driver& game, const std::vector<Rank>& army, const std::string&
 void DefeatOpponent(Driver& game);
 // Waits until the main screen is back.
 void AwaitMainScreen(Driver& game);
+// Back to the main screen: by the back button while the fight is on, or through its result once a side has fallen,
+// claiming a win as a player who is offered no advert.
+void LeaveBattle(Driver& game);

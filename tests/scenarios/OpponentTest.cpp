@@ -2,7 +2,9 @@
 #include "driver/Scenario.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleManager.h"
+#include "game/data/ConfigManager.h"
 #include "game/units/BaseSoldier.h"
+#include "game/units/SoldierSkill.h"
 
 namespace {
 
@@ -15,11 +17,30 @@ BattleManager& Battle()
     return BattleManager::Instance();
 }
 
+// Whether what it was told to cast is under way: a lasting skill, or the volley's state.
+bool IsCasting(const BaseSoldier& soldier)
+{
+    if (const auto* lasting = soldier.GetSkill<ContinousSkill>())
+        return lasting->GetInSkill();
+    return soldier.GetSkill<SoldierSkill::Volley>() && soldier.IsInState(StateName::Volley);
+}
+
+// The living soldiers of the opponent that are of this kind.
+std::vector<Ref<BaseSoldier>> TheirOwn(SoldierType kind)
+{
+    std::vector<Ref<BaseSoldier>> found;
+    std::ranges::copy_if(Battle().aiTotalSoldiers, std::back_inserter(found),
+                         [kind](const Ref<BaseSoldier>& soldier) { return soldier->soldierType == kind; });
+    return found;
+}
+
 // What the opponent cast, when in game time, and the class of the player's soldier that stood where it aimed.
 struct Cast {
     SoldierType kind;
     double at;
     std::optional<SoldierGroupType> aimedAt;
+    // Whether every caster was then at it.
+    bool isCasting = false;
 };
 
 class Opponents : public Scenario {
@@ -40,7 +61,9 @@ protected:
     {
         const size_t from = message.find("= ") + 2;
         const SoldierType kind = ParseEnum<SoldierType>(message.substr(from, message.find(',') - from)).value();
-        Cast cast{kind, Time::Now(), std::nullopt};
+        Cast cast{
+            kind, Time::Now(), std::nullopt,
+            std::ranges::all_of(TheirOwn(kind), [](const Ref<BaseSoldier>& soldier) { return IsCasting(*soldier); })};
         const auto casters = std::ranges::find_if(
             Battle().aiTotalSoldiers, [kind](const Ref<BaseSoldier>& soldier) { return soldier->soldierType == kind; });
         if (casters != Battle().aiTotalSoldiers.end())
@@ -116,6 +139,51 @@ TEST_F(Opponents, TheArenaRivalCastsEachKindOnceOneIntervalApart)
     // Spearmen aim at spearmen first, and archers at archers.
     for (const Cast& cast : casts)
         EXPECT_EQ(cast.aimedAt, cast.kind == SoldierType::A1 ? SoldierGroupType::Near : SoldierGroupType::Remote);
+}
+
+// The campaign's wild tribes: their riders charge at the opponent's word; every other wild kind with a skill casts it
+// when told to, and the kinds without one ignore the word. Then each fight runs to its end.
+TEST_F(Opponents, TheWildTribesCastTheirSkillsAndTheirFightsRunToTheEnd)
+{
+    Driver& game = Start();
+    for (const std::string group : {"Wildwood", "Tusks"}) {
+        SCOPED_TRACE(group);
+        casts.clear();
+        EnterBattle(game, group);
+        Fight();
+        if (group == "Wildwood") {
+            game.WaitUntil([&] { return casts.size() == 2; }, 30);
+            for (const Cast& cast : casts) {
+                EXPECT_EQ(cast.kind, SoldierType::Z1_4);
+                EXPECT_TRUE(cast.isCasting);
+            }
+        } else {
+            game.Wait(8);
+            EXPECT_THAT(casts, testing::IsEmpty()) << "it has no riders";
+        }
+
+        std::vector<SoldierType> kinds;
+        for (const Ref<BaseSoldier>& soldier : Battle().aiTotalSoldiers)
+            if (std::ranges::count(kinds, soldier->soldierType) == 0)
+                kinds.push_back(soldier->soldierType);
+        for (const SoldierType kind : kinds) {
+            SCOPED_TRACE(NameOf(kind));
+            const bool hasSkill = ConfigManager::Instance().skillConfig.GetSkillConfig(kind) != nullptr;
+            Battle().AIUseSkill(kind, Battle().pcTotalSoldiers.front()->Position());
+            for (const Ref<BaseSoldier>& soldier : TheirOwn(kind)) {
+                EXPECT_EQ(soldier->GetSkill<BaseSkill>() != nullptr, hasSkill);
+                EXPECT_EQ(IsCasting(*soldier), hasSkill);
+            }
+        }
+        game.Wait(2);
+
+        for (const Ref<BaseSoldier>& soldier : Battle().pcTotalSoldiers)
+            soldier->soldierProperty->CurHealth = soldier->soldierProperty->Health = 30;
+        for (const Ref<BaseSoldier>& soldier : Battle().aiTotalSoldiers)
+            soldier->soldierProperty->CurHealth = soldier->soldierProperty->Health = 1000;
+        game.WaitUntil([] { return Battle().pcTotalSoldiers.empty(); }, 90);
+        LeaveBattle(game);
+    }
 }
 
 } // namespace

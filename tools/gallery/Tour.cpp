@@ -1,6 +1,9 @@
 #include "gallery/Tour.h"
 
 #include "driver/ScreenAudit.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -38,4 +41,12 @@ void Tour::Save(const std::string& name, const Bitmap& picture) const
 {
     std::filesystem::create_directories(folder);
     picture.SavePng(folder / (name + ".png"));
+}
+
+Ref<Text> Tour::Caption(std::string_view name, Vec2 size, int textSize)
+{
+    const std::string yaml = fmt::format("{{name: {}, size: [{}, {}], Text: {{size: {}, color: $ink, wrap: false, "
+                                         "outline: 3, outlineColor: $white}}}}",
+                                         name, size.x, size.y, textSize);
+    return Templates::Instantiate(Value::ParseYaml(yaml, "Caption"), &Canvas::Current()->GetNode()).Get<Text>();
 }

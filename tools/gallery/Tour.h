@@ -2,6 +2,8 @@
 
 #include "driver/Driver.h"
 
+class Text;
+
 // A walk through some of the game's screens, from an empty data folder and in one language. The opening comic and the
 // tutorial are off until a tour takes their overrides out of `options` and restarts.
 class Tour : public Driver {
@@ -25,6 +27,9 @@ public:
     bool IsDrawing() const { return !folder.empty(); }
     // Writes a picture other than the screen.
     void Save(const std::string& name, const Bitmap& picture) const;
+    // A line of text on the screen's canvas, outlined to read over anything, for the pictures that a tour composes.
+    // It is placed in canvas units from the middle of the screen.
+    static Ref<Text> Caption(std::string_view name, Vec2 size, int textSize);
 
     std::vector<std::string> faults;
 

@@ -5,7 +5,6 @@
 #include "driver/Battles.h"
 #include "engine/physics/Walker.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "gallery/Tour.h"
@@ -77,13 +76,7 @@ class Film {
 public:
     explicit Film(Tour& tour) : tour(tour)
     {
-        caption =
-            Templates::Instantiate(
-                Value::ParseYaml("{name: FilmCaption, size: [300, 50], Text: {size: 36, color: $ink, wrap: false, "
-                                 "outline: 3, outlineColor: $white}}",
-                                 "Fights"),
-                &Canvas::Current()->GetNode())
-                .Get<Text>();
+        caption = Tour::Caption("FilmCaption", {300, 50}, 36);
         camera = BattleManager::Instance().BattleMainCamera();
         fieldOfView = camera->fieldOfView;
     }

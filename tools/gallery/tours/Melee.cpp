@@ -14,7 +14,6 @@ TOUR(Melee)
         tour.Tap("Skill3");
         tour.Wait(0.8);
         tour.Show("melee-" + group + "-fighting");
-        tour.Tap("backButton");
-        AwaitMainScreen(tour);
+        LeaveBattle(tour);
     }
 }

@@ -16,7 +16,6 @@ TOUR(Ranged)
         tour.Show("ranged-" + group + "-volleys");
         tour.Wait(3);
         tour.Show("ranged-" + group + "-later");
-        tour.Tap("backButton");
-        AwaitMainScreen(tour);
+        LeaveBattle(tour);
     }
 }
