@@ -8,9 +8,20 @@
 
 namespace {
 
-// A whole frame of a real battle, its screen included, once the ranks have met. Nobody falls. Archers, if any, stand
-// behind the spearmen. With `render`, one frame is drawn at the end to count its calls.
-void PlayBattle(benchmark::State& state, int perSide, int archers, bool render)
+// The kinds of a side from its front rank to its back, each with its share of the side.
+using Army = std::vector<std::pair<std::string, float>>;
+
+std::string KindAt(const Army& army, float depth)
+{
+    for (const auto& [kind, share] : army)
+        if ((depth -= share) < 0)
+            return kind;
+    return army.back().first;
+}
+
+// A whole frame of a real battle, its screen included, once the ranks have met. Nobody falls. With `render`, one frame
+// is drawn at the end to count its calls.
+void PlayBattle(benchmark::State& state, int perSide, const Army& army, bool render)
 {
     constexpr int perRank = 25;
     constexpr float spacing = 0.8f, health = 1e6f;
@@ -20,7 +31,7 @@ void PlayBattle(benchmark::State& state, int perSide, int archers, bool render)
 
     BattleManager& battle = BattleManager::Instance();
     for (int i = 0; i < perSide; ++i) {
-        const std::string kind = i < perSide - archers ? "A1" : "A2";
+        const std::string kind = KindAt(army, float(i) / float(perSide));
         const float x = float(i % perRank - perRank / 2) * spacing, back = float(i / perRank) * spacing;
         battle.GenerateSoldier_PC(kind, {x, 0, 3 - back});
         if (std::ssize(battle.GroupOf(BattleCamp::AI).soldiers) < perSide)
@@ -47,7 +58,7 @@ void PlayBattle(benchmark::State& state, int perSide, int archers, bool render)
 // Spearmen. The arguments are the soldiers of a side, and whether a frame is drawn.
 void WholeBattle(benchmark::State& state)
 {
-    PlayBattle(state, int(state.range(0)), 0, state.range(1) != 0);
+    PlayBattle(state, int(state.range(0)), {{"A1", 1}}, state.range(1) != 0);
 }
 BENCHMARK(WholeBattle)->Args({100, 0})->Args({500, 0})->Iterations(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeBattle)->Args({100, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -55,9 +66,24 @@ BENCHMARK(WholeBattle)->Args({100, 1})->Iterations(1)->Unit(benchmark::kMillisec
 // Three spearmen to two archers, whose searches and arrows scale differently. The argument is the soldiers of a side.
 void MixedBattle(benchmark::State& state)
 {
-    const int perSide = int(state.range(0));
-    PlayBattle(state, perSide, perSide * 2 / 5, false);
+    PlayBattle(state, int(state.range(0)), {{"A1", 0.6f}, {"A2", 0.4f}}, false);
 }
 BENCHMARK(MixedBattle)->Name("WholeBattle/Mixed")->Arg(100)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The last epoch's eight kinds, foot in front, shooters behind, machines at the back; each kind is drawn on its own.
+// The arguments are the soldiers of a side, and whether a frame is drawn.
+void LateBattle(benchmark::State& state)
+{
+    const Army army{{"D11", 0.2f}, {"D12", 0.15f}, {"D31", 0.15f}, {"D21", 0.15f},
+                    {"D22", 0.1f}, {"D32", 0.1f},  {"D41", 0.08f}, {"D42", 0.07f}};
+    PlayBattle(state, int(state.range(0)), army, state.range(1) != 0);
+}
+BENCHMARK(LateBattle)
+    ->Name("WholeBattle/Late")
+    ->Args({100, 0})
+    ->Args({500, 0})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(LateBattle)->Name("WholeBattle/Late")->Args({100, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
