@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "game/core/SoundMgr.h"
 #include "game/units/ArenaTest.h"
+#include "game/units/DashHelper.h"
 #include "game/units/SoldierSkill.h"
 #include "game/units/kinds/Beasts.h"
 
@@ -127,11 +128,17 @@ TEST_F(MeleeKindsTest, ARiderDashesThroughAFileUntilASpearmanStopsIt)
         rider.onUseSkill({0, 0, 30});
         EXPECT_TRUE(IsShown(rider, "skillEffect"));
         EXPECT_TRUE(rider.modelCollider->IsTrigger());
+        // It gallops at the pace of its dash, with the collider that charges as it chases put away.
+        const auto& mount = dynamic_cast<const IDashHelper&>(rider);
+        EXPECT_FLOAT_EQ(rider.modelAnimator->speed, mount.DashSpeed() * 1.2f / rider.soldierProperty->Speed);
+        EXPECT_FALSE(mount.skillCollider->IsEnabled());
         RunUntil([&] { return !rider.IsInState(StateName::Dash); });
         EXPECT_LT(rider.Position().z, 7.5f);
         EXPECT_EQ(HealthOf(first) + HealthOf(second), 180);
         EXPECT_EQ(HealthOf(spearman), 100);
         EXPECT_TRUE(rider.IsInState(StateName::Target) || rider.IsInState(StateName::Chase));
+        RunUntilState(rider, StateName::Chase);
+        EXPECT_TRUE(mount.skillCollider->IsEnabled());
         arena->Clear();
     }
 }
@@ -190,6 +197,32 @@ TEST_F(MeleeKindsTest, AGorillaSmashesAndSweepsItsBeamByTurns)
 
     gorilla.onBattleEnd();
     EXPECT_TRUE(gorilla.IsInState(StateName::Idle));
+}
+
+// At twice the attack speed a beast's blows and pauses take half as long, but the gorilla's beam sweeps for as long as
+// ever, after a stare of fixed length.
+TEST_F(MeleeKindsTest, ABeastsBlowsQuickenWithAttackSpeedButItsSweepDoesNot)
+{
+    for (const auto& [kind, reach, blow] : {std::tuple{"Z1", 1.9f, "Attack_1_State"}, {"Z2", 2.3f, "AttackState"}}) {
+        SCOPED_TRACE(kind);
+        BaseSoldier& beast = arena->Spawn(AI, kind, {0, 0, 0});
+        const BaseSoldier& target = arena->Spawn(PC, "Z0", {0, 0, -reach}, 1000);
+        beast.SetSoldierAtkSpdMod(2);
+        beast.onBattleBegin();
+        RunUntilState(beast, blow);
+        EXPECT_NEAR(RunUntilHurt(target), 19 / 30.0 / 2, 0.04);
+        EXPECT_NEAR(RunUntilState(beast, StateName::AttackCD), 3 / 30.0 / 2, 0.04);
+        const double pause = beast.soldierProperty->AttackCD / 2;
+        if (auto* gorilla = dynamic_cast<Gorilla*>(&beast)) {
+            EXPECT_NEAR(RunUntilState(beast, "Attack_2_State"), pause, 0.04);
+            EXPECT_NEAR(RunUntil([&] { return gorilla->IsShooting(); }), 10 / 30.0, 0.04);
+            EXPECT_NEAR(RunUntil([&] { return !gorilla->IsShooting(); }), 1, 0.04);
+            EXPECT_NEAR(RunUntilState(beast, StateName::AttackCD), (32 - 10) / 30.0 + 1 / 2.0 - 1, 0.04);
+        } else {
+            EXPECT_NEAR(RunUntilState(beast, blow), pause, 0.04);
+        }
+        arena->Clear();
+    }
 }
 
 // Its blows alternate two clips, and only those of the first sound as they land; a reset does not start them again
