@@ -332,6 +332,24 @@ TEST_F(ShippedTiger, KeepsToTheRulesOfItsSteps)
     }
 }
 
+TEST_F(ShippedTiger, ASecondBattleOnTheSamePoolClimbsTheLadderFromItsFoot)
+{
+    auto& tiger = dynamic_cast<Tigger&>(arena->Spawn(AI, "WorldBoss1", {0, 0, 12}));
+    tiger.SetStepProperty(0);
+    const WorldBossConfig::WorldBossProperty& first = *tiger.currentProperty();
+    ASSERT_GE(first.atk_levels.size(), 2);
+    tiger.onGetDamage(first.hp_levels[0], DamageType::Near);
+    EXPECT_EQ(tiger.soldierProperty->Attack, first.atk_levels[1]);
+    arena->Clear();
+
+    auto& again = dynamic_cast<Tigger&>(arena->Spawn(AI, "WorldBoss1", {0, 0, 12}));
+    ASSERT_EQ(&again, &tiger);
+    again.SetStepProperty(0);
+    again.onGetDamage(1, DamageType::Near);
+    EXPECT_EQ(again.soldierProperty->Attack, first.atk_levels[0]);
+    EXPECT_EQ(again.DamageSumUp(), 1);
+}
+
 TEST_F(ShippedTiger, AStrongArmyMeetsEverySkillAndAllStepsWithoutAnError)
 {
     auto& tiger = dynamic_cast<Tigger&>(arena->Spawn(AI, "WorldBoss1", {0, 0, 12}));
