@@ -19,7 +19,6 @@ void BattleConfig_AssetItem::Init()
 
 float BattleConfig_AssetItem::GetSoldierPlaceSpace(SoldierType soldierType) const
 {
-    constexpr float usualSpace = 1.5f;
     const SoldierPlaceSpace* space = soldierPlaceSpaceDic.Find(soldierType);
-    return space ? space->placeDistance : usualSpace;
+    return space ? space->placeDistance : SoldierPlaceSpace::usualPlaceSpace;
 }

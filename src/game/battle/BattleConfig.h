@@ -21,14 +21,17 @@ struct SoldierInCellCount {
     void Fields(FieldList& fields) { FIELDS(soldierGroupType, countInCell, arrayRow, arrayCol); }
 
     SoldierGroupType soldierGroupType = SoldierGroupType::Near;
-    int countInCell = 0, arrayRow = 0, arrayCol = 0;
+    int countInCell = 1, arrayRow = 0, arrayCol = 0;
 };
 
+// How far the finger travels along a drawn line between two soldiers of a type.
 struct SoldierPlaceSpace {
+    static constexpr float usualPlaceSpace = 1.5f;
+
     void Fields(FieldList& fields) { FIELDS(soldierType, placeDistance); }
 
     SoldierType soldierType = SoldierType::Invalid;
-    float placeDistance = 0;
+    float placeDistance = usualPlaceSpace;
 };
 
 // How the two sides of a battle are laid out.

@@ -1,5 +1,6 @@
 #include "game/battle/BattleHelper.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
@@ -76,8 +77,10 @@ bool BattleHelper::GetEnemyIsBoss(const std::string& enemyGroup)
 float BattleHelper::GetDrawRatio()
 {
     constexpr float fullSizeHeight = 10;
-    return fullSizeHeight /
-           std::max(BattleManager::Instance().BattleMainCamera()->GetNode().Position().y, fullSizeHeight);
+    const float ratio =
+        fullSizeHeight / std::max(BattleManager::Instance().BattleMainCamera()->GetNode().Position().y, fullSizeHeight);
+    Log::Info("ratio = {}", ratio);
+    return ratio;
 }
 
 Ref<BaseSoldier> BattleHelper::FindSoldierByType(BattleCamp camp, SoldierType kind)

@@ -107,8 +107,11 @@ void BattleManager::GenerateSoldiersByGroupData(BattleCamp camp, const GroupSeri
 {
     // A snapshot holds world positions on the player's side. Under the turned group they land on the far one.
     if (camp == BattleCamp::AI) {
-        GroupOf(camp).GetNode().SetPosition(ConfigManager::Instance().battleConfig.PVP_GroupPosition);
+        Node& group = GroupOf(camp).GetNode();
+        group.SetPosition(ConfigManager::Instance().battleConfig.PVP_GroupPosition);
         GroupOf(camp).SetCamp(camp, true);
+        Log::Info("Ai group = {},{}", Utils::Vector3ToString(group.Position()),
+                  Utils::Vector3ToString(ToEuler(group.LocalRotation())));
     }
     for (const SoldierSerializeData& data : snapshot.soldierDatas) {
         const Ref<BaseSoldier> soldier = Recruit(camp, SoldierAssetType::Player, data.soliderID);

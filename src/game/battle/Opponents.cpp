@@ -61,6 +61,8 @@ Routine NormalPVPAI::Decide()
     const BattleManager& battle = BattleManager::Instance();
     co_await Seconds(startDecideDelay);
     OrderedMap<SoldierGroupType, SoldierType> left = battle.aiBattleSoldierTypes;
+    if (battle.InBattle)
+        Log::Info("InitAI  {}", left.size());
     const float interval = RandomWait();
     while (!left.empty()) {
         co_await Seconds(interval);

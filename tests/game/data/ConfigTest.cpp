@@ -94,6 +94,16 @@ TEST_F(Configuration, AWorldBossIsReadOnce)
     EXPECT_EQ(tables.GetWorldBossConfig(SoldierType::A2), nullptr);
 }
 
+TEST_F(Configuration, ABattleRowLeftShortKeepsTheUsualSpacingAndRoom)
+{
+    content.Write("tables/Config/BattleConfig.yaml", "soldierPlaceSpaces: [{soldierType: A2}]\n"
+                                                     "soldierInCellCountConfig: [{soldierGroupType: Remote}]\n");
+    Launch();
+    const ConfigManager& tables = Load();
+    EXPECT_EQ(tables.battleConfig.GetSoldierPlaceSpace(SoldierType::A2), 1.5f);
+    EXPECT_EQ(tables.GetSoldierInCellCount(SoldierGroupType::Remote), 1);
+}
+
 TEST_F(Configuration, ACellMayHoldAList)
 {
     const CsvRow row = CsvTable::Parse("header\n1  2 3,,B1", "table.csv", 1).at(0);
