@@ -182,6 +182,20 @@ TEST_F(Formation, ALineThatLeavesTooLittleRoomForItsKindSaysSo)
     EXPECT_EQ(Placed(), 0u);
 }
 
+TEST_F(Formation, ATypeThatIsNotOfferedHasNoCountToChange)
+{
+    Enter();
+    FormationManager& counts = FormationManager::Instance();
+    // The first epoch offers no cavalry: the army counts them, their type does not.
+    counts.AddPopulation_New("B3", 1);
+    EXPECT_EQ(counts.CurPopulation, FormationManager::WeightOf("B3"));
+    counts.ReducePopulation_New("B3", 1);
+    EXPECT_EQ(counts.CurPopulation, 0);
+    EXPECT_EQ(counts.GetRemainPopulation("B3"), 0);
+    EXPECT_THAT(driver->log.TakeWarnings(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("不存在当前类型士兵：3"))));
+}
+
 TEST_F(Formation, ASecondFingerEndsTheLineWhichCanThenBeUndone)
 {
     Driver& game = Enter();
