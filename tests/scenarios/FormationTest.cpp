@@ -161,6 +161,41 @@ TEST_F(Formation, DeveloperKeysNeedTheCheatSwitchAndLeaveNothingToUndo)
     ExpectCounted(0);
 }
 
+TEST_F(Formation, ALineThatLeavesTooLittleRoomForItsKindSaysSo)
+{
+    Driver& game = Start([] {
+        PlayerData::Get().epoch = 2;
+        for (auto& [type, epoch] : MilitaryData::Get().soldierTypeEpochDict)
+            epoch = 2;
+    });
+    EnterBattle(game, "Scouts");
+    game.Tap("soldierItem_btn[3]");
+    const std::string kind = Counts().CurSelectSoldier();
+    const int weight = FormationManager::WeightOf(kind);
+    ASSERT_GT(weight, 1) << kind;
+    // Room for one more of the kind, and then for less than one.
+    FormationManager::Instance().AddPopulation_New("B1", FormationManager::ArmyLimit() - weight - 1);
+    Draw();
+    EXPECT_EQ(Placed(), 1u);
+    EXPECT_EQ(TextOf("UI_Popups"), Word("人口不足"));
+    Undo();
+    EXPECT_EQ(Placed(), 0u);
+}
+
+TEST_F(Formation, ATypeThatIsNotOfferedHasNoCountToChange)
+{
+    Enter();
+    FormationManager& counts = FormationManager::Instance();
+    // The first epoch offers no cavalry: the army counts them, their type does not.
+    counts.AddPopulation_New("B3", 1);
+    EXPECT_EQ(counts.CurPopulation, FormationManager::WeightOf("B3"));
+    counts.ReducePopulation_New("B3", 1);
+    EXPECT_EQ(counts.CurPopulation, 0);
+    EXPECT_EQ(counts.GetRemainPopulation("B3"), 0);
+    EXPECT_THAT(driver->log.TakeWarnings(),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("不存在当前类型士兵：3"))));
+}
+
 TEST_F(Formation, ASecondFingerEndsTheLineWhichCanThenBeUndone)
 {
     Driver& game = Enter();

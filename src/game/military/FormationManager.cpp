@@ -14,6 +14,16 @@ const EachSoldierConfig_CSV& RowOf(std::string_view id)
 
 } // namespace
 
+// Warns when the type of the kind was not offered, and then there is nothing to count.
+const int* FormationManager::RemainOf(std::string_view id) const
+{
+    const int type = RowOf(id).type;
+    const int* remaining = soldierRemainPopulationDict.Find(type);
+    if (!remaining)
+        Log::Warning("不存在当前类型士兵：{}", type);
+    return remaining;
+}
+
 void FormationManager::Reset()
 {
     CurPopulation = 0;
@@ -35,21 +45,23 @@ void FormationManager::InitSoldierRemainPopulationDict(int type, const std::vect
 void FormationManager::AddPopulation_New(std::string_view id, int count)
 {
     CurPopulation += count * WeightOf(id);
-    int& remaining = soldierRemainPopulationDict[RowOf(id).type];
-    remaining = std::max(0, remaining - count * WeightOf(id));
+    if (int* remaining = RemainOf(id))
+        *remaining = std::max(0, *remaining - count * WeightOf(id));
     onPopulationChanged();
 }
 
 void FormationManager::ReducePopulation_New(std::string_view id, int count)
 {
     CurPopulation = std::max(0, CurPopulation - count * WeightOf(id));
-    soldierRemainPopulationDict[RowOf(id).type] += count * WeightOf(id);
+    if (int* remaining = RemainOf(id))
+        *remaining += count * WeightOf(id);
     onPopulationChanged();
 }
 
 int FormationManager::GetRemainPopulation(std::string_view id) const
 {
-    return soldierRemainPopulationDict.ValueOr(RowOf(id).type, 0);
+    const int* remaining = RemainOf(id);
+    return remaining ? *remaining : 0;
 }
 
 int FormationManager::WeightOf(std::string_view id)

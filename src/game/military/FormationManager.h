@@ -35,6 +35,9 @@ public:
     Event<> onPopulationChanged;
 
 private:
+    const int* RemainOf(std::string_view id) const;
+    int* RemainOf(std::string_view id) { return const_cast<int*>(std::as_const(*this).RemainOf(id)); }
+
     std::string selected{notPlaced};
     OrderedMap<int, int> soldierRemainPopulationDict;
 };

@@ -189,27 +189,31 @@ void UI_BattleFormation_New::BeginLine()
     const FormationManager& formation = FormationManager::Instance();
     curDrawLineRecord = {formation.CurSelectSoldier(), {}};
     lastPlacePosition.reset();
-    if (formation.CurPopulation >= FormationManager::ArmyLimit())
-        RefuseFullArmy();
-    else if (!formation.canPlaceSoldier(formation.CurSelectSoldier()))
-        Tell("人口不足");
-    else
+    if (!RefuseIfNoRoom())
         selectSoldierPanel->FadeOut();
 }
 
-void UI_BattleFormation_New::RefuseFullArmy()
+bool UI_BattleFormation_New::RefuseIfNoRoom()
 {
-    if (const Ref<UI_Guide3> guide = UI_Guide3::Running(); guide && GuideManager::Instance().InGuide)
-        guide->ConinueBattleFormationGuide2();
-    Tell("部队数量已达上限");
+    const FormationManager& formation = FormationManager::Instance();
+    if (formation.CurPopulation >= FormationManager::ArmyLimit()) {
+        if (const Ref<UI_Guide3> guide = UI_Guide3::Running(); guide && GuideManager::Instance().InGuide)
+            guide->ConinueBattleFormationGuide2();
+        Tell("部队数量已达上限");
+        return true;
+    }
+    if (!formation.canPlaceSoldier(formation.CurSelectSoldier())) {
+        Tell("人口不足");
+        return true;
+    }
+    return false;
 }
 
 void UI_BattleFormation_New::EndLine()
 {
     if (!curDrawLineRecord.add_soldiers.empty())
         drawLineRecordCache.push_back(std::exchange(curDrawLineRecord, {}));
-    if (FormationManager::Instance().CurPopulation >= FormationManager::ArmyLimit())
-        RefuseFullArmy();
+    RefuseIfNoRoom();
 }
 
 void UI_BattleFormation_New::CheckPlaceSoldiers()

@@ -41,7 +41,8 @@ private:
 
     void BeginLine();
     void EndLine();
-    void RefuseFullArmy();
+    // Says why the chosen kind cannot be placed, when it cannot.
+    bool RefuseIfNoRoom();
     void CheckPlaceSoldiers();
     void RevertLineSoldier();
 
