@@ -2,6 +2,7 @@
 #include "driver/Scenario.h"
 #include "driver/ScreenReading.h"
 #include "engine/base/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -224,4 +225,28 @@ TEST_F(BattleScreen, DoubleIncomeOffersASpeedThatIsRemembered)
     game.Tap("SpeedUp");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(PlayerData::Get().BattleTimeScale, 0);
+}
+
+TEST_F(BattleScreen, APressOnATreeOrARiverExplainsItUntilTheFingerLifts)
+{
+    Driver& game = Start();
+    for (const auto& [group, tag, hint] :
+         {std::tuple("Wildwood", "FadeObs", "Trees have a 50%"), std::tuple("Ferrymen", "river", "Rivers")}) {
+        BeginBattle(game, {{"A1", 2}}, group);
+        const Node& scene = Battle().GameSceneRoot()->GetNode();
+        // The one nearest the middle of the field.
+        std::optional<Vec3> centre;
+        for (const Ref<Collider>& collider : scene.GetAllInChildren<Collider>())
+            if (const Vec3 at = collider->WorldShape().center;
+                collider->GetNode().tag == tag && (!centre || std::abs(at.x) < std::abs(centre->x)))
+                centre = at;
+        ASSERT_TRUE(centre) << group;
+        game.Hold(0, {FlipY(Vec2(Battle().BattleMainCamera()->WorldToScreenPoint(*centre)))});
+        EXPECT_THAT(TextOf("SceneHint"), testing::StartsWith(hint)) << group;
+        game.Lift(0);
+        game.Frames(1);
+        EXPECT_FALSE(Shows("SceneHint")) << group;
+        game.Tap("backButton");
+        AwaitMainScreen(game);
+    }
 }
