@@ -250,3 +250,22 @@ TEST_F(BattleScreen, APressOnATreeOrARiverExplainsItUntilTheFingerLifts)
         AwaitMainScreen(game);
     }
 }
+
+TEST_F(BattleScreen, TheLastOfAKindFallingWhileItsSkillIsAimedEndsTheAimAndTheSkill)
+{
+    Start();
+    Driver& game = Fight();
+    game.WaitUntil([] { return !Hud().isSkillUnderCD(SoldierType::A2); });
+    game.Tap("Skill1");
+    ASSERT_TRUE(Hud().isShowSkillHint());
+    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().pcTotalSoldiers))
+        if (soldier->soldierType == SoldierType::A2)
+            soldier->onDead(true);
+    game.Frames(1);
+    EXPECT_FALSE(Hud().isShowSkillHint());
+    EXPECT_FALSE(Battle().GameSceneRoot()->skillUsed->IsActive());
+    game.Wait(10);
+    EXPECT_FALSE(Part("Skill1").Get<UI_PressBtn>()->interactable);
+    game.Tap("Skill1");
+    EXPECT_FALSE(Hud().isShowSkillHint());
+}
