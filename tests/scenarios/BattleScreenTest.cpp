@@ -2,6 +2,7 @@
 #include "driver/Scenario.h"
 #include "driver/ScreenReading.h"
 #include "engine/base/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -224,4 +225,47 @@ TEST_F(BattleScreen, DoubleIncomeOffersASpeedThatIsRemembered)
     game.Tap("SpeedUp");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(PlayerData::Get().BattleTimeScale, 0);
+}
+
+TEST_F(BattleScreen, APressOnATreeOrARiverExplainsItUntilTheFingerLifts)
+{
+    Driver& game = Start();
+    for (const auto& [group, tag, hint] :
+         {std::tuple("Wildwood", "FadeObs", "Trees have a 50%"), std::tuple("Ferrymen", "river", "Rivers")}) {
+        BeginBattle(game, {{"A1", 2}}, group);
+        const Node& scene = Battle().GameSceneRoot()->GetNode();
+        // The one nearest the middle of the field.
+        std::optional<Vec3> centre;
+        for (const Ref<Collider>& collider : scene.GetAllInChildren<Collider>())
+            if (const Vec3 at = collider->WorldShape().center;
+                collider->GetNode().tag == tag && (!centre || std::abs(at.x) < std::abs(centre->x)))
+                centre = at;
+        ASSERT_TRUE(centre) << group;
+        game.Hold(0, {FlipY(Vec2(Battle().BattleMainCamera()->WorldToScreenPoint(*centre)))});
+        EXPECT_THAT(TextOf("SceneHint"), testing::StartsWith(hint)) << group;
+        game.Lift(0);
+        game.Frames(1);
+        EXPECT_FALSE(Shows("SceneHint")) << group;
+        game.Tap("backButton");
+        AwaitMainScreen(game);
+    }
+}
+
+TEST_F(BattleScreen, TheLastOfAKindFallingWhileItsSkillIsAimedEndsTheAimAndTheSkill)
+{
+    Start();
+    Driver& game = Fight();
+    game.WaitUntil([] { return !Hud().isSkillUnderCD(SoldierType::A2); });
+    game.Tap("Skill1");
+    ASSERT_TRUE(Hud().isShowSkillHint());
+    for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(Battle().pcTotalSoldiers))
+        if (soldier->soldierType == SoldierType::A2)
+            soldier->onDead(true);
+    game.Frames(1);
+    EXPECT_FALSE(Hud().isShowSkillHint());
+    EXPECT_FALSE(Battle().GameSceneRoot()->skillUsed->IsActive());
+    game.Wait(10);
+    EXPECT_FALSE(Part("Skill1").Get<UI_PressBtn>()->interactable);
+    game.Tap("Skill1");
+    EXPECT_FALSE(Hud().isShowSkillHint());
 }

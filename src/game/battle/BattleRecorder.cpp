@@ -60,8 +60,10 @@ void Apply(BattleCamp camp, const std::vector<SoldierRecords>& records)
         soldier->LookAt(Utils::StringToVector3(record.toward));
         if (record.target != noTarget)
             soldier->curTarget = FindTarget(camp, record.target);
-        if (!soldier->modelAnimator->IsInState(record.state))
+        if (!soldier->modelAnimator->IsInState(record.state)) {
+            Log::Info("{}", record.state);
             soldier->modelAnimator->CrossFade(record.state);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/panels/SkillRow.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,8 @@ void SkillRow::SetBattleSkill(std::vector<SoldierType> types)
         UI_PressBtn& button = *skill_buttons[slot];
         const SoldierSkillConfig* skill =
             slot < types.size() ? configs.skillConfig.GetSkillConfig(types[slot]) : nullptr;
+        if (skill)
+            Log::Info("soldier type = {},{}", NameOf(types[slot]), ToJson(*skill));
         button.SetActive(skill && !skill->HideSkillBtn);
         if (!button.IsActive())
             continue;
@@ -33,7 +36,12 @@ void SkillRow::SetBattleSkill(std::vector<SoldierType> types)
         if (const auto* soldier = configs.soldierConfig.GetConfig(type))
             button.image->SetSprite(soldier->icon);
         BindWord(*button.GetNode().GetInChildren<Text>(), skill->SkillName);
-        button.onClick.Set(this, [this, type] { onPick(type); });
+        button.onClick.Set(this, [this, type] {
+            if (isSkillUnderCD(type))
+                Log::Info("{} 技能正在冷却", NameOf(type));
+            else
+                onPick(type);
+        });
         button.onRelease.Set(this, [this] { onRelease(); });
         const float sooner = BattleHelper::GetGaintINITCD(BattleHelper::SoldierType2GroupType(type));
         ui_skills_map.try_emplace(type, button, std::max(skill->initCD - sooner, 0.f));

@@ -205,8 +205,11 @@ void UI_Battle::StopAiming()
 
 void UI_Battle::HandlePressRaycast(Vec2 screenPoint, const RayHit& hit)
 {
-    const bool isRiver = hit.collider->GetNode().tag == "river";
-    ShowSceneHint(screenPoint, isRiver ? "河流会大幅降低部队的移动速度并阻挡冲锋" : "树木有50%的几率阻挡远程子弹");
+    const std::string& tag = hit.collider->GetNode().tag;
+    if (tag == "FadeObs")
+        ShowSceneHint(screenPoint, "树木有50%的几率阻挡远程子弹");
+    else if (tag == "river")
+        ShowSceneHint(screenPoint, "河流会大幅降低部队的移动速度并阻挡冲锋");
 }
 
 void UI_Battle::ShowSceneHint(Vec2 screenPoint, std::string_view key)

@@ -1,5 +1,6 @@
 #include "game/battle/panels/UI_BeginWhite.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 
@@ -17,6 +18,7 @@ void UI_BeginWhite::Begin(float seconds)
     totalTime = seconds;
     image->SetAlpha(0);
     SetActive(true);
+    Log::Info("begin");
 }
 
 void UI_BeginWhite::Update()

@@ -29,8 +29,9 @@ void UI_BombHint::SetInfo(BaseSoldier& bomb, float seconds)
 void UI_BombHint::LateUpdate()
 {
     timer += Time::Delta();
-    const Ref<Camera> camera = Camera::Main();
-    if (!BattleManager::Instance().InBattle || !camera || !host || host->isDead() || timer >= countTime) {
+    BattleManager& battle = BattleManager::Instance();
+    const Ref<Camera> camera = battle.BattleMainCamera();
+    if (!battle.InBattle || !camera || !host || host->isDead() || timer >= countTime) {
         Dispose();
         return;
     }
