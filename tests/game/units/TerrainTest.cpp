@@ -5,6 +5,7 @@
 #include "game/units/ArenaTest.h"
 
 #include <map>
+#include <span>
 
 namespace {
 
@@ -23,11 +24,14 @@ public:
         for (const BaseSoldier* soldier : living) {
             const Vec2 place = OnGround(soldier->Position());
             const float radius = RadiusOf(*soldier);
-            for (const Shape& wall : walls) {
-                const Vec2 nearest = OnGround(wall.NearestPoint({place.x, wall.center.y, place.y}));
-                if (glm::distance(nearest, place) < radius && !deepest)
-                    deepest = fmt::format("{} at ({:.2f}, {:.2f}) after {:.1f} s", soldier->curStateName(), place.x,
-                                          place.y, now);
+            // Fliers pass over the scenery.
+            for (const Shape& wall : radius > 0 ? std::span(walls) : std::span<const Shape>()) {
+                const float clear =
+                    glm::distance(OnGround(wall.NearestPoint({place.x, wall.center.y, place.y})), place);
+                if (clear < radius && !deepest)
+                    deepest = Describe(*soldier, now);
+                if (clear < centreClearance && !centreInside)
+                    centreInside = Describe(*soldier, now);
             }
             for (const BaseSoldier* other : living)
                 if (other < soldier)
@@ -38,15 +42,14 @@ public:
                 idle = {place, now};
             } else if (now - idle.since > longestIdle) {
                 longestIdle = now - idle.since;
-                idlest = fmt::format("{} at ({:.2f}, {:.2f}) after {:.1f} s", soldier->curStateName(), place.x, place.y,
-                                     now);
+                idlest = Describe(*soldier, now);
             }
         }
     }
 
     const std::vector<Shape> walls;
-    // The first who stood inside scenery.
-    std::optional<std::string> deepest;
+    // The first whose body reached into scenery, and the first who stood in it.
+    std::optional<std::string> deepest, centreInside;
     // How far two bodies ever reached into each other.
     float deepestOverlap = 0;
     // The longest that anyone with room to walk and the wish to made no headway.
@@ -59,7 +62,14 @@ private:
         double since = 0;
     };
 
-    static constexpr float headway = 0.3f, elbowRoom = 0.25f;
+    static constexpr float headway = 0.3f, elbowRoom = 0.25f, centreClearance = 0.01f;
+
+    static std::string Describe(const BaseSoldier& soldier, double now)
+    {
+        const Vec3 place = soldier.Position();
+        return fmt::format("{} {} at ({:.2f}, {:.2f}) after {:.1f} s", NameOf(soldier.soldierType),
+                           soldier.curStateName(), place.x, place.z, now);
+    }
 
     static std::vector<Shape> Scenery()
     {
@@ -69,7 +79,12 @@ private:
                 shapes.push_back(proxy->shape);
         return shapes;
     }
-    static float RadiusOf(const BaseSoldier& soldier) { return soldier.GetNode().Get<NavAgent>()->Radius(); }
+    // Fliers have no agent, and pass over everything.
+    static float RadiusOf(const BaseSoldier& soldier)
+    {
+        const NavAgent* agent = soldier.GetNode().Peek<NavAgent>();
+        return agent ? agent->Radius() : 0;
+    }
     static bool WantsToWalk(const BaseSoldier& soldier)
     {
         return soldier.IsInState(StateName::March) || soldier.IsInState(StateName::Target) ||
@@ -91,32 +106,68 @@ private:
 
 using Terrain = ArenaTest;
 
-TEST_F(Terrain, TwentyASideFightToTheEndClearOfTheScenery)
-{
-    for (const std::string name : {"Plain", "Narrow", "Forest", "River"}) {
-        SCOPED_TRACE(name);
-        arena.reset();
-        Launch();
-        Random::Seed(1);
-        arena.emplace("{use: Terrain/" + name + ", at: [0, 0, -8]}");
-        for (const BattleCamp camp : {PC, AI}) {
-            arena->Deploy(camp, "A1", 12, 6, 6);
-            arena->Deploy(camp, "A2", 8, 8, 8.4f);
-        }
-        Frames();
-        Watch watch;
-        EXPECT_EQ(watch.walls.empty(), name == "Plain");
+struct Troop {
+    std::string kind;
+    int count;
+};
 
-        arena->Begin();
-        double now = 0;
-        RunUntil(
-            [&] {
-                watch.Look(now += frameLength);
-                return Arena::IsDecided();
-            },
-            120);
-        EXPECT_EQ(watch.deepest, std::nullopt);
-        EXPECT_LT(watch.deepestOverlap, 0.12f);
-        EXPECT_LT(watch.longestIdle, 3) << watch.idlest;
-    }
+struct Armies {
+    std::string what;
+    std::vector<Troop> player, opponent;
+    // Walkers keep one clearance from scenery, so only those no larger than it keep their whole bodies clear.
+    bool ofOneSize;
+};
+
+// Each army stands in ranks of six, its first troop in front.
+TEST_F(Terrain, FightsEndOnEveryTerrainClearOfTheScenery)
+{
+    const Armies armies[] = {
+        {"twenty a side", {{"A1", 12}, {"A2", 8}}, {{"A1", 12}, {"A2", 8}}, true},
+        {"the last epoch against the wild",
+         {{"D11", 6}, {"D12", 4}, {"D31", 3}, {"D21", 4}, {"D22", 3}, {"D32", 2}, {"D41", 1}, {"D42", 1}, {"C42", 1}},
+         {{"Z1_1", 6},
+          {"Z1_3", 4},
+          {"Z2_1", 3},
+          {"Z1_4", 2},
+          {"Z1_2", 4},
+          {"Z2_2", 3},
+          {"Z1", 1},
+          {"Z2", 1},
+          {"Z0", 2}},
+         false},
+    };
+    for (const Armies& army : armies)
+        for (const std::string name : {"Plain", "Narrow", "Forest", "River"}) {
+            SCOPED_TRACE(army.what + " on " + name);
+            arena.reset();
+            Launch();
+            Random::Seed(1);
+            arena.emplace("{use: Terrain/" + name + ", at: [0, 0, -8]}");
+            for (const auto& [camp, troops] : {std::pair(PC, &army.player), {AI, &army.opponent}}) {
+                float distance = 6;
+                for (const Troop& troop : *troops) {
+                    arena->Deploy(camp, troop.kind, troop.count, 6, distance, army.ofOneSize ? 100 : 300);
+                    distance += 1.2f * float((troop.count + 5) / 6);
+                }
+            }
+            Frames();
+            Watch watch;
+            EXPECT_EQ(watch.walls.empty(), name == "Plain");
+
+            arena->Begin();
+            double now = 0;
+            RunUntil(
+                [&] {
+                    watch.Look(now += frameLength);
+                    return Arena::IsDecided();
+                },
+                150);
+            EXPECT_TRUE(Arena::IsDecided());
+            EXPECT_EQ(watch.centreInside, std::nullopt);
+            EXPECT_LT(watch.longestIdle, 3) << watch.idlest;
+            if (army.ofOneSize) {
+                EXPECT_EQ(watch.deepest, std::nullopt);
+                EXPECT_LT(watch.deepestOverlap, 0.12f);
+            }
+        }
 }
