@@ -46,17 +46,20 @@ void Crowd::Update(float delta)
     DropIdle(obstacles);
     if (agents.empty())
         return;
-    const NavMesh* mesh = surface && surface->IsRunning() ? surface->Mesh() : nullptr;
+    NavSurface* ground = surface && surface->IsRunning() ? surface.Get() : nullptr;
     const int moves = int(std::ceil(delta / longestMove));
     for (int i = 0; i < moves; ++i)
-        Move(mesh, delta / moves);
+        Move(ground, delta / moves);
 }
 
-void Crowd::Move(const NavMesh* mesh, float delta)
+void Crowd::Move(NavSurface* ground, float delta)
 {
     walkers.clear();
-    for (const Ref<NavAgent>& agent : agents)
-        walkers.push_back(agent->Plan(mesh, delta));
+    meshes.clear();
+    for (const Ref<NavAgent>& agent : agents) {
+        meshes.push_back(ground ? ground->Mesh(agent->radius) : nullptr);
+        walkers.push_back(agent->Plan(meshes.back(), delta));
+    }
     for (const Ref<NavObstacle>& obstacle : obstacles) {
         const Vec2 position = OnGround(obstacle->GetNode().Position());
         if (obstacle->IsInTheWay() && std::isfinite(position.x + position.y))
@@ -66,7 +69,7 @@ void Crowd::Move(const NavMesh* mesh, float delta)
 
     for (size_t i = 0; i < agents.size(); ++i) {
         FindNeighbours(walkers[i], delta);
-        agents[i]->Move(walkers[i], agents[i]->steering->Step(walkers[i], neighbours, close, delta), close, mesh,
+        agents[i]->Move(walkers[i], agents[i]->steering->Step(walkers[i], neighbours, close, delta), close, meshes[i],
                         delta);
     }
 }

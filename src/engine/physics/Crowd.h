@@ -24,7 +24,7 @@ private:
     template <class Member>
     static void DropIdle(std::vector<Ref<Member>>& members);
 
-    void Move(const NavMesh* mesh, float delta);
+    void Move(NavSurface* ground, float delta);
     void SortIntoCells();
     glm::ivec2 CellAt(Vec2 position) const;
     void FindNeighbours(const Walker& walker, float delta);
@@ -33,8 +33,9 @@ private:
     std::vector<Ref<NavObstacle>> obstacles;
     Ref<NavSurface> surface;
 
-    // The agents in their order, then the obstacles.
+    // The agents in their order, then the obstacles, and the mesh that each agent walks on.
     std::vector<Walker> walkers;
+    std::vector<const NavMesh*> meshes;
     // The walkers row by row and cell by cell, and where each cell starts among them.
     std::vector<const Walker*> sorted, neighbours, close;
     std::vector<int> cellStarts;

@@ -7,6 +7,8 @@
 #include "engine/physics/WalkableGrid.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(NavSurface);
 
 namespace {
@@ -32,7 +34,7 @@ NavSurface::~NavSurface() = default;
 void NavSurface::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(size, ground, obstacles, clearance, cell);
+    FIELDS(size, ground, obstacles, clearances, cell);
 }
 
 void NavSurface::OnEnable()
@@ -51,21 +53,30 @@ void NavSurface::Rebuild()
         if (shape.center.y - shape.Extent().y < middle.y + headroom)
             grid.Mark(shape, false);
 
-    mesh = grid.ToMesh(clearance);
-    if (!mesh)
+    std::vector<float> sorted = clearances.empty() ? std::vector<float>{0} : clearances;
+    std::ranges::sort(sorted);
+    meshes.clear();
+    for (const float clearance : sorted)
+        if (auto mesh = grid.ToMesh(clearance))
+            meshes.push_back({clearance, std::move(mesh)});
+    if (meshes.empty())
         Log::Error("NavSurface on {}: nothing is walkable", GetNode().Path());
 }
 
-const NavMesh* NavSurface::Mesh()
+const NavMesh* NavSurface::Mesh(float radius)
 {
     if (!built)
         Rebuild();
-    return mesh.get();
+    if (meshes.empty())
+        return nullptr;
+    const auto holds = std::ranges::find_if(meshes, [radius](const Layer& layer) { return layer.clearance >= radius; });
+    return (holds == meshes.end() ? meshes.back() : *holds).mesh.get();
 }
 
-std::optional<Vec3> NavSurface::NearestWalkable(Vec3 point)
+std::optional<Vec3> NavSurface::NearestWalkable(Vec3 point, float radius)
 {
-    if (!Mesh())
+    const NavMesh* mesh = Mesh(radius);
+    if (!mesh)
         return std::nullopt;
     const Vec2 nearest = OnGround(mesh->Nearest(OnGround(point)).point);
     return Vec3(nearest.x, point.y, nearest.y);

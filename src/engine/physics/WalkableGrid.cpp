@@ -14,7 +14,9 @@ constexpr float layerHeight = 0.01f;
 constexpr int headroomLayers = 3, climbLayers = 1;
 // In cells.
 constexpr int smallestIsland = 64, smallestRegion = 400, longestEdge = 24;
-constexpr float outlineError = 1.1f;
+// Outlines may stray this many cells from the edge of the cells, and so cut corners round scenery: coarser ones let
+// walkers graze it.
+constexpr float outlineError = 0.6f;
 
 template <class T>
 auto Owned(T* object, void (*release)(T*))

@@ -1,3 +1,5 @@
+#include "engine/physics/NavSurface.h"
+#include "engine/physics/Walker.h"
 #include "support/EngineTest.h"
 #include "support/Skirmish.h"
 
@@ -57,6 +59,37 @@ TEST_F(NavAgentTest, AdoptsWrittenPositionsAndLeavesWalls)
     node.SetPosition({0, 0, -0.2f});
     Frames();
     EXPECT_LT(DistanceTo({0, 0, 1}), 0.3f) << "a shove does not go through";
+}
+
+// Each walks on the mesh of the smallest clearance that holds it; one larger than every clearance keeps the largest.
+TEST_F(NavAgentTest, KeepsItsWholeBodyClearOfWallsWhateverItsSize)
+{
+    const Rect wall{{-5, -0.5f}, {5, 0.5f}};
+    const auto clearOfWall = [&](Vec3 place) {
+        return glm::distance(OnGround(place), glm::clamp(OnGround(place), wall.min, wall.max));
+    };
+    for (const auto [radius, room] :
+         {std::pair(0.35f, 0.35f), {0.5f, 0.5f}, {0.7f, 0.7f}, {1.1f, 1.1f}, {1.6f, 1.1f}}) {
+        SCOPED_TRACE(radius);
+        agent.SetRadius(radius);
+        node.SetPosition({0, 0.25f, -10});
+        agent.SetDestination({0, 0, 10});
+        float nearest = 100;
+        for (int i = 0; i < 480; ++i) {
+            Frames();
+            nearest = std::min(nearest, clearOfWall(node.Position()));
+        }
+        EXPECT_LT(DistanceTo({0, 0.25f, 10}), 0.02f);
+        EXPECT_GE(nearest, room - 0.01f);
+        EXPECT_LT(nearest, room + 0.4f) << "it goes round close by";
+
+        NavSurface& surface = *field.surface->Get<NavSurface>();
+        const std::optional<Vec3> ashore = surface.NearestWalkable({0, 3, 0.2f}, radius);
+        ASSERT_TRUE(ashore);
+        EXPECT_EQ(ashore->y, 3);
+        EXPECT_GE(clearOfWall(*ashore), room - 0.01f);
+        EXPECT_LT(clearOfWall(*ashore), room + 0.4f);
+    }
 }
 
 TEST_F(NavAgentTest, GoesRoundARankOfObstacles)

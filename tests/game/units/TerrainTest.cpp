@@ -12,8 +12,8 @@ namespace {
 // What a whole fight showed of those who walk.
 class Watch {
 public:
-    // The scenery that walkers go round: crags, trunks and rails.
-    Watch() : walls(Scenery()) {}
+    // The scenery that walkers go round: crags, trunks and rails. A body may reach `grazing` into it.
+    explicit Watch(float grazing) : walls(Scenery()), grazing(grazing) {}
 
     void Look(double now)
     {
@@ -28,7 +28,7 @@ public:
             for (const Shape& wall : radius > 0 ? std::span(walls) : std::span<const Shape>()) {
                 const float clear =
                     glm::distance(OnGround(wall.NearestPoint({place.x, wall.center.y, place.y})), place);
-                if (clear < radius && !deepest)
+                if (clear < radius - grazing && !deepest)
                     deepest = Describe(*soldier, now);
                 if (clear < centreClearance && !centreInside)
                     centreInside = Describe(*soldier, now);
@@ -48,6 +48,7 @@ public:
     }
 
     const std::vector<Shape> walls;
+    const float grazing;
     // The first whose body reached into scenery, and the first who stood in it.
     std::optional<std::string> deepest, centreInside;
     // How far two bodies ever reached into each other.
@@ -114,7 +115,7 @@ struct Troop {
 struct Armies {
     std::string what;
     std::vector<Troop> player, opponent;
-    // Walkers keep one clearance from scenery, so only those no larger than it keep their whole bodies clear.
+    // Of one size, bodies are also held to a slight overlap, and they do not graze the scenery.
     bool ofOneSize;
 };
 
@@ -151,7 +152,7 @@ TEST_F(Terrain, FightsEndOnEveryTerrainClearOfTheScenery)
                 }
             }
             Frames();
-            Watch watch;
+            Watch watch(army.ofOneSize ? 0 : 0.05f);
             EXPECT_EQ(watch.walls.empty(), name == "Plain");
 
             arena->Begin();
@@ -164,10 +165,9 @@ TEST_F(Terrain, FightsEndOnEveryTerrainClearOfTheScenery)
                 150);
             EXPECT_TRUE(Arena::IsDecided());
             EXPECT_EQ(watch.centreInside, std::nullopt);
+            EXPECT_EQ(watch.deepest, std::nullopt);
             EXPECT_LT(watch.longestIdle, 3) << watch.idlest;
-            if (army.ofOneSize) {
-                EXPECT_EQ(watch.deepest, std::nullopt);
+            if (army.ofOneSize)
                 EXPECT_LT(watch.deepestOverlap, 0.12f);
-            }
         }
 }
