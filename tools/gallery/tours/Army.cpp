@@ -17,7 +17,7 @@ TOUR(Army)
         PlayerData::Get().epoch = 4;
         MilitaryData& army = MilitaryData::Get();
         army.soldierTypeEpochDict["1"] = 3;
-        army.soldierTypeEpochDict["4"] = 4;
+        army.soldierTypeEpochDict["2"] = army.soldierTypeEpochDict["4"] = 4;
         army.soldierLevelDict["C11"] = army.soldierLevelDict["C12"] = 150;
         army.soldierLevelDict["D41"] = army.soldierLevelDict["D42"] = 187;
     });
@@ -25,4 +25,5 @@ TOUR(Army)
     visit("evolve_btn", "army-evolve");
     tour.Tap("soldierEvolvePage/confirm_btn");
     visit("type4_btn", "army-artillery");
+    visit("type2_btn", "army-archers");
 }
