@@ -5,8 +5,25 @@
 #include "game/units/BaseSoldier.h"
 #include "game/units/DashHelper.h"
 
+// The speed of a charge. Every kind that charges has it among its stats, through ChargingProperty.
+struct ChargeSpeed {
+    // Units a second.
+    float dashSpeed = 3;
+};
+
+// The stats of a kind that charges: those of `Base`, and the speed of its charge.
+template <class Base>
+class ChargingProperty : public Base, public ChargeSpeed {
+public:
+    void Fields(FieldList& fields) override
+    {
+        Base::Fields(fields);
+        FIELDS(dashSpeed);
+    }
+};
+
 // Mounts a class of unit: gives it the Dash skill and damage by contact. `Helper` is NearDashHelper or
-// RemoteDashHelper. The kind answers DashSpeed, and has a DashState.
+// RemoteDashHelper. Its stats are a ChargingProperty, and the kind has a DashState.
 template <class Base, class Helper>
 class ChargingSoldier : public Base, public IDashHelper {
 public:
@@ -45,6 +62,7 @@ public:
     }
     void OnTriggerBegan(Collider& other) override { helper.OnContact(other); }
 
+    float DashSpeed() const override { return dynamic_cast<const ChargeSpeed&>(*this->soldierProperty).dashSpeed; }
     BaseSoldier& Rider() override { return *this; }
     SoldierSkill::Dash& GetDash() override { return *Rider().template GetSkill<SoldierSkill::Dash>(); }
     void ShowChargeHit(const Collider& victim) override { this->ShowHit(victim); }

@@ -5,17 +5,6 @@
 REGISTER_COMPONENT(ArcherCavalry);
 REGISTER_COMPONENT(ArcherCavalryProperty);
 
-void ArcherCavalryProperty::Fields(FieldList& fields)
-{
-    BowSoldierProperty::Fields(fields);
-    FIELDS(dashSpeed);
-}
-
-float ArcherCavalry::DashSpeed() const
-{
-    return dynamic_cast<const ArcherCavalryProperty&>(*soldierProperty).dashSpeed;
-}
-
 BaseAI ArcherCavalry::GetAI()
 {
     // A rider's march lasts the same whatever slows it, and its blade is out sooner than a walker's.

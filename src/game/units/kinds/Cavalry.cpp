@@ -36,32 +36,11 @@ BaseAI RiderAI(std::string name, NearSoldier& unit, IDashHelper& rider)
     return ai;
 }
 
-float DashSpeedOf(const BaseSoldier& rider)
-{
-    return dynamic_cast<const CavalryProperty&>(*rider.soldierProperty).dashSpeed;
-}
-
 } // namespace
-
-void CavalryProperty::Fields(FieldList& fields)
-{
-    SoldierProperty::Fields(fields);
-    FIELDS(dashSpeed);
-}
-
-float Cavalry::DashSpeed() const
-{
-    return DashSpeedOf(*this);
-}
 
 BaseAI Cavalry::GetAI()
 {
     return RiderAI("CavalryAI", *this, *this);
-}
-
-float ShieldCavalry::DashSpeed() const
-{
-    return DashSpeedOf(*this);
 }
 
 BaseAI ShieldCavalry::GetAI()

@@ -6,26 +6,14 @@
 // A rider with a melee weapon. It charges whatever it runs into, and its skill is the Dash. Neither its blows nor its
 // pauses follow the rate of attack speed, and it is never thrown.
 class Cavalry : public ChargingSoldier<NearSoldier, NearDashHelper> {
-public:
-    float DashSpeed() const override;
-
 protected:
     BaseAI GetAI() override;
 };
 
-class CavalryProperty : public SoldierProperty {
-public:
-    void Fields(FieldList& fields) override;
-
-    // Units a second.
-    float dashSpeed = 3;
-};
+class CavalryProperty : public ChargingProperty<SoldierProperty> {};
 
 // The rider behind a shield that softens missiles.
 class ShieldCavalry : public ChargingSoldier<ShieldSoldier, NearDashHelper> {
-public:
-    float DashSpeed() const override;
-
 protected:
     BaseAI GetAI() override;
 };
