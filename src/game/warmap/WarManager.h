@@ -132,6 +132,14 @@ public:
     void GetFoodTime(int _targetRow, int _targetColumn);
     void GetFoodDouble(int _targetRow, int _targetColumn);
 
+    // WarManagerRewards.cpp: what every reward of the map goes through while its icons fly.
+
+    // Stops the map's scrolling and taps, and plays "Coin".
+    void LockForReward();
+    // Lets the map scroll and take taps again and lifts the main screen's shade. After a village, a mine or a
+    // miracle, it also points at what is left once no camp is, and shows the level-passed popup when nothing is.
+    void UnlockAfterReward(bool objectTaken);
+
     // The War tab, which holds the map.
     Ref<UI_War> Panel() const;
 
