@@ -38,13 +38,13 @@ Ref<UI_War> WarManager::Panel() const
 
 void WarManager::Init(bool forceInit)
 {
-    finishInit = false;
     WarData& record = WarData::Get();
     try {
         map = MapText::Load(record.curWarLevel);
     } catch (const DataError& error) {
         // The level cannot be played, but what the save holds of it stays.
         Log::Error("{}", error.what());
+        finishInit = false;
         map.reset();
         InitData();
         return;
@@ -63,6 +63,7 @@ void WarManager::Init(bool forceInit)
     // The map is built into the War tab, and is built when that first shows if it is not there yet.
     if ((forceInit || changed || !firstInit) && Panel()) {
         firstInit = true;
+        finishInit = false;
         InitData();
         InitWar();
     }
@@ -97,6 +98,17 @@ void WarManager::DestroyAll(std::vector<Ref<Node>>& list)
 void WarManager::InitWar()
 {
     const Ref<UI_War> panel = Panel();
+    const std::pair<Ref<Node>*, std::string_view> popups[] = {{&foodPopups, "FoodPopups"},
+                                                              {&foodPourPopups, "FoodPourPopups"},
+                                                              {&luckyPopups, "LuckyPopups"},
+                                                              {&foodTimePopups, "FoodTimePopups"},
+                                                              {&foodDoublePopups, "FoodDoublePopups"},
+                                                              {&diamondMinePopups, "DiamondMinePopups"},
+                                                              {&ironMinePopups, "IronMinePopups"},
+                                                              {&miraclePopups, "MiraclePopups"},
+                                                              {&passLevelpopups, "PassLevelPopups"}};
+    for (const auto& [popup, name] : popups)
+        *popup = panel->GetNode().Find(name);
     panel->SetScrollRect();
     build = StartRoutine(GenerateMap([this] { FinishInit(); }));
 }
