@@ -109,6 +109,8 @@ void WarManager::InitData()
     if (Player)
         Player->GetNode().Destroy();
     Player = nullptr;
+    if (labelLayer)
+        labelLayer->Destroy();
     outlineTrans.clear();
     pathQueue.clear();
 }
@@ -156,8 +158,10 @@ Routine WarManager::GenerateMap(Action onFinish)
             if (area && !record.areaShowDict.contains(area->name))
                 record.areaShowDict[area->name] = false;
 
-    // The clouds lie over every area, the first area's on top.
+    // The markers' labels lie over every area, so that no row in front hides them, and the clouds over them, the first
+    // area's on top.
     Node& content = *Panel()->map_content;
+    labelLayer = &Node::Create("Labels", &content);
     std::vector<Ref<Node>> clouds;
     for (const auto& [key, cloud] : maskDict)
         clouds.push_back(cloud);

@@ -184,4 +184,5 @@ private:
     WarConfig warConfig;
     std::optional<MapText> map;
     RoutineHandle build;
+    Ref<Node> labelLayer;
 };
