@@ -67,8 +67,7 @@ int main(int argc, char** argv)
     app.add_option("--server", arguments.server, "Play on this game server")->type_name("URL");
     app.add_flag("--developer", arguments.developer, "Turn on the cheat buttons and the console");
     MapEditorRequest& map = arguments.mapEditor;
-    auto* editor =
-        app.add_option("--map-editor", map.file, "Lay out the war map of this text file")->type_name("FILE");
+    auto* editor = app.add_option("--map-editor", map.file, "Lay out the war map of this text file")->type_name("FILE");
     app.add_option("--rows", map.rows, "A new map's rows")->needs(editor)->check(CLI::PositiveNumber);
     app.add_option("--columns", map.columns, "A new map's columns")->needs(editor)->check(CLI::PositiveNumber);
     app.add_option("--map-type", map.mapType, "A new map's picture folder")->needs(editor)->check(CLI::PositiveNumber);

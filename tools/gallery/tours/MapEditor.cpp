@@ -13,8 +13,9 @@ namespace {
 std::string FixtureMap()
 {
     const std::map<std::pair<int, int>, std::vector<std::string>> objects = {
-        {{1, 2}, {"foodTime", "5400"}}, {{2, 2}, {"enemy", "Scouts", "3", "plain"}}, {{2, 4}, {"foodDouble"}},
-        {{3, 3}, {"food1"}},           {{4, 1}, {"diamond", "50"}},                 {{4, 3}, {"iron", "20"}},
+        {{1, 2}, {"foodTime", "5400"}}, {{2, 2}, {"enemy", "Scouts", "3", "plain"}},
+        {{2, 4}, {"foodDouble"}},       {{3, 3}, {"food1"}},
+        {{4, 1}, {"diamond", "50"}},    {{4, 3}, {"iron", "20"}},
         {{5, 4}, {"miracle_1"}},
     };
     std::vector<MapArea> areas;
@@ -51,7 +52,8 @@ TOUR(MapEditor)
             free = cell->GetNode().name;
     tour.Reveal(free);
     tour.Tap(free);
-    for (const auto& [input, text] : {std::pair{"enemyGroup_if", "Raiders"}, {"enemyLv_if", "5"}, {"enemyBattleScene_if", "forest"}}) {
+    for (const auto& [input, text] :
+         {std::pair{"enemyGroup_if", "Raiders"}, {"enemyLv_if", "5"}, {"enemyBattleScene_if", "forest"}}) {
         tour.Tap(input);
         tour.Type(text);
     }

@@ -1,10 +1,10 @@
 #include "game/warmap/editor/MapExtension.h"
 
+#include "engine/base/Service.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/World.h"
-#include "engine/base/Service.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapEditorStart.h"
 #include "game/warmap/editor/UI_MapArea.h"

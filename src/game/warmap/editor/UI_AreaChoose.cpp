@@ -121,19 +121,13 @@ bool UI_AreaChoose::IsFilledIn(SelectType type) const
     switch (type) {
     case SelectType::Enemy:
         return !Input(enemyGroup_if).empty() && !Input(enemyLv_if).empty() && !Input(enemyBattleScene_if).empty();
-    case SelectType::Food:
-        return MapExtension::Ins().CurFoodCount < carrotLimit;
-    case SelectType::FoodTime:
-        return !Input(foodTime_if).empty();
-    case SelectType::Diamond:
-        return !Input(diamond_if).empty();
-    case SelectType::Iron:
-        return !Input(iron_if).empty();
-    case SelectType::Miracle:
-        return !Input(miracle_if).empty();
+    case SelectType::Food: return MapExtension::Ins().CurFoodCount < carrotLimit;
+    case SelectType::FoodTime: return !Input(foodTime_if).empty();
+    case SelectType::Diamond: return !Input(diamond_if).empty();
+    case SelectType::Iron: return !Input(iron_if).empty();
+    case SelectType::Miracle: return !Input(miracle_if).empty();
     case SelectType::FoodDouble:
-    case SelectType::Area:
-        break;
+    case SelectType::Area: break;
     }
     return true;
 }
@@ -166,7 +160,8 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
         const std::string group = Input(enemyGroup_if), scene = Input(enemyBattleScene_if);
         const std::optional<std::string> level = WholeNumber(Input(enemyLv_if), 1);
         if (!IsPlainName(group) || !IsPlainName(scene))
-            return refuse("An enemy's group and scene hold no \"-\" or \",\"");
+            return refuse(
+                fmt::format("\"{}\", \"{}\": an enemy's group and scene hold no \"-\" or \",\"", group, scene));
         if (!level)
             return refuse(fmt::format("The level \"{}\" is no whole number of at least 1", Input(enemyLv_if)));
         return std::vector<std::string>{"enemy", group, *level, scene};
@@ -177,14 +172,10 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
             return refuse(fmt::format("All {} carrots are on the map", carrotLimit));
         return std::vector<std::string>{fmt::format("food{}", *number)};
     }
-    case SelectType::FoodDouble:
-        return std::vector<std::string>{"foodDouble"};
-    case SelectType::FoodTime:
-        return amount("foodTime", foodTime_if);
-    case SelectType::Diamond:
-        return amount("diamond", diamond_if);
-    case SelectType::Iron:
-        return amount("iron", iron_if);
+    case SelectType::FoodDouble: return std::vector<std::string>{"foodDouble"};
+    case SelectType::FoodTime: return amount("foodTime", foodTime_if);
+    case SelectType::Diamond: return amount("diamond", diamond_if);
+    case SelectType::Iron: return amount("iron", iron_if);
     case SelectType::Miracle: {
         const std::string tag = Input(miracle_if);
         const std::optional<int> id =
@@ -194,8 +185,7 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
                                       MapExtension::Ins().config->Equipments.size()));
         return std::vector<std::string>{tag};
     }
-    case SelectType::Area:
-        break;
+    case SelectType::Area: break;
     }
     return std::nullopt;
 }

@@ -37,14 +37,11 @@ std::optional<SelectType> SelectTypeOfTag(std::string_view tag)
 size_t ValueCountOf(SelectType type)
 {
     switch (type) {
-    case SelectType::Enemy:
-        return 4;
+    case SelectType::Enemy: return 4;
     case SelectType::FoodTime:
     case SelectType::Diamond:
-    case SelectType::Iron:
-        return 2;
-    default:
-        return 1;
+    case SelectType::Iron: return 2;
+    default: return 1;
     }
 }
 
@@ -129,30 +126,22 @@ MapArea UI_MapArea::ToMapArea() const
 bool* UI_MapArea::FlagOf(SelectType type)
 {
     switch (type) {
-    case SelectType::Enemy:
-        return &HaveEnemy;
-    case SelectType::Food:
-        return &HaveFood;
-    case SelectType::FoodDouble:
-        return &HaveFoodDouble;
-    case SelectType::FoodTime:
-        return &HaveFoodTime;
-    case SelectType::Diamond:
-        return &HaveDiamond;
-    case SelectType::Iron:
-        return &HaveIron;
-    case SelectType::Miracle:
-        return &HaveMiracle;
-    case SelectType::Area:
-        break;
+    case SelectType::Enemy: return &HaveEnemy;
+    case SelectType::Food: return &HaveFood;
+    case SelectType::FoodDouble: return &HaveFoodDouble;
+    case SelectType::FoodTime: return &HaveFoodTime;
+    case SelectType::Diamond: return &HaveDiamond;
+    case SelectType::Iron: return &HaveIron;
+    case SelectType::Miracle: return &HaveMiracle;
+    case SelectType::Area: break;
     }
     return nullptr;
 }
 
 Node* UI_MapArea::MarkerOf(SelectType type) const
 {
-    const std::array<const Ref<Node>*, 8> markers{
-        nullptr, &enemy_go, &food_go, &foodDouble_go, &foodTime_go, &diamond_go, &iron_go, &miracle_go};
+    const std::array<const Ref<Node>*, 8> markers{nullptr,      &enemy_go,   &food_go, &foodDouble_go,
+                                                  &foodTime_go, &diamond_go, &iron_go, &miracle_go};
     const Ref<Node>* marker = markers.at(size_t(type));
     return marker ? marker->Get() : nullptr;
 }
@@ -173,19 +162,11 @@ void UI_MapArea::Mark(SelectType type, const std::vector<std::string>& values)
     marker->SetActive(true);
     const auto write = [marker](const std::string& text) { marker->GetInChildren<Text>()->SetText(text); };
     switch (type) {
-    case SelectType::Enemy:
-        write(Format(enemyFormat, values[2], values[1]));
-        break;
-    case SelectType::Food:
-        write(values[0]);
-        break;
-    case SelectType::FoodTime:
-        write(Format(minutesFormat, ParseNumber<int>(values[1]).value_or(0) / 60.0));
-        break;
+    case SelectType::Enemy: write(Format(enemyFormat, values[2], values[1])); break;
+    case SelectType::Food: write(values[0]); break;
+    case SelectType::FoodTime: write(Format(minutesFormat, ParseNumber<int>(values[1]).value_or(0) / 60.0)); break;
     case SelectType::Diamond:
-    case SelectType::Iron:
-        write(values[1]);
-        break;
+    case SelectType::Iron: write(values[1]); break;
     case SelectType::Miracle: {
         const Equipment* miracle = MapExtension::Ins().FindMiracle(MiracleIdOf(values[0]));
         const Sprite icon = miracle ? Sprite::Find(miracle->GetIconPath()) : Sprite();
@@ -193,8 +174,7 @@ void UI_MapArea::Mark(SelectType type, const std::vector<std::string>& values)
         break;
     }
     case SelectType::FoodDouble:
-    case SelectType::Area:
-        break;
+    case SelectType::Area: break;
     }
 }
 

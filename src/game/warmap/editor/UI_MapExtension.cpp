@@ -69,7 +69,8 @@ void UI_MapExtension::NewGrid()
     const MapExtension& editor = MapExtension::Ins();
     const int rows = KeyStore::GetInt(MapEditorKeys::row, 11), columns = KeyStore::GetInt(MapEditorKeys::column, 6);
     std::string name = newAreaName;
-    if (const std::vector<std::string> pictures = editor.AreaPictures(); std::ranges::find(pictures, name) == pictures.end()) {
+    if (const std::vector<std::string> pictures = editor.AreaPictures();
+        std::ranges::find(pictures, name) == pictures.end()) {
         Log::Warning("Sprites/War/{} has no picture \"{}\", so the new areas are {}", editor.MapType, name,
                      fallbackAreaName);
         name = fallbackAreaName;
@@ -128,8 +129,8 @@ void UI_MapExtension::SizeContent(int rows, int columns)
 {
     const WarConfig& layout = *MapExtension::Ins().warConfig;
     content->SetAnchoredPosition({0, 0});
-    content->SetSize({layout.area_weight * float(columns + 5),
-                      layout.content_initHeight + layout.area_height * float(rows + 5)});
+    content->SetSize(
+        {layout.area_weight * float(columns + 5), layout.content_initHeight + layout.area_height * float(rows + 5)});
 }
 
 void UI_MapExtension::ShowChoosePanel(UI_MapArea& cell, int row, int column)
