@@ -1,5 +1,6 @@
 #include "driver/Scenario.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/warmap/AreaGrid.h"
@@ -98,6 +99,19 @@ TEST_F(MapEditor, MakesGrassWhereTheFolderHasNoLand)
     Open({.rows = 1, .columns = 2});
     EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1"));
     EXPECT_THAT(driver->log.TakeWarnings(), testing::Contains(HasSubstr("no picture \"land\"")));
+}
+
+TEST_F(MapEditor, DarkensTheCellUnderThePointer)
+{
+    Open({.rows = 1, .columns = 2});
+    driver->Hold(0, {PointOf("1-1-grass1")});
+    driver->Frames(1);
+    EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#666666"));
+    EXPECT_EQ(Cell(1, 2).img->GetColor(), ParseColor("#ffffff"));
+    driver->Hold(0, {PointOf("1-2-grass1")});
+    driver->Lift(0);
+    driver->Frames(1);
+    EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#ffffff"));
 }
 
 TEST_F(MapEditor, KeepsTheCellsContentInItsName)
