@@ -116,9 +116,10 @@ TEST_F(MapEditor, DarkensTheCellUnderThePointer)
 
 TEST_F(MapEditor, KeepsTheCellsContentInItsName)
 {
-    AddPictures({"grass1", "grass2", "land"});
+    AddPictures({"grass1", "grass2", "land", "hill-1"});
     Open({.rows = 2, .columns = 2});
     Choose(1, 1);
+    EXPECT_THAT(FindAll("pictures/Label"), testing::SizeIs(3)) << "a name with \"-\" would split the cell's";
     EXPECT_EQ(TextOf("areaTrans_txt"), "当前选择的地图块：1-1");
     EXPECT_TRUE(Shows("land/Select_img"));
     EXPECT_FALSE(Shows("grass2/Select_img"));
@@ -225,6 +226,7 @@ TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", "war.txt:4: \"food4\" is not an object"},
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", "war.txt:4: there is no miracle 999"},
         {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder \"sea\" is no number"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" has a \"-\""},
     };
     for (const auto& [areas, message] : cases) {
         OpenMap(areas);

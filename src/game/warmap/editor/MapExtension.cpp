@@ -1,5 +1,6 @@
 #include "game/warmap/editor/MapExtension.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/KeyStore.h"
@@ -52,8 +53,12 @@ std::vector<std::string> MapExtension::AreaPictures() const
     std::vector<std::string> names;
     for (const std::string& path : Resources::List(folder, ".png")) {
         const std::string_view name = std::string_view(path).substr(folder.size() + 1);
-        if (name.find('/') == std::string_view::npos)
-            names.emplace_back(name.substr(0, name.find('.')));
+        if (name.find('/') != std::string_view::npos)
+            continue;
+        if (const std::string_view picture = name.substr(0, name.find('.')); FitsInName(picture))
+            names.emplace_back(picture);
+        else
+            Log::Warning("{}/{} is left out: an area's picture has no \"-\" or \",\" in its name", folder, picture);
     }
     return names;
 }

@@ -34,12 +34,6 @@ std::optional<std::string> WholeNumber(std::string_view text, int least)
     return std::to_string(*number);
 }
 
-// A name that a cell's name and a map line can carry.
-bool IsPlainName(std::string_view text)
-{
-    return text.find_first_of("-,") == std::string_view::npos;
-}
-
 void Tell(const std::string& message)
 {
     MapExtension::Ins().ui->Tell(message);
@@ -159,7 +153,7 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
     case SelectType::Enemy: {
         const std::string group = Input(enemyGroup_if), scene = Input(enemyBattleScene_if);
         const std::optional<std::string> level = WholeNumber(Input(enemyLv_if), 1);
-        if (!IsPlainName(group) || !IsPlainName(scene))
+        if (!FitsInName(group) || !FitsInName(scene))
             return refuse(
                 fmt::format("\"{}\", \"{}\": an enemy's group and scene hold no \"-\" or \",\"", group, scene));
         if (!level)

@@ -34,6 +34,11 @@ std::optional<SelectType> SelectTypeOfTag(std::string_view tag)
     return std::nullopt;
 }
 
+bool FitsInName(std::string_view text)
+{
+    return text.find_first_of("-,") == std::string_view::npos;
+}
+
 size_t ValueCountOf(SelectType type)
 {
     switch (type) {

@@ -19,6 +19,8 @@ ENUMERATION(SelectType, (Area, 0), (Enemy, 1), (Food, 2), (FoodDouble, 3), (Food
 
 // The kind of a map line's object tag; none for a tag that names nothing.
 std::optional<SelectType> SelectTypeOfTag(std::string_view tag);
+// Whether a picture's or a value's name can be a part of a cell's name and a field of a map line.
+bool FitsInName(std::string_view text);
 // How many values a kind carries in a name: the tag and what follows it.
 size_t ValueCountOf(SelectType type);
 

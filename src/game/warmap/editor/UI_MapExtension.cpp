@@ -95,6 +95,8 @@ bool UI_MapExtension::LoadMap(const MapText& map)
         const std::optional<SelectType> type = SelectTypeOfTag(line.tag);
         if (!type)
             return refuse(line, fmt::format("the editor knows no object \"{}\"", line.tag));
+        if (!FitsInName(line.picture))
+            return refuse(line, fmt::format("the picture \"{}\" has a \"-\" in its name", line.picture));
         if (type == SelectType::Miracle && !editor.FindMiracle(MiracleIdOf(line.tag)))
             return refuse(line, fmt::format("there is no miracle {}", MiracleIdOf(line.tag)));
     }
