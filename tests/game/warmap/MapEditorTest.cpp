@@ -34,10 +34,12 @@ protected:
         data.Write("war.txt", std::string(header) + std::string(areas));
         Open();
     }
+    // In a folder of its own, which the shipped pictures leave alone.
+    static constexpr int testPictures = 9;
     void AddPictures(std::initializer_list<std::string_view> names) const
     {
         for (const std::string_view name : names)
-            content.Write(fmt::format("tables/Sprites/War/1/{}.png", name), "");
+            content.Write(fmt::format("tables/Sprites/War/{}/{}.png", testPictures, name), "");
     }
     std::filesystem::path File() const { return data.Path() / "war.txt"; }
 
@@ -81,7 +83,7 @@ protected:
 TEST_F(MapEditor, MakesANewGridOfLandWithOddRowsOneAreaLonger)
 {
     AddPictures({"grass1", "land"});
-    Open({.rows = 3, .columns = 4});
+    Open({.rows = 3, .columns = 4, .mapType = testPictures});
     EXPECT_THAT(Names(), ElementsAre("1-1-land", "1-2-land", "1-3-land", "1-4-land", "2-1-land", "2-2-land", "2-3-land",
                                      "3-1-land", "3-2-land", "3-3-land", "3-4-land"));
 
@@ -117,7 +119,7 @@ TEST_F(MapEditor, DarkensTheCellUnderThePointer)
 TEST_F(MapEditor, KeepsTheCellsContentInItsName)
 {
     AddPictures({"grass1", "grass2", "land", "hill-1"});
-    Open({.rows = 2, .columns = 2});
+    Open({.rows = 2, .columns = 2, .mapType = testPictures});
     Choose(1, 1);
     EXPECT_THAT(FindAll("pictures/Label"), testing::SizeIs(3)) << "a name with \"-\" would split the cell's";
     EXPECT_EQ(TextOf("areaTrans_txt"), "当前选择的地图块：1-1");
@@ -232,6 +234,10 @@ TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
         OpenMap(areas);
         EXPECT_THAT(Message(), HasSubstr(message));
         EXPECT_EQ(Names().size(), 11u * 6 - 5) << "the default grid";
+        // Saving the empty grid would lose the file.
+        driver->Tap("save_btn");
+        EXPECT_THAT(Message(), HasSubstr("Not saved"));
+        EXPECT_EQ(data.Read("war.txt"), std::string(header) + areas);
         driver->Quit();
     }
 }

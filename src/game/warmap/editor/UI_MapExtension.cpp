@@ -60,6 +60,7 @@ void UI_MapExtension::GenerateMap()
         } catch (const DataError& error) {
             Tell(error.what());
         }
+        fileRefused = true;
     }
     NewGrid();
 }
@@ -176,6 +177,11 @@ void UI_MapExtension::Tell(const std::string& message)
 
 void UI_MapExtension::Save()
 {
+    if (fileRefused) {
+        Tell(fmt::format("Not saved: {} could not be read. Mend it, or move it away and start again.",
+                         MapExtension::Ins().mapFile));
+        return;
+    }
     try {
         MapExtension::Ins().Save();
         Tell(fmt::format("Saved {}", MapExtension::Ins().mapFile));

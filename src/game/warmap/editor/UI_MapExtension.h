@@ -56,4 +56,6 @@ private:
 
     Ref<UI_MapArea> current;
     bool generated = false;
+    // The file could not be read, so saving would lose it.
+    bool fileRefused = false;
 };
