@@ -226,8 +226,8 @@ TEST_F(WarMap, AForcedRebuildStopsTheOneUnderWay)
     driver->WaitUntil([] { return War().IsBuilt(); });
     const Node& content = *War().Player->GetNode().Parent();
     const int areas = int(War().maskDict.size());
-    // Each area, its cloud, and the avatar.
-    EXPECT_EQ(content.ChildCount(), 2 * areas + 1);
+    // Each area, its cloud, the layer of labels and the avatar.
+    EXPECT_EQ(content.ChildCount(), 2 * areas + 2);
 }
 
 } // namespace
