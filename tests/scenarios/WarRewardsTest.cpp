@@ -15,6 +15,8 @@
 #include "game/ui/UIMgr.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/UI_War.h"
+#include "scenarios/WarMapFixture.h"
+#include "support/TempFolder.h"
 
 #include <limits>
 
@@ -23,21 +25,15 @@ using testing::IsEmpty;
 
 namespace {
 
-// Five rows of grass, of which the open ones are 1-2, 1-3, 2-1 to 2-3, 3-2 and 3-3: the outer areas of odd rows and
-// the top two rows are out of bounds. The avatar starts on 1-2, from where it sees all open areas but 3-3. `objects`
-// gives an area's tag and value, such as "diamond,7".
+// Five rows, whose open areas are 1-2, 1-3, 2-1 to 2-3, 3-2 and 3-3: the outer areas of odd rows and the top two rows
+// are terrain. The avatar starts on 1-2, from where it sees all open areas but 3-3. `objects` gives an area's tag and
+// value, such as "diamond,7".
 std::string FieldMap(const std::map<std::string, std::string>& objects)
 {
-    std::string text = "id,row,column,picture,object,value,level,scene,pictures\nnotes\n";
-    for (int row = 1; row <= 5; ++row)
-        for (int column = 1; column <= (row % 2 ? 4 : 3); ++column) {
-            const auto object = objects.find(fmt::format("{}-{}", row, column));
-            const std::string tagAndValue = object == objects.end() ? "," : object->second;
-            const bool first = row == 1 && column == 1;
-            text += fmt::format("0,{},{},grass1,{}{},,,{}\n", row, column, tagAndValue,
-                                tagAndValue.find(',') == std::string::npos ? "," : "", first ? "1" : "");
-        }
-    return text;
+    FixtureMap map{.rows = 5, .columns = 4, .cells = {}};
+    for (const auto& [area, object] : objects)
+        map.cells[area] = "grass1," + object;
+    return map.Text();
 }
 
 class WarRewards : public Scenario {
@@ -71,7 +67,7 @@ protected:
     void ShowMap()
     {
         driver->Tap("Bar_War");
-        driver->WaitUntil([] { return WarManager::Instance().finishInit; });
+        driver->WaitUntil([] { return WarManager::Instance().IsBuilt(); });
         driver->Wait(0.5);
     }
     // Walks onto the area and waits for the walk to end.
@@ -200,7 +196,7 @@ TEST_F(WarRewards, ALevelIsPlayedFromFirstSightToPassedByTaps)
     EXPECT_EQ(PlayerData::Get().powerPerMult, 4);
     EXPECT_TRUE(Shows("PassLevelPopups"));
     driver->Tap("PassLevelPopups/confirm_btn");
-    driver->WaitUntil([&] { return war.finishInit; });
+    driver->WaitUntil([&] { return war.IsBuilt(); });
     EXPECT_EQ(record.curWarLevel, 2);
     EXPECT_EQ(war.GetRemainResCount(), 1);
     EXPECT_FALSE(Shows("PassLevelPopups"));

@@ -56,7 +56,7 @@ TOUR(WarRewards)
     tour.options.overrides.push_back("unlockAll=true");
     tour.Prepare([] { WarData::Get().curWarLevel = 3; });
     tour.Tap("Bar_War");
-    tour.WaitUntil([] { return WarManager::Instance().finishInit; });
+    tour.WaitUntil([] { return WarManager::Instance().IsBuilt(); });
     // A giant's bonus on diamond mines, for the line that shows it.
     CardManager::Instance().addition[CardUtils::GetEffectId(EffectType::MineYield)] = {
         AdditionData{.fixedCoe = {1}, .coe1 = 0.5}};
