@@ -2,9 +2,40 @@
 
 #include "game/ui/UIBase.h"
 
-// The War tab. The main screen's bottom bar lies on it while it is in front.
+// The War tab: the campaign's map in a scroll view, a folding frame with the level and its four progress lines, and
+// the farm button. The map's popups are its children; the main screen's bottom bar lies on it while it is in front.
 class UI_War : public UIBase {
 public:
-    // Counts the camps that are left on the map, where there is one.
-    void UpdateEnemyInfoText() {}
+    void Fields(FieldList& fields) override;
+    void RefreshUI() override;
+    // Builds the map when that is due, scrolls to the avatar and unfolds the frame.
+    void OnView() override;
+
+    // Sizes the map's content and scrolls to the avatar.
+    void SetScrollRect();
+    void InitInfoFrame();
+    // Occupation shows no figure; the hook is kept for what counts it.
+    void UpdateOccupyInfo() {}
+    void UpdateLevelText();
+    void UpdateEnemyInfoText();
+    void UpdateVillageInfoText();
+    void UpdateResInfoText();
+    void UpdateMiracleInfoText();
+    void OnLevelInfoFrameButtonDown();
+    void OnFarmButtonDown();
+    // Stops or starts the map's scrolling.
+    void SetScrolling(bool scrolls);
+
+    Ref<ScrollView> scrollrect;
+    Ref<Node> map_content, infoFrame_down;
+    Ref<Button> infoFrame_btn, farm_btn;
+    Ref<Text> level_txt, remainEnemy_txt, remainVillage_txt, remainRes_txt, remainMiracle_txt;
+    Ref<Image> bg_img;
+    Ref<Node> mask_img;
+    bool isOpen = true, inFold = false;
+
+private:
+    void OnCreate() override;
+    void Update() override;
+    void PointArrow();
 };

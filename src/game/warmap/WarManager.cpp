@@ -1,0 +1,275 @@
+#include "game/warmap/WarManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Resources.h"
+#include "engine/base/Value.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
+#include "game/core/MD5Utils.h"
+#include "game/data/Config.h"
+#include "game/data/WarData.h"
+#include "game/economy/GameManager.h"
+#include "game/ui/UIMgr.h"
+#include "game/warmap/AreaGrid.h"
+#include "game/warmap/panels/UI_Area.h"
+#include "game/warmap/panels/UI_Player.h"
+#include "game/warmap/panels/UI_War.h"
+
+REGISTER_COMPONENT(WarManager);
+
+namespace {
+
+constexpr std::string_view hillTag = "Hill";
+constexpr int cloudPictures = 3;
+
+} // namespace
+
+void WarManager::OnCreate()
+{
+    MonoSingleton::OnCreate();
+    Resources::Load(warConfig, "Config/War/WarConfig");
+    FindPopups();
+}
+
+void WarManager::FindPopups()
+{
+    const Ref<UI_War> panel = Panel();
+    if (!panel)
+        return;
+    const Node& tab = panel->GetNode();
+    const std::pair<Ref<Node>*, std::string_view> popups[] = {
+        {&foodPopups, "FoodPopups"},
+        {&foodPourPopups, "FoodPourPopups"},
+        {&luckyPopups, "LuckyPopups"},
+        {&foodTimePopups, "FoodTimePopups"},
+        {&foodDoublePopups, "FoodDoublePopups"},
+        {&diamondMinePopups, "DiamondMinePopups"},
+        {&ironMinePopups, "IronMinePopups"},
+        {&miraclePopups, "MiraclePopups"},
+        {&passLevelpopups, "PassLevelPopups"},
+    };
+    for (const auto& [popup, name] : popups)
+        *popup = tab.Find(name);
+}
+
+Ref<UI_War> WarManager::Panel() const
+{
+    return UIMgr::Find<UI_War>();
+}
+
+void WarManager::Init(bool forceInit)
+{
+    finishInit = false;
+    WarData& record = WarData::Get();
+    std::optional<MapText> loaded;
+    try {
+        loaded = MapText::Load(record.curWarLevel);
+    } catch (const DataError& error) {
+        // The level cannot be played, but what the save holds of it stays.
+        Log::Error("{}", error.what());
+        InitData();
+        map.reset();
+        return;
+    }
+
+    bool changed = false;
+    if (record.warConfigMD5.empty() ||
+        MD5Utils::IsModifyFile(loaded->text, record.warConfigMD5, MD5Type::FromContent)) {
+        Log::Info("{}", record.warConfigMD5.empty() ? "第一次进入战争地图" : "地图配置文件有更新");
+        record.ClearSaveData();
+        record.isCompletedInit = false;
+        GameManager::Save();
+        changed = true;
+    } else {
+        Log::Info("地图配置文件没更新");
+    }
+    // The map is built into the War tab, and is built when that first shows if it is not there yet. A build under way
+    // reads the map text that it began with until it is stopped.
+    if ((forceInit || changed || !firstInit) && Panel()) {
+        firstInit = true;
+        InitData();
+        map = std::move(loaded);
+        InitWar();
+    }
+}
+
+void WarManager::InitData()
+{
+    build.Stop();
+    CanSelect = true;
+    for (std::vector<Ref<Node>>& row : std::exchange(areaTrans, {}))
+        DestroyAll(row);
+    for (std::vector<Ref<Node>>* list :
+         {&enemyList, &foodList, &foodTimeList, &foodDoubleList, &diamondMineList, &ironMineList, &miracleList})
+        DestroyAll(*list);
+    for (const auto& [key, cloud] : std::exchange(maskDict, {}))
+        if (cloud)
+            cloud->Destroy();
+    if (Player)
+        Player->GetNode().Destroy();
+    Player = nullptr;
+    if (labelLayer)
+        labelLayer->Destroy();
+    outlineTrans.clear();
+    pathQueue.clear();
+}
+
+void WarManager::DestroyAll(std::vector<Ref<Node>>& list)
+{
+    for (const Ref<Node>& node : std::exchange(list, {}))
+        if (node)
+            node->Destroy();
+}
+
+void WarManager::InitWar()
+{
+    FindPopups();
+    Panel()->SetScrollRect();
+    build = StartRoutine(GenerateMap([this] { FinishInit(); }));
+}
+
+Routine WarManager::GenerateMap(Action onFinish)
+{
+    const MapText& text = *map;
+    areaTrans.assign(size_t(GetTotalRow()), std::vector<Ref<Node>>(size_t(GetTotalCloumn())));
+
+    // About a third of the lines a frame, so that a map of any size takes some three frames.
+    const int lines = int(std::ranges::count(text.text, '\n')) + 1;
+    const int batch = std::max(1, lines / 3);
+    int counter = 0;
+    for (const MapArea& area : text.areas) {
+        if (counter >= batch) {
+            co_await EndOfFrame();
+            counter = 0;
+        } else {
+            ++counter;
+        }
+        GenerateArea(area.row, area.column, fmt::format("{}/{}", text.mapType, area.picture));
+    }
+
+    WarData& record = WarData::Get();
+    for (const auto& row : areaTrans)
+        for (const Ref<Node>& area : row)
+            if (area && !record.areaOccupyDict.contains(area->name))
+                record.areaOccupyDict[area->name] = false;
+    for (const auto& row : areaTrans)
+        for (const Ref<Node>& area : row)
+            if (area && !record.areaShowDict.contains(area->name))
+                record.areaShowDict[area->name] = false;
+
+    // The markers' labels lie over every area, so that no row in front hides them, and the clouds over them, the first
+    // area's on top.
+    Node& content = *Panel()->map_content;
+    labelLayer = &Node::Create("Labels", &content);
+    std::vector<Ref<Node>> clouds;
+    for (const auto& [key, cloud] : maskDict)
+        clouds.push_back(cloud);
+    for (auto entry = clouds.rbegin(); entry != clouds.rend(); ++entry) {
+        Node& cloud = **entry;
+        const Vec3 place = cloud.Parent()->LocalPosition();
+        cloud.SetParent(&content);
+        cloud.SetAsLastSibling();
+        cloud.SetLocalPosition(place);
+    }
+    onFinish();
+}
+
+void WarManager::GenerateArea(int row, int column, const std::string& id)
+{
+    Node& content = *Panel()->map_content;
+    const Ref<Node> area = Templates::Instantiate("Prefabs/UI/UI_Area", &content);
+    area->name = fmt::format("{0}-{1}", row, column);
+    area->SetSiblingIndex(0);
+    area->Get<UI_Area>()->SetAreaBg(id);
+
+    const Ref<Node> cloud = area->Find("Mask_img");
+    cloud->Get<Image>()->SetSprite(fmt::format("Sprites/War/Cloud{}", Random::Range(1, cloudPictures + 1)));
+    maskDict[area->name] = cloud;
+    if (const Ref<Node> outline = area->Find("BorderOutline"))
+        for (const Ref<Node>& piece : outline->Children()) {
+            piece->name = area->name;
+            outlineTrans.push_back(piece);
+        }
+
+    const Vec2 place = AreaPosition(warConfig, {row, column});
+    area->SetLocalPosition({place, 0});
+    areaTrans[size_t(row - 1)][size_t(column - 1)] = area;
+    if (::IsTerrain(id, {row, column}, GetTotalRow(), GetTotalCloumn()))
+        area->Find("Env_img")->tag = hillTag;
+}
+
+int WarManager::GetTotalRow() const
+{
+    return map ? map->totalRows : 0;
+}
+
+int WarManager::GetTotalCloumn() const
+{
+    return map ? map->totalColumns : 0;
+}
+
+bool WarManager::IsTerrain(const Node& area) const
+{
+    const Ref<Node> environment = area.Find("Env_img");
+    return environment && environment->tag == hillTag;
+}
+
+Ref<Node> WarManager::AreaAt(int row, int column) const
+{
+    if (row < 1 || column < 1 || row > int(areaTrans.size()) || column > int(areaTrans[size_t(row - 1)].size()))
+        return nullptr;
+    return areaTrans[size_t(row - 1)][size_t(column - 1)];
+}
+
+Vec2 WarManager::AreaPositionOf(int row, int column) const
+{
+    return AreaPosition(warConfig, {row, column});
+}
+
+bool WarManager::IsAdjoinArea(int row, int column, float dis) const
+{
+    // In the content's own units, which the layout is written in, whatever the scale of the screen.
+    const std::optional<AreaKey> avatar =
+        Player && Player->CurArea ? AreaKey::Parse(Player->CurArea->name) : std::nullopt;
+    if (!AreaAt(row, column) || !avatar)
+        return false;
+    return glm::distance(AreaPositionOf(row, column), AreaPositionOf(avatar->row, avatar->column)) <= dis;
+}
+
+Sprite WarManager::GetAreaSprte(const std::string& id) const
+{
+    const std::string path = "Sprites/War/" + id;
+    Sprite picture = Sprite::Find(path);
+    if (!picture)
+        Log::Warning("区域的背景不存在：{}", path);
+    return picture;
+}
+
+void WarManager::FinishInit()
+{
+    finishInit = true;
+    WarData& record = WarData::Get();
+    const bool isFirstShowWar = !record.isCompletedInit;
+    if (Config::Get().haveEnemy)
+        GenerateEnemy(isFirstShowWar);
+    GenerateFood(isFirstShowWar);
+    GenerateFoodTime(isFirstShowWar);
+    GenerateFoodDouble(isFirstShowWar);
+    GenerateDiamondMine(isFirstShowWar);
+    GenerateIronMine(isFirstShowWar);
+    GenerateMiracle(isFirstShowWar);
+    GeneratePlayer();
+    record.isCompletedInit = true;
+
+    if (const Ref<UI_War> panel = Panel())
+        panel->RefreshUI();
+    if (HaveEnemy())
+        HideResArrow();
+    else if (!showArrow)
+        ShowResArrow();
+    if (record.curWarLevel < Config::Get().openWarLevel)
+        IsPassLevel();
+    record.warConfigMD5 = map->Digest();
+    GameManager::Save();
+}

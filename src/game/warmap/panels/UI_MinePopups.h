@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/warmap/panels/WarPopup.h"
+
+class Image;
+class Text;
+
+// Pays out a diamond mine: half at once, all of it after an advert, and all of it without one on the first levels.
+class UI_DiamondMinePopups : public WarPopup {
+public:
+    void Fields(FieldList& fields) override;
+    void Init(int curRow, int curColumn, int count);
+
+    Ref<Button> doubleClaim_btn, claim_btn;
+    Ref<Text> txt;
+    int CurRow = 0, CurColumn = 0, DiamondCount = 0;
+};
+
+// Pays out an iron mine.
+class UI_IronMinePopups : public WarPopup {
+public:
+    void Fields(FieldList& fields) override;
+    void Init(int curRow, int curColumn, int count);
+
+    Ref<Button> claim_btn;
+    Ref<Text> txt;
+    int CurRow = 0, CurColumn = 0, IronCount = 0;
+};
+
+// Unlocks the miracle found on an area.
+class UI_MiraclePopups : public WarPopup {
+public:
+    void Fields(FieldList& fields) override;
+    void Init(int curRow, int curColumn, int miracleIndex);
+
+    Ref<Button> confirm_btn;
+    Ref<Image> miracle_img;
+    Ref<Text> txt;
+    int curRow = 0, curColumn = 0, miracleIndex = 0;
+};
+
+// The level is done; confirming goes on to the next.
+class UI_PassLevelPopups : public WarPopup {
+public:
+    void Fields(FieldList& fields) override;
+
+    Ref<Button> confirm_btn;
+};
