@@ -1,6 +1,7 @@
 #include "driver/Scenario.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardUtils.h"
 #include "game/core/AdvertNetwork.h"
@@ -20,6 +21,7 @@
 
 #include <limits>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -109,6 +111,15 @@ protected:
         record.warConfigMD5.clear();
         record.curWarLevel = level;
     }
+    // The labels of the markers lie in a layer of their own.
+    static std::vector<std::string> Labels()
+    {
+        std::vector<std::string> words;
+        for (const Node* label : FindAll("map_content/Labels/Label"))
+            if (const Ref<Text> text = label->GetInChildren<Text>(); text && label->IsActiveInHierarchy())
+                words.push_back(text->GetText());
+        return words;
+    }
     static int Diamonds() { return PlayerData::Get().diamond; }
 
     TempFolder content;
@@ -129,7 +140,7 @@ TEST_F(WarRewards, ALevelIsPlayedFromFirstSightToPassedByTaps)
     SetMineBonus(0.25, {2});
     WarManager& war = WarManager::Instance();
     const WarData& record = WarData::Get();
-    EXPECT_EQ(TextOf("map_content/1-3/Label"), Word("x分钟收益", 30));
+    EXPECT_THAT(Labels(), Contains(Word("x分钟收益", 30)));
 
     // Half a minute over the whole minutes shows 30 and pays every second.
     WalkTo("1-3");
@@ -237,7 +248,7 @@ TEST_F(WarRewards, ClosingAPopupKeepsTheObjectForTheNextVisit)
     driver->Restart();
     ShowMap();
     EXPECT_EQ(WarData::Get().foodTimeDict.ValueOr("1-3", 0), 90);
-    EXPECT_EQ(TextOf("map_content/1-3/Label"), Word("x分钟收益", 1));
+    EXPECT_THAT(Labels(), Contains(Word("x分钟收益", 1)));
     WalkTo("1-2");
     WalkTo("1-3");
     EXPECT_EQ(TextOf("FoodTimePopups/txt"), Word("可获得x分钟收益", 1));
