@@ -32,12 +32,12 @@ int Bonus(int mineType, int amount)
     return int(WarManager::Instance().GetAdditionRate(mineType) * double(amount));
 }
 
+// A bonus that truncates to 0 still shows, as long as a giant gives one.
 std::string AmountLine(int mineType, int amount)
 {
-    const int bonus = Bonus(mineType, amount);
     if (WarManager::Instance().GetAdditionRate(mineType) == 0)
         return Format("X{0}", amount);
-    return Format("X{0}<color={1}>(+{2})</color>", amount, bonusColour, bonus);
+    return Format("X{0}<color={1}>(+{2})</color>", amount, bonusColour, Bonus(mineType, amount));
 }
 
 std::string KeyOf(int row, int column)
