@@ -308,9 +308,10 @@ TEST_F(WarRewards, DiamondMinesPayByLevelButtonAndAdvert)
     }
 }
 
+// The mine is the level's last object, so the payment also passes the level.
 TEST_F(WarRewards, AFlightCutShortPaysOnceAndFreesTheMap)
 {
-    WriteMap(1, {{"1-3", "diamond,7"}, {"3-3", "iron,1"}});
+    WriteMap(1, {{"1-3", "diamond,7"}});
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "quitting" : "closing the tab");
         Open([] { ForgetMap(1); });
@@ -333,8 +334,10 @@ TEST_F(WarRewards, AFlightCutShortPaysOnceAndFreesTheMap)
         EXPECT_EQ(Diamonds(), diamonds + 7);
         EXPECT_THAT(WarData::Get().diamondMineTransDict, IsEmpty());
         ShowMap();
-        EXPECT_TRUE(MapIsFree());
-        EXPECT_FALSE(WarManager::Instance().GetCurAreaDiamondMine(1, 3));
+        const WarManager& war = WarManager::Instance();
+        EXPECT_TRUE(war.CanSelect && war.Panel()->scrollrect->IsEnabled());
+        EXPECT_FALSE(war.GetCurAreaDiamondMine(1, 3));
+        EXPECT_TRUE(Shows("PassLevelPopups"));
     }
 }
 
