@@ -193,6 +193,7 @@ TEST_F(WarRewards, ALevelIsPlayedFromFirstSightToPassedByTaps)
     WalkTo("3-2");
     const Equipment& miracle = EquipmentManager::Instance().getEquipmentInfo(1);
     EXPECT_EQ(TextOf("MiraclePopups/txt"), Word(miracle.Name));
+    EXPECT_FALSE(EquipmentManager::Instance().hasGainEquip(1));
     driver->Tap("MiraclePopups/confirm_btn");
     EXPECT_TRUE(EquipmentManager::Instance().hasGainEquip(1));
     EXPECT_EQ(MainMissionData::Get().unlockMiracleCount, 1);
