@@ -25,7 +25,7 @@ struct AdPlacements {
     static constexpr AdPlacement breakfast{"meal", "干饭_早饭", 0, 3};
     static constexpr AdPlacement dinner{"meal", "干饭_晚饭", 0, 3};
     static constexpr AdPlacement food{"food", "抽奖_胡萝卜奖励", 1};
-    static constexpr AdPlacement diamondMine{"diamondMine_double", "钻石_钻石矿双倍", 0};
+    static constexpr AdPlacement diamondMine{"diamondMine_double", "钻石_钻石矿双倍", 0, 3};
     static constexpr AdPlacement arenaTicket{"arenaTicket", "获取道具_竞技场门票", 14};
     static constexpr AdPlacement bossTicket{"bossTicket", "获取道具_Boss战门票", 14};
 };

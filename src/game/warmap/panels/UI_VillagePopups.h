@@ -9,10 +9,16 @@ class UI_FoodTimePopups : public WarPopup {
 public:
     void Fields(FieldList& fields) override;
     void Init(int row, int column, int seconds);
+    // Takes the village off the map, and pays its income once the coins have flown.
+    void OnClaimButtonDown();
 
     Ref<Button> claim_btn;
     Ref<Text> txt;
     int curRow = 0, curColumn = 0, second = 0;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
 };
 
 // A village that doubles all income for good.
@@ -20,8 +26,13 @@ class UI_FoodDoublePopups : public WarPopup {
 public:
     void Fields(FieldList& fields) override;
     void Init(int row, int column);
+    // Takes the village off the map, and doubles the income once the coin has flown.
+    void OnConfirmButtonDown();
 
     Ref<Button> confirm_btn;
     Ref<Text> txt;
     int curRow = 0, curColumn = 0;
+
+protected:
+    void OnCreate() override;
 };
