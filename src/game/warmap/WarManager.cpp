@@ -23,6 +23,22 @@ namespace {
 constexpr std::string_view hillTag = "Hill";
 constexpr int cloudPictures = 3;
 
+// The map's popups are children of the War tab, found by name.
+void FindPopups(WarManager& war, const Node& panel)
+{
+    const std::pair<Ref<Node>*, std::string_view> popups[] = {{&war.foodPopups, "FoodPopups"},
+                                                              {&war.foodPourPopups, "FoodPourPopups"},
+                                                              {&war.luckyPopups, "LuckyPopups"},
+                                                              {&war.foodTimePopups, "FoodTimePopups"},
+                                                              {&war.foodDoublePopups, "FoodDoublePopups"},
+                                                              {&war.diamondMinePopups, "DiamondMinePopups"},
+                                                              {&war.ironMinePopups, "IronMinePopups"},
+                                                              {&war.miraclePopups, "MiraclePopups"},
+                                                              {&war.passLevelpopups, "PassLevelPopups"}};
+    for (const auto& [popup, name] : popups)
+        *popup = panel.Find(name);
+}
+
 } // namespace
 
 void WarManager::OnCreate()
@@ -97,6 +113,7 @@ void WarManager::DestroyAll(std::vector<Ref<Node>>& list)
 void WarManager::InitWar()
 {
     const Ref<UI_War> panel = Panel();
+    FindPopups(*this, panel->GetNode());
     panel->SetScrollRect();
     build = StartRoutine(GenerateMap([this] { FinishInit(); }));
 }
