@@ -275,6 +275,15 @@ TEST_F(WarCarrots, GrowthMarksTheCarrotThatFinishedAndStaleStatesGo)
     game.Away(growth);
     game.Wait(0.1);
     EXPECT_THAT(States(), ElementsAre(Pair("1-3", true), Pair("2-3", true), Pair("2-2", true)));
+
+    // A harvest with all three ripe makes the harvested carrot grow next, from now.
+    GoTo("2-2");
+    game.Tap("FoodPopups/confirm_btn");
+    game.WatchAdvert();
+    game.Wait(4);
+    EXPECT_EQ(WarData::Get().foodIndex, 2);
+    EXPECT_NEAR(SavedTime::SecondsSince(WarData::Get().foodGrowupBeginTime), 4, 1);
+    EXPECT_TRUE(CountsDown("2-2"));
 }
 
 TEST_F(WarCarrots, ANewLevelTakesTheStatesOverByPosition)
