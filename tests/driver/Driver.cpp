@@ -94,8 +94,12 @@ void Driver::Start()
         run->renderer.emplace();
     }
 
-    Scenes::LoadNow("Boot");
-    if (options.waitForLoading) {
+    if (options.beforeScene)
+        options.beforeScene();
+    Scenes::LoadNow(options.scene);
+    if (options.scene != "Boot") {
+        Frames(2);
+    } else if (options.waitForLoading) {
         WaitUntil([] { return GameManager::Instance().isloadedData; }, longestLoading);
         // What the end of loading opened starts and is laid out.
         Frames(2);

@@ -23,6 +23,10 @@ struct DriverOptions {
     bool developer = false, render = false;
     // False hands over the game before its first frame.
     bool waitForLoading = true;
+    // The first scene. Only Boot loads the game, so only it is waited for.
+    std::string scene = "Boot";
+    // Runs before the first scene loads, once the data folder and the clock are set.
+    Action beforeScene;
 };
 
 struct DriverStats {

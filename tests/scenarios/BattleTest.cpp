@@ -11,6 +11,7 @@
 #include "game/online/WorldBossConfig.h"
 #include "game/ui/UIMgr.h"
 #include "game/units/BaseSoldier.h"
+#include "game/warmap/MapText.h"
 
 namespace {
 
@@ -33,9 +34,15 @@ class Battles : public Scenario {
 protected:
     Driver& StartAtCamp(int warLevel = 1)
     {
-        Driver& game = Start([warLevel] { WarData::Get().curWarLevel = warLevel; });
-        WarData::Get().curBattleArea = "2-3";
-        WarData::Get().enemyTransDict["2-3"] = "Scouts-1-grass";
+        // The level's map has been shown, and its camp at 2-3 is being fought.
+        Driver& game = Start([warLevel] {
+            WarData& war = WarData::Get();
+            war.curWarLevel = warLevel;
+            war.warConfigMD5 = MapText::Load(warLevel).Digest();
+            war.isCompletedInit = true;
+            war.curBattleArea = "2-3";
+            war.enemyTransDict["2-3"] = "Scouts-1-grass";
+        });
         return game;
     }
     static bool CampStands() { return WarData::Get().enemyTransDict.contains("2-3"); }

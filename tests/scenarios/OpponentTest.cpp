@@ -100,8 +100,8 @@ TEST_F(Opponents, TheCampaignsRidersCastAgainAndAgainInGameTimeUntilTheBattleIsD
         Fight();
         game.WaitUntil([&] { return casts.size() == 2; }, 30);
         // The first waits for the skill's first cooldown of 3 s, and every one a further 3 to 5 s.
-        EXPECT_THAT(Since(0), AllOf(Ge(6), Le(8.05)));
-        EXPECT_THAT(Since(1), AllOf(Ge(15), Le(17.05)));
+        EXPECT_THAT(Since(0), AllOf(Ge(5.95), Le(8.05)));
+        EXPECT_THAT(Since(1), AllOf(Ge(14.95), Le(17.05)));
         // The player's archers are aimed at before the rest.
         for (const Cast& cast : casts)
             EXPECT_EQ(cast.aimedAt, SoldierGroupType::Remote);

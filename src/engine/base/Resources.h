@@ -35,3 +35,28 @@ public:
     }
     static Value RequireData(std::string_view path);
 };
+
+// A field that names a data file by its resource path, and holds what was read from it. Reading the field reads the
+// file, so a template that names a missing or malformed one fails with the template's place.
+template <ReadableField T>
+struct DataAsset {
+    const T& operator*() const { return value; }
+    const T* operator->() const { return &value; }
+
+    std::string path;
+    T value;
+};
+
+template <ReadableField T>
+struct FieldTraits<DataAsset<T>> {
+    static void Read(DataAsset<T>& to, const Value& from, ReadContext& context)
+    {
+        to.path = context.Text(from);
+        try {
+            Resources::Load(to.value, to.path);
+        } catch (const DataError& error) {
+            context.Fail(from, error.what());
+        }
+    }
+    static void Write(const DataAsset<T>& from, JsonWriter& to) { to.Text(from.path); }
+};

@@ -23,28 +23,34 @@ namespace {
 constexpr std::string_view hillTag = "Hill";
 constexpr int cloudPictures = 3;
 
-// The map's popups are children of the War tab, found by name.
-void FindPopups(WarManager& war, const Node& panel)
-{
-    const std::pair<Ref<Node>*, std::string_view> popups[] = {{&war.foodPopups, "FoodPopups"},
-                                                              {&war.foodPourPopups, "FoodPourPopups"},
-                                                              {&war.luckyPopups, "LuckyPopups"},
-                                                              {&war.foodTimePopups, "FoodTimePopups"},
-                                                              {&war.foodDoublePopups, "FoodDoublePopups"},
-                                                              {&war.diamondMinePopups, "DiamondMinePopups"},
-                                                              {&war.ironMinePopups, "IronMinePopups"},
-                                                              {&war.miraclePopups, "MiraclePopups"},
-                                                              {&war.passLevelpopups, "PassLevelPopups"}};
-    for (const auto& [popup, name] : popups)
-        *popup = panel.Find(name);
-}
-
 } // namespace
 
 void WarManager::OnCreate()
 {
     MonoSingleton::OnCreate();
     Resources::Load(warConfig, "Config/War/WarConfig");
+    FindPopups();
+}
+
+void WarManager::FindPopups()
+{
+    const Ref<UI_War> panel = Panel();
+    if (!panel)
+        return;
+    const Node& tab = panel->GetNode();
+    const std::pair<Ref<Node>*, std::string_view> popups[] = {
+        {&foodPopups, "FoodPopups"},
+        {&foodPourPopups, "FoodPourPopups"},
+        {&luckyPopups, "LuckyPopups"},
+        {&foodTimePopups, "FoodTimePopups"},
+        {&foodDoublePopups, "FoodDoublePopups"},
+        {&diamondMinePopups, "DiamondMinePopups"},
+        {&ironMinePopups, "IronMinePopups"},
+        {&miraclePopups, "MiraclePopups"},
+        {&passLevelpopups, "PassLevelPopups"},
+    };
+    for (const auto& [popup, name] : popups)
+        *popup = tab.Find(name);
 }
 
 Ref<UI_War> WarManager::Panel() const
@@ -56,18 +62,20 @@ void WarManager::Init(bool forceInit)
 {
     finishInit = false;
     WarData& record = WarData::Get();
+    std::optional<MapText> loaded;
     try {
-        map = MapText::Load(record.curWarLevel);
+        loaded = MapText::Load(record.curWarLevel);
     } catch (const DataError& error) {
         // The level cannot be played, but what the save holds of it stays.
         Log::Error("{}", error.what());
-        map.reset();
         InitData();
+        map.reset();
         return;
     }
 
     bool changed = false;
-    if (record.warConfigMD5.empty() || MD5Utils::IsModifyFile(map->text, record.warConfigMD5, MD5Type::FromContent)) {
+    if (record.warConfigMD5.empty() ||
+        MD5Utils::IsModifyFile(loaded->text, record.warConfigMD5, MD5Type::FromContent)) {
         Log::Info("{}", record.warConfigMD5.empty() ? "第一次进入战争地图" : "地图配置文件有更新");
         record.ClearSaveData();
         record.isCompletedInit = false;
@@ -76,10 +84,12 @@ void WarManager::Init(bool forceInit)
     } else {
         Log::Info("地图配置文件没更新");
     }
-    // The map is built into the War tab, and is built when that first shows if it is not there yet.
+    // The map is built into the War tab, and is built when that first shows if it is not there yet. A build under way
+    // reads the map text that it began with until it is stopped.
     if ((forceInit || changed || !firstInit) && Panel()) {
         firstInit = true;
         InitData();
+        map = std::move(loaded);
         InitWar();
     }
 }
@@ -99,6 +109,8 @@ void WarManager::InitData()
     if (Player)
         Player->GetNode().Destroy();
     Player = nullptr;
+    if (labelLayer)
+        labelLayer->Destroy();
     outlineTrans.clear();
     pathQueue.clear();
 }
@@ -112,9 +124,8 @@ void WarManager::DestroyAll(std::vector<Ref<Node>>& list)
 
 void WarManager::InitWar()
 {
-    const Ref<UI_War> panel = Panel();
-    FindPopups(*this, panel->GetNode());
-    panel->SetScrollRect();
+    FindPopups();
+    Panel()->SetScrollRect();
     build = StartRoutine(GenerateMap([this] { FinishInit(); }));
 }
 
@@ -147,8 +158,10 @@ Routine WarManager::GenerateMap(Action onFinish)
             if (area && !record.areaShowDict.contains(area->name))
                 record.areaShowDict[area->name] = false;
 
-    // The clouds lie over every area, the first area's on top.
+    // The markers' labels lie over every area, so that no row in front hides them, and the clouds over them, the first
+    // area's on top.
     Node& content = *Panel()->map_content;
+    labelLayer = &Node::Create("Labels", &content);
     std::vector<Ref<Node>> clouds;
     for (const auto& [key, cloud] : maskDict)
         clouds.push_back(cloud);

@@ -26,6 +26,8 @@ ENUMERATION(MoveDir, (Invalid, 0), (Up, 1), (Down, 2), (Right, 3), (Left, 4));
 class WarManager : public MonoSingleton<WarManager> {
 public:
     const WarConfig& GetWarConfig() const { return warConfig; }
+    // Whether the map of the level stands, with nothing left to build.
+    bool IsBuilt() const { return Player && !build.IsRunning(); }
     // The map text of the level that is built, once Init has read it.
     const MapText* CurrentMap() const { return map ? &*map : nullptr; }
 
@@ -170,6 +172,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // The War tab's popups, which it holds by these names.
+    void FindPopups();
     void FinishInit();
     // The markers of `list` that stand on the area, the first of them, or null.
     Ref<Node> MarkerOn(const std::vector<Ref<Node>>& list, int row, int column) const;
@@ -180,4 +184,5 @@ private:
     WarConfig warConfig;
     std::optional<MapText> map;
     RoutineHandle build;
+    Ref<Node> labelLayer;
 };

@@ -24,6 +24,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/WarManager.h"
+#include "game/warmap/panels/MarkerLabel.h"
 #include "game/warmap/panels/UI_MinePopups.h"
 #include "game/warmap/panels/UI_VillagePopups.h"
 #include "game/warmap/panels/UI_War.h"
@@ -179,6 +180,8 @@ Ref<Node> WarManager::ShowObject(ObjectType objectType, int row, int column, con
     }
     case ObjectType::Null: break;
     }
+    if (const Ref<Node> label = marker->Find("Label"); label && labelLayer)
+        label->Add<MarkerLabel>().Follow(*marker, *labelLayer);
     return marker;
 }
 
@@ -352,7 +355,7 @@ void WarManager::GenerateFoodDouble(bool isFirstShowWar)
     WarData& record = WarData::Get();
     if (isFirstShowWar)
         for (const MapArea& area : map->areas)
-            if (area.tag == "foodDouble")
+            if (area.tag == "foodDouble" && std::ranges::count(record.foodDoubleTransList, area.Key()) == 0)
                 record.foodDoubleTransList.push_back(area.Key());
     for (const std::string& key : record.foodDoubleTransList)
         if (const auto area = AreaKey::Parse(key))

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(UI_War);
 
 namespace {
 
-constexpr float unfolded = -30, unfoldedAfterTween = -35, folded = 150, foldSeconds = 0.5f;
+constexpr float unfolded = -30, unfoldedAfterTween = -35, foldSeconds = 0.5f;
 
 // Near an edge the view rests on it.
 float Edged(float position, float low, float high)
@@ -139,6 +139,8 @@ void UI_War::OnLevelInfoFrameButtonDown()
         return;
     inFold = true;
     const bool wasOpen = isOpen;
+    // Folded, the frame lies behind the header, and only its button hangs below.
+    const float folded = infoFrame_down->Size().y;
     Tween::MoveAnchoredY(infoFrame_down, wasOpen ? folded : unfoldedAfterTween, foldSeconds)
         .OnComplete(this, [this, wasOpen] {
             isOpen = !wasOpen;

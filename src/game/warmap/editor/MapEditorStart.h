@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+// What the developer asked the map editor for: a map text to edit, and the grid to start when there is none yet.
+struct MapEditorRequest {
+    std::filesystem::path file;
+    int rows = 11, columns = 6, mapType = 1;
+};
+
+// The keys through which the start-up hands the request to the editor scene.
+namespace MapEditorKeys {
+// 0 starts a new grid, anything else loads "mapStr".
+inline constexpr const char* handleType = "handleType";
+inline constexpr const char* row = "row";
+inline constexpr const char* column = "column";
+inline constexpr const char* mapStr = "mapStr";
+inline constexpr const char* mapType = "mapType";
+// Where Save writes.
+inline constexpr const char* mapFile = "mapFile";
+} // namespace MapEditorKeys
+
+// Fills the keys: a file that exists is loaded, else a new grid is made. Throws FileError when it cannot be read.
+void PrepareMapEditor(const MapEditorRequest& request);

@@ -1,0 +1,191 @@
+#include "game/warmap/editor/UI_MapExtension.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/KeyStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/warmap/AreaGrid.h"
+#include "game/warmap/MapText.h"
+#include "game/warmap/editor/MapEditorStart.h"
+#include "game/warmap/editor/MapExtension.h"
+#include "game/warmap/editor/UI_AreaChoose.h"
+#include "game/warmap/editor/UI_MapArea.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(UI_MapExtension);
+
+namespace {
+
+// The values that a line's object carries in a cell's name: its tag and the fields after it.
+std::vector<std::string> ValuesOf(const MapArea& line, SelectType type)
+{
+    std::vector<std::string> values{line.tag};
+    for (size_t field = 5; values.size() < ValueCountOf(type); ++field)
+        values.emplace_back(line.Field(field));
+    return values;
+}
+
+} // namespace
+
+void UI_MapExtension::Fields(FieldList& fields)
+{
+    Component::Fields(fields);
+    FIELDS(choosePanel, areaChoose, map, content, save_btn, message_txt);
+    REQUIRED_FIELDS(area, newAreaName, fallbackAreaName);
+}
+
+void UI_MapExtension::OnCreate()
+{
+    save_btn->onClick.Set(this, [this] { Save(); });
+    choosePanel->SetActive(false);
+}
+
+void UI_MapExtension::OnEnable()
+{
+    if (!std::exchange(generated, true))
+        GenerateMap();
+}
+
+void UI_MapExtension::GenerateMap()
+{
+    const MapExtension& editor = MapExtension::Ins();
+    if (editor.HandleType != 0) {
+        try {
+            if (LoadMap(MapText::Parse(KeyStore::GetString(MapEditorKeys::mapStr), editor.mapFile)))
+                return;
+        } catch (const DataError& error) {
+            Tell(error.what());
+        }
+        fileRefused = true;
+    }
+    NewGrid();
+}
+
+void UI_MapExtension::NewGrid()
+{
+    const MapExtension& editor = MapExtension::Ins();
+    const int rows = KeyStore::GetInt(MapEditorKeys::row, 11), columns = KeyStore::GetInt(MapEditorKeys::column, 6);
+    std::string name = newAreaName;
+    if (const std::vector<std::string> pictures = editor.AreaPictures();
+        std::ranges::find(pictures, name) == pictures.end()) {
+        Log::Warning("Sprites/War/{} has no picture \"{}\", so the new areas are {}", editor.MapType, name,
+                     fallbackAreaName);
+        name = fallbackAreaName;
+    }
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= (row % 2 != 0 ? columns : columns - 1); ++column)
+            AddCell(row, column, name);
+    SizeContent(rows, columns);
+}
+
+bool UI_MapExtension::LoadMap(const MapText& map)
+{
+    MapExtension& editor = MapExtension::Ins();
+    const auto refuse = [&](const MapArea& line, std::string_view what) {
+        Tell(fmt::format("{}:{}: {}", editor.mapFile, line.line + 1, what));
+        return false;
+    };
+    const std::optional<int> mapType = ParseNumber<int>(Trim(map.mapType));
+    if (!mapType)
+        return refuse(map.areas.front(), fmt::format("the map's folder \"{}\" is no number", map.mapType));
+    for (const MapArea& line : map.areas) {
+        const std::optional<SelectType> type = SelectTypeOfTag(line.tag);
+        if (!type)
+            return refuse(line, fmt::format("the editor knows no object \"{}\"", line.tag));
+        if (!FitsInName(line.picture))
+            return refuse(line, fmt::format("the picture \"{}\" has a \"-\" in its name", line.picture));
+        if (type == SelectType::Miracle && !editor.FindMiracle(MiracleIdOf(line.tag)))
+            return refuse(line, fmt::format("there is no miracle {}", MiracleIdOf(line.tag)));
+    }
+
+    editor.MapType = *mapType;
+    KeyStore::SetInt(MapEditorKeys::mapType, *mapType);
+    for (const MapArea& line : map.areas) {
+        UI_MapArea& cell = AddCell(line.row, line.column, line.picture);
+        const SelectType type = *SelectTypeOfTag(line.tag);
+        if (type == SelectType::Area)
+            continue;
+        const std::vector<std::string> values = ValuesOf(line, type);
+        cell.Mark(type, values);
+        cell.SetName(type, values);
+    }
+    SizeContent(map.totalRows, map.totalColumns);
+    return true;
+}
+
+UI_MapArea& UI_MapExtension::AddCell(int row, int column, const std::string& areaName)
+{
+    UI_MapArea& cell = area.Instantiate<UI_MapArea>(content.Get());
+    Node& node = cell.GetNode();
+    node.name = fmt::format("{}-{}-{}", row, column, areaName);
+    node.SetSiblingIndex(0);
+    node.SetAnchoredPosition(AreaPosition(*MapExtension::Ins().warConfig, {row, column}));
+    cell.Refresh(row, column, areaName);
+    return cell;
+}
+
+void UI_MapExtension::SizeContent(int rows, int columns)
+{
+    const WarConfig& layout = *MapExtension::Ins().warConfig;
+    content->SetAnchoredPosition({0, 0});
+    content->SetSize(
+        {layout.area_weight * float(columns + 5), layout.content_initHeight + layout.area_height * float(rows + 5)});
+}
+
+void UI_MapExtension::ShowChoosePanel(UI_MapArea& cell, int row, int column)
+{
+    if (current && current.Get() != &cell)
+        current->isOpen = false;
+    current = &cell;
+    cell.isOpen = true;
+    choosePanel->SetActive(true);
+    areaChoose->Refresh(cell.CurSelectAreaName, row, column);
+    FitMap(&cell);
+}
+
+void UI_MapExtension::HideChoosePanel()
+{
+    if (current)
+        current->isOpen = false;
+    current = nullptr;
+    choosePanel->SetActive(false);
+    FitMap(nullptr);
+}
+
+void UI_MapExtension::FitMap(const UI_MapArea* cell)
+{
+    Node& view = map->GetNode();
+    view.SetOffsets({view.OffsetMin().x, cell ? choosePanel->Size().y : 0}, view.OffsetMax());
+    if (cell)
+        map->Reveal(cell->GetNode());
+}
+
+std::vector<Ref<UI_MapArea>> UI_MapExtension::Cells() const
+{
+    return content->GetAllInChildren<UI_MapArea>();
+}
+
+void UI_MapExtension::Tell(const std::string& message)
+{
+    Log::Info("{}", message);
+    message_txt->SetText(message);
+}
+
+void UI_MapExtension::Save()
+{
+    if (fileRefused) {
+        Tell(fmt::format("Not saved: {} could not be read. Mend it, or move it away and start again.",
+                         MapExtension::Ins().mapFile));
+        return;
+    }
+    try {
+        MapExtension::Ins().Save();
+        Tell(fmt::format("Saved {}", MapExtension::Ins().mapFile));
+    } catch (const FileError& error) {
+        Tell(error.what());
+    }
+}

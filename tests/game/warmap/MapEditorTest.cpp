@@ -1,0 +1,272 @@
+#include "driver/Scenario.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/warmap/AreaGrid.h"
+#include "game/warmap/MapText.h"
+#include "game/warmap/editor/MapEditorStart.h"
+#include "game/warmap/editor/MapExtension.h"
+#include "game/warmap/editor/UI_MapArea.h"
+#include "game/warmap/editor/UI_MapExtension.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::string_view header = "id,row,column,picture,object,value,level,scene,pictures\nnotes\n";
+
+// The editor's scene, started on a map file in the data folder. The pictures of the map's folder are listed from
+// `content`, where a test may put some.
+class MapEditor : public Scenario {
+protected:
+    void Open(MapEditorRequest request = {})
+    {
+        request.file = File();
+        options.content = content.Path();
+        options.scene = "MapEditor";
+        options.beforeScene = [request] { PrepareMapEditor(request); };
+        Start();
+    }
+    void OpenMap(std::string_view areas)
+    {
+        data.Write("war.txt", std::string(header) + std::string(areas));
+        Open();
+    }
+    // In a folder of its own, which the shipped pictures leave alone.
+    static constexpr int testPictures = 9;
+    void AddPictures(std::initializer_list<std::string_view> names) const
+    {
+        for (const std::string_view name : names)
+            content.Write(fmt::format("tables/Sprites/War/{}/{}.png", testPictures, name), "");
+    }
+    std::filesystem::path File() const { return data.Path() / "war.txt"; }
+
+    static std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (const Ref<UI_MapArea>& cell : MapExtension::Ins().ui->Cells())
+            names.push_back(cell->GetNode().name);
+        std::ranges::sort(names);
+        return names;
+    }
+    static UI_MapArea& Cell(int row, int column)
+    {
+        for (const Ref<UI_MapArea>& cell : MapExtension::Ins().ui->Cells())
+            if (cell->CurRow == row && cell->CurColumn == column)
+                return *cell;
+        throw DriverError(fmt::format("there is no cell {}-{}", row, column));
+    }
+    // Opens the cell editor on a cell, closing it first where it is open on another.
+    void Choose(int row, int column)
+    {
+        if (Shows("close_btn"))
+            driver->Tap("close_btn");
+        const std::string name = Cell(row, column).GetNode().name;
+        driver->Reveal(name);
+        driver->Tap(name);
+    }
+    void Fill(std::string_view input, std::string text)
+    {
+        Node& field = RequireActive(input);
+        field.Get<InputField>()->SetText("");
+        driver->Tap(input);
+        driver->Type(std::move(text));
+    }
+    static bool CanPress(std::string_view button) { return RequireActive(button).Get<Button>()->IsInteractable(); }
+    static std::string Message() { return TextOf("message_txt"); }
+
+    TempFolder content;
+};
+
+TEST_F(MapEditor, MakesANewGridOfLandWithOddRowsOneAreaLonger)
+{
+    AddPictures({"grass1", "land"});
+    Open({.rows = 3, .columns = 4, .mapType = testPictures});
+    EXPECT_THAT(Names(), ElementsAre("1-1-land", "1-2-land", "1-3-land", "1-4-land", "2-1-land", "2-2-land", "2-3-land",
+                                     "3-1-land", "3-2-land", "3-3-land", "3-4-land"));
+
+    // The last cell made comes first, and each stands where the war map puts its area.
+    const MapExtension& editor = MapExtension::Ins();
+    EXPECT_EQ(editor.ui->content->Child(0).name, "3-4-land");
+    EXPECT_EQ(Cell(2, 3).GetNode().AnchoredPosition(), AreaPosition(*editor.warConfig, {2, 3}));
+    const WarConfig& layout = *editor.warConfig;
+    EXPECT_EQ(editor.ui->content->Size(),
+              Vec2(layout.area_weight * 9, layout.content_initHeight + layout.area_height * 8));
+}
+
+TEST_F(MapEditor, MakesGrassWhereTheFolderHasNoLand)
+{
+    Open({.rows = 1, .columns = 2});
+    EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1"));
+    EXPECT_THAT(driver->log.TakeWarnings(), testing::Contains(HasSubstr("no picture \"land\"")));
+}
+
+TEST_F(MapEditor, DarkensTheCellUnderThePointer)
+{
+    Open({.rows = 1, .columns = 2});
+    driver->Hold(0, {PointOf("1-1-grass1")});
+    driver->Frames(1);
+    EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#666666"));
+    EXPECT_EQ(Cell(1, 2).img->GetColor(), ParseColor("#ffffff"));
+    driver->Hold(0, {PointOf("1-2-grass1")});
+    driver->Lift(0);
+    driver->Frames(1);
+    EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#ffffff"));
+}
+
+TEST_F(MapEditor, KeepsTheCellsContentInItsName)
+{
+    AddPictures({"grass1", "grass2", "land", "hill-1"});
+    Open({.rows = 2, .columns = 2, .mapType = testPictures});
+    Choose(1, 1);
+    EXPECT_THAT(FindAll("pictures/Label"), testing::SizeIs(3)) << "a name with \"-\" would split the cell's";
+    EXPECT_EQ(TextOf("areaTrans_txt"), "当前选择的地图块：1-1");
+    EXPECT_TRUE(Shows("land/Select_img"));
+    EXPECT_FALSE(Shows("grass2/Select_img"));
+
+    const std::vector<std::pair<Action, std::string>> steps = {
+        {[&] { driver->Tap("grass2"); }, "1-1-grass2"},
+        {[&] {
+             Fill("diamond_if", "50");
+             driver->Tap("addDiamond_btn");
+         },
+         "1-1-grass2-diamond-50"},
+        {[&] { driver->Tap("grass1"); }, "1-1-grass1-diamond-50"},
+        {[&] { driver->Tap("removeDiamond_btn"); }, "1-1-grass1"},
+    };
+    for (const auto& [step, name] : steps) {
+        step();
+        driver->Frames(1);
+        EXPECT_EQ(Cell(1, 1).GetNode().name, name);
+    }
+    EXPECT_FALSE(Cell(1, 1).HaveDiamond);
+    EXPECT_FALSE(Shows("diamond_go"));
+    EXPECT_EQ(Cell(1, 1).CurSelectAreaName, "grass1");
+    EXPECT_TRUE(Shows("grass1/Select_img"));
+}
+
+TEST_F(MapEditor, AddsAnEnemyOnlyWithGroupLevelAndScene)
+{
+    Open({.rows = 2, .columns = 2});
+    Choose(2, 1);
+    Fill("enemyGroup_if", "Scouts");
+    Fill("enemyLv_if", "4");
+    driver->Frames(1);
+    EXPECT_FALSE(CanPress("addEnemy_btn"));
+    EXPECT_FALSE(CanPress("removeEnemy_btn"));
+    Fill("enemyBattleScene_if", "plain");
+    driver->Frames(1);
+    ASSERT_TRUE(CanPress("addEnemy_btn"));
+    driver->Tap("addEnemy_btn");
+    driver->Frames(1);
+
+    EXPECT_EQ(Cell(2, 1).GetNode().name, "2-1-grass1-enemy-Scouts-4-plain");
+    EXPECT_EQ(RequireActive("2-1-grass1-enemy-Scouts-4-plain/enemy_go/Label").Get<Text>()->GetText(),
+              "Lv:4\n<size=15>Group:Scouts</size>");
+    // One object to a cell.
+    EXPECT_TRUE(CanPress("removeEnemy_btn"));
+    EXPECT_FALSE(CanPress("addEnemy_btn"));
+    EXPECT_FALSE(CanPress("addFoodDouble_btn"));
+}
+
+TEST_F(MapEditor, GivesACarrotTheLowestNumberThatNoCellCarries)
+{
+    Open({.rows = 1, .columns = 4});
+    for (int column = 1; column <= 3; ++column) {
+        Choose(1, column);
+        driver->Tap("addFood_btn");
+    }
+    Choose(1, 4);
+    driver->Frames(1);
+    EXPECT_FALSE(CanPress("addFood_btn")) << "three carrots are on the map";
+
+    Choose(1, 1);
+    driver->Tap("removeFood_btn");
+    Choose(1, 4);
+    driver->Tap("addFood_btn");
+    EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1-food2", "1-3-grass1-food3", "1-4-grass1-food1"));
+    EXPECT_EQ(TextOf("1-4-grass1-food1/food_go"), "food1");
+    EXPECT_EQ(MapExtension::Ins().CurFoodCount, 3);
+}
+
+TEST_F(MapEditor, RefusesInputsThatWouldWriteABrokenMap)
+{
+    Open({.rows = 1, .columns = 2});
+    Choose(1, 1);
+    const std::vector<std::pair<std::string, std::string>> sound = {
+        {"enemyGroup_if", "Scouts"}, {"enemyLv_if", "4"}, {"enemyBattleScene_if", "plain"}, {"foodTime_if", "60"},
+        {"diamond_if", "5"},         {"iron_if", "5"},    {"miracle_if", "miracle_2"},
+    };
+    for (const auto& [input, text] : sound)
+        Fill(input, text);
+
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"foodTime_if", "an hour", "addFoodTime_btn"},  {"foodTime_if", "-60", "addFoodTime_btn"},
+        {"diamond_if", "1.5", "addDiamond_btn"},        {"iron_if", "lots", "addIron_btn"},
+        {"miracle_if", "miracle_0", "addMiracle_btn"},  {"miracle_if", "miracle_999", "addMiracle_btn"},
+        {"miracle_if", "miracle_x", "addMiracle_btn"},  {"miracle_if", "wonder_1", "addMiracle_btn"},
+        {"miracle_if", "miracle_01", "addMiracle_btn"}, {"enemyLv_if", "high", "addEnemy_btn"},
+        {"enemyGroup_if", "Sc-outs", "addEnemy_btn"},   {"enemyBattleScene_if", "plain,1", "addEnemy_btn"},
+    };
+    for (const auto& [input, text, button] : cases) {
+        MapExtension::Ins().ui->Tell("");
+        Fill(input, text);
+        driver->Tap(button);
+        EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-grass1") << text;
+        EXPECT_THAT(Message(), HasSubstr(text));
+        Fill(input, std::ranges::find(sound, input, &std::pair<std::string, std::string>::first)->second);
+    }
+    driver->Tap("addMiracle_btn");
+    EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-grass1-miracle_2");
+}
+
+TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", "war.txt:4: \"food4\" is not an object"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", "war.txt:4: there is no miracle 999"},
+        {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder \"sea\" is no number"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" has a \"-\""},
+    };
+    for (const auto& [areas, message] : cases) {
+        OpenMap(areas);
+        EXPECT_THAT(Message(), HasSubstr(message));
+        EXPECT_EQ(Names().size(), 11u * 6 - 5) << "the default grid";
+        // Saving the empty grid would lose the file.
+        driver->Tap("save_btn");
+        EXPECT_THAT(Message(), HasSubstr("Not saved"));
+        EXPECT_EQ(data.Read("war.txt"), std::string(header) + areas);
+        driver->Quit();
+    }
+}
+
+TEST_F(MapEditor, SavesALoadedMapAsItWasRead)
+{
+    const std::string areas = "0,1,1,grass1,,,,,1\n0,1,2,hill1,food1\n0,1,3,grass2,foodTime,90\n"
+                              "0,2,1,grass1,enemy,Scouts,4,\n0,2,2,lake1,diamond,50\n0,3,1,grass1,iron,20\n"
+                              "0,3,2,grass1,miracle_3\n0,3,3,road1,foodDouble\n";
+    OpenMap(areas);
+    EXPECT_EQ(TextOf("1-3-grass2-foodTime-90/foodTime_go"), "1.5分钟");
+    EXPECT_EQ(TextOf("1-2-hill1-food1/food_go"), "food1");
+    EXPECT_TRUE(Cell(3, 2).HaveMiracle);
+    EXPECT_EQ(MapExtension::Ins().CurFoodCount, 0) << "the loaded carrots are not counted";
+
+    driver->Tap("save_btn");
+    const MapText before = MapText::Parse(std::string(header) + areas, "before");
+    const MapText after = MapText::Parse(data.Read("war.txt"), "after");
+    EXPECT_EQ(after.mapType, "1");
+    ASSERT_EQ(after.areas.size(), before.areas.size());
+    for (size_t i = 0; i < before.areas.size(); ++i) {
+        std::vector<std::string> fields = before.areas[i].fields, saved = after.areas[i].fields;
+        fields.resize(8);
+        saved.resize(8);
+        EXPECT_EQ(std::vector(saved.begin() + 1, saved.end()), std::vector(fields.begin() + 1, fields.end()));
+    }
+
+    driver->Quit();
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "keys.json")) << "quitting forgets the keys";
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include "driver/Battles.h"
+#include "driver/Scenario.h"
+#include "game/core/LoadSceneManager.h"
+#include "game/battle/BattleManager.h"
+#include "game/data/WarData.h"
+#include "game/warmap/AreaGrid.h"
+#include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_Player.h"
+#include "scenarios/WarMapFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class WarMap : public Scenario {
+protected:
+    WarMap()
+    {
+        options.overrides.push_back("unlockAll=true");
+        options.content = content.Path();
+        UseMap(FixtureMap{});
+    }
+    void UseMap(const FixtureMap& map) const { content.Write("tables/Config/War/war1.txt", map.Text()); }
+
+    Driver& Open()
+    {
+        Driver& game = driver ? *driver : Start();
+        ShowMap();
+        return game;
+    }
+    void ShowMap()
+    {
+        driver->Tap("Bar_War");
+        AwaitMap();
+    }
+    void AwaitMap()
+    {
+        driver->WaitUntil([] { return War().IsBuilt(); });
+        driver->Wait(0.6);
+    }
+    // Taps an area, and waits while the avatar walks.
+    void Walk(const std::string& area)
+    {
+        driver->Reveal("map_content/" + area + "/ClickArea");
+        driver->Tap("map_content/" + area + "/ClickArea");
+        driver->Wait(0.1);
+        driver->WaitUntil([] { return War().CanSelect || BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; });
+        driver->Wait(0.6);
+    }
+    static WarManager& War() { return WarManager::Instance(); }
+    static bool Occupied(const std::string& area) { return WarData::Get().areaOccupyDict.ValueOr(area, false); }
+    static bool Uncovered(const std::string& area)
+    {
+        const auto key = AreaKey::Parse(area);
+        return War().UnlockMask(key->row, key->column);
+    }
+
+    TempFolder content;
+};
+
+TEST_F(WarMap, FirstSightPutsTheAvatarOnItsStartAndUncoversWhatLiesNear)
+{
+    Open();
+    EXPECT_EQ(WarData::Get().curArea, "1-2");
+    EXPECT_EQ(War().Player->CurArea->name, "1-2");
+    EXPECT_TRUE(Occupied("1-2"));
+    EXPECT_FALSE(Occupied("1-3"));
+    for (const char* near : {"1-1", "1-3", "1-4", "2-1", "2-2", "2-3", "3-2", "3-3"})
+        EXPECT_TRUE(Uncovered(near)) << near;
+    for (const char* far : {"1-5", "2-4", "3-4", "5-2", "9-3"})
+        EXPECT_FALSE(Uncovered(far)) << far;
+    EXPECT_EQ(TextOf("Enemy/Words"), "Camps beaten: 0/1");
+    EXPECT_EQ(TextOf("Village/Words"), "Villages visited: 0/2");
+    EXPECT_EQ(TextOf("Res/Words"), "Mines emptied: 0/1");
+    EXPECT_EQ(TextOf("Miracle/Words"), "Miracles found: 0/1");
+    EXPECT_EQ(TextOf("level_txt"), "Level 1");
+}
+
+TEST_F(WarMap, IgnoresTapsOnCloudsAndOnItsOwnAreaAndRefusesHills)
+{
+    Driver& game = Open();
+    game.Tap("map_content/1-2/ClickArea");
+    game.Tap("map_content/5-2/ClickArea");
+    game.Wait(1);
+    EXPECT_EQ(WarData::Get().curArea, "1-2");
+    EXPECT_TRUE(War().CanSelect);
+
+    game.Tap("map_content/2-1/ClickArea");
+    EXPECT_EQ(TextOf("UI_Popups"), "No way through there");
+    game.Wait(1.5);
+    EXPECT_EQ(WarData::Get().curArea, "1-2");
+}
+
+TEST_F(WarMap, AWalkPassesPlainGroundAndStopsAtAMine)
+{
+    Open();
+    Walk("1-3");
+    EXPECT_EQ(WarData::Get().curArea, "1-3");
+    EXPECT_TRUE(Occupied("1-3"));
+    EXPECT_TRUE(Uncovered("3-3"));
+
+    Walk("1-4");
+    Walk("1-5");
+    EXPECT_TRUE(Occupied("1-4"));
+    // The mine lies on the way.
+    Walk("3-4");
+    EXPECT_EQ(WarData::Get().curArea, "2-4");
+    EXPECT_TRUE(Occupied("2-4"));
+    EXPECT_TRUE(Shows("DiamondMinePopups"));
+}
+
+TEST_F(WarMap, ACampStopsTheWalkAndAWonBattleTakesIt)
+{
+    Driver& game = Open();
+    Walk("2-3");
+    EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::PVE);
+    EXPECT_EQ(WarData::Get().curBattleArea, "2-3");
+    EXPECT_EQ(WarData::Get().curArea, "1-3");
+    EXPECT_FALSE(Occupied("2-3"));
+
+    AwaitField(game);
+    PlaceArmy({{"A1", 6}});
+    game.Tap("beginBattle_btn");
+    game.Wait(1);
+    DefeatOpponent(game);
+    LeaveBattle(game);
+    AwaitMap();
+
+    EXPECT_TRUE(Shows("UI_War"));
+    EXPECT_EQ(WarData::Get().curArea, "2-3");
+    EXPECT_EQ(War().Player->CurArea->name, "2-3");
+    EXPECT_TRUE(Occupied("2-3"));
+    EXPECT_TRUE(WarData::Get().enemyTransDict.empty());
+    EXPECT_EQ(WarData::Get().enemyCount, 1);
+    EXPECT_EQ(TextOf("Enemy/Words"), "Camps beaten: 1/1");
+}
+
+TEST_F(WarMap, ALostBattleLeavesTheCampWhereItWas)
+{
+    Driver& game = Open();
+    Walk("2-3");
+    AwaitField(game);
+    PlaceArmy({{"A1", 1}});
+    game.Tap("beginBattle_btn");
+    game.Wait(1);
+    LeaveBattle(game);
+    AwaitMap();
+
+    EXPECT_EQ(WarData::Get().curArea, "1-3");
+    EXPECT_TRUE(WarData::Get().enemyTransDict.contains("2-3"));
+    EXPECT_EQ(TextOf("Enemy/Words"), "Camps beaten: 0/1");
+    Walk("2-3");
+    EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::PVE);
+}
+
+TEST_F(WarMap, LeavingTheTabMidWalkLetsGoOfTheMap)
+{
+    Driver& game = Open();
+    Walk("1-4");
+    game.Tap("map_content/3-4/ClickArea");
+    game.Frames(3);
+    // Taps count for nothing while the avatar walks.
+    game.Tap("map_content/1-3/ClickArea");
+    game.Tap("Bar_Develop");
+    game.Wait(1);
+    ShowMap();
+    EXPECT_TRUE(War().CanSelect);
+    const std::string here = WarData::Get().curArea;
+    EXPECT_THAT(here, testing::AnyOf("1-4", "2-4"));
+    const Vec3 standing = War().Player->GetNode().Position(), ground = War().Player->CurArea->Position();
+    EXPECT_NEAR(standing.x, ground.x, 1e-4);
+    EXPECT_NEAR(standing.y, ground.y, 1e-4);
+    EXPECT_EQ(War().Player->CurArea->name, here);
+    Walk("1-3");
+    EXPECT_EQ(WarData::Get().curArea, "1-3");
+}
+
+TEST_F(WarMap, ARestartShowsTheSameMapAtOnce)
+{
+    Driver& game = Open();
+    Walk("1-3");
+    game.Kill();
+    game.Restart();
+    ShowMap();
+    EXPECT_EQ(War().Player->CurArea->name, "1-3");
+    EXPECT_TRUE(Occupied("1-3"));
+    EXPECT_TRUE(Uncovered("3-3"));
+    EXPECT_FALSE(Uncovered("9-3"));
+}
+
+TEST_F(WarMap, AChangedMapTextStartsItsLevelAgain)
+{
+    Driver& game = Open();
+    Walk("1-3");
+    game.Quit();
+    FixtureMap changed;
+    changed.cells["3-3"] = "grass1,iron,50";
+    UseMap(changed);
+    game.Restart();
+    ShowMap();
+    EXPECT_EQ(WarData::Get().curArea, "1-2");
+    EXPECT_FALSE(Occupied("1-3"));
+    EXPECT_EQ(WarData::Get().ironMineTransDict.ValueOr("3-3", 0), 50);
+}
+
+TEST_F(WarMap, RefusesAMalformedMapAndLeavesTheSaveAlone)
+{
+    Driver& game = Open();
+    Walk("1-3");
+    game.Quit();
+    content.Write("tables/Config/War/war1.txt", FixtureMap{}.Text() + "99,1,3,grass1,\n");
+    game.Restart();
+    game.Tap("Bar_War");
+    game.Wait(1);
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("war1:")));
+    EXPECT_EQ(WarData::Get().curArea, "1-3");
+    EXPECT_TRUE(Occupied("1-3"));
+    EXPECT_FALSE(WarData::Get().warConfigMD5.empty());
+}
+
+TEST_F(WarMap, AForcedRebuildStopsTheOneUnderWay)
+{
+    Open();
+    War().Init(true);
+    driver->Frames(1);
+    War().Init(true);
+    driver->WaitUntil([] { return War().IsBuilt(); });
+    const Node& content = *War().Player->GetNode().Parent();
+    const int areas = int(War().maskDict.size());
+    // Each area, its cloud, the layer of labels and the avatar.
+    EXPECT_EQ(content.ChildCount(), 2 * areas + 2);
+}
+
+} // namespace
