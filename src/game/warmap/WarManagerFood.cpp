@@ -1,4 +1,3 @@
-#include "engine/base/Log.h"
 #include "game/cards/CardManager.h"
 #include "game/data/SavedTime.h"
 #include "game/data/WarData.h"
