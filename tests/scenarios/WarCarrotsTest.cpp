@@ -351,4 +351,35 @@ TEST_F(WarCarrots, TheFarmKeepsEachCarrotOnItsSlotAndMovesAHarvestedOne)
     EXPECT_EQ(std::ssize(FindAll("UI_Farm/UI_Food")), 3);
 }
 
+TEST_F(WarCarrots, WateringFromTheFarmCostsLessAsTheCarrotGrowsAndKeepsTheSlots)
+{
+    Driver& game = StartOnMap(100);
+    game.Tap("farm_btn");
+    game.Wait(0.5);
+    const OrderedMap<std::string, int> slots = WarData::Get().farmData;
+    const std::string growing = fmt::format("UI_Farm/Slot{}/UI_Food", slots.at("food2"));
+    struct Case {
+        double grown;
+        std::string_view price;
+    };
+    double waited = 0;
+    for (const Case& test : {Case{0, "30"}, Case{growth / 2, "15"}, Case{growth - 30, "1"}}) {
+        SCOPED_TRACE(test.grown);
+        game.Away(test.grown - waited);
+        waited = test.grown;
+        game.Tap(growing);
+        game.Wait(0.5);
+        EXPECT_EQ(TextOf("needDiamond_txt"), test.price);
+        if (test.price != "1") {
+            game.Tap("FoodPourPopups/close_btn");
+            game.Wait(0.5);
+        }
+    }
+    game.Tap("pour_btn");
+    EXPECT_EQ(PlayerData::Get().diamond, 99);
+    EXPECT_TRUE(WarData::Get().foodStateDict.at("2-3"));
+    EXPECT_TRUE(Shows("FoodPopups"));
+    EXPECT_EQ(WarData::Get().farmData, slots);
+}
+
 } // namespace
