@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "game/core/WordTable.h"
 #include "game/data/ConfigManager.h"
+#include "game/warmap/CampaignCheck.h"
 
 #include <fstream>
 #include <set>
@@ -121,6 +122,7 @@ int main(int argc, char** argv)
     Collect(mistakes, [&] { CheckGlyphs(mistakes); });
     CheckTemplates(mistakes);
     Collect(mistakes, CheckConfiguration);
+    Collect(mistakes, [] { CheckCampaign(ShippedCampaign()); });
     if (argc > 1)
         Collect(mistakes, [&] { CheckSources(argv[1], mistakes); });
 

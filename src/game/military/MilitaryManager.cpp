@@ -12,14 +12,9 @@ namespace {
 
 constexpr int levelsPerEpoch = 50, headerLines = 2;
 
-int StartLevel(int epoch)
-{
-    return std::max(1, (epoch - 1) * levelsPerEpoch);
-}
-
 int LevelWithinEpoch(const EachSoldierConfig_CSV& row, int level)
 {
-    return level - StartLevel(row.epoch) + 1;
+    return level - MilitaryManager::FirstLevelOfEpoch(row.epoch) + 1;
 }
 
 bool IsPlayersIn(const EachSoldierConfig_CSV& row, int epoch)
@@ -31,17 +26,26 @@ bool IsPlayersIn(const EachSoldierConfig_CSV& row, int epoch)
 
 void MilitaryManager::Init()
 {
+    ReadTables();
+    MilitaryData& record = MilitaryData::Get();
+    for (const auto& [id, row] : soldierConfigDict)
+        record.soldierLevelDict.Insert(id, FirstLevelOfEpoch(row.epoch));
+    // Cavalry and artillery begin with the second epoch.
+    for (int type = 1; type <= typeCount; ++type)
+        record.soldierTypeEpochDict.Insert(std::to_string(type), type <= 2 ? 1 : 2);
+}
+
+void MilitaryManager::ReadTables()
+{
     if (soldierConfigDict.empty())
         ReadSoldierConfig();
     if (soldierUpgradeConditionList.empty())
         ReadSoldierUpgradeConditionConfig();
+}
 
-    MilitaryData& record = MilitaryData::Get();
-    for (const auto& [id, row] : soldierConfigDict)
-        record.soldierLevelDict.Insert(id, StartLevel(row.epoch));
-    // Cavalry and artillery begin with the second epoch.
-    for (int type = 1; type <= typeCount; ++type)
-        record.soldierTypeEpochDict.Insert(std::to_string(type), type <= 2 ? 1 : 2);
+int MilitaryManager::FirstLevelOfEpoch(int epoch)
+{
+    return std::max(1, (epoch - 1) * levelsPerEpoch);
 }
 
 void MilitaryManager::ReadSoldierConfig()

@@ -15,6 +15,10 @@ public:
 
     // Reads the tables, the first time, and gives the record the levels and epochs that it lacks.
     void Init();
+    // Reads the tables, the first time, and touches no record.
+    void ReadTables();
+    // The level at which the soldiers of an epoch begin, and below which their stats go wrong.
+    static int FirstLevelOfEpoch(int epoch);
 
     // Throws for an id that is not in the table.
     const EachSoldierConfig_CSV& GetSoldierCsvConfigById(std::string_view id) const { return soldierConfigDict.at(id); }
