@@ -5,7 +5,8 @@
 class Image;
 class Text;
 
-// A carrot field on the map, or its copy on the farm.
+// A carrot field on the map, or its copy on the farm. It shows itself growing, counting down or ripe, and the map's
+// counting carrot records its own growth when the countdown ends.
 class UI_Food : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -14,6 +15,7 @@ public:
     void Growup();
     // Shows it growing.
     void InitSprite();
+    // Empties the countdown and hides its frame.
     void HideFrame();
 
     Ref<Image> sprite;
@@ -26,4 +28,5 @@ public:
 
 private:
     void Update() override;
+    void ShowPicture(bool ripe);
 };
