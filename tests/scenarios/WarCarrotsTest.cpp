@@ -199,7 +199,7 @@ TEST_F(WarCarrots, HarvestPaysAnHourOfIncomeOnceAfterTheAdvert)
     Driver& game = StartOnMap();
     GoTo("1-3");
     ASSERT_TRUE(Shows("FoodPopups"));
-    EXPECT_EQ(TextOf("FoodPopups/sign_txt"), "60 minutes of income");
+    EXPECT_EQ(TextOf("FoodPopups/sign_txt"), "Collect 60 min of income");
     const double before = Earned();
     game.Tap("FoodPopups/confirm_btn");
     game.WatchAdvert();
@@ -250,7 +250,7 @@ TEST_F(WarCarrots, GiantsShortenTheGrowthAddIncomeAndLuckAndWaterForFree)
 
     ASSERT_TRUE(Shows("FoodPopups"));
     game.Wait(0.5);
-    EXPECT_EQ(TextOf("FoodPopups/sign_txt"), "60(+30) minutes of income");
+    EXPECT_EQ(TextOf("FoodPopups/sign_txt"), "Collect 60(+30) min of income");
     const double before = Earned();
     game.Tap("FoodPopups/confirm_btn");
     EXPECT_TRUE(Shows("LuckyPopups"));
