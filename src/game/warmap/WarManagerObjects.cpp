@@ -155,7 +155,7 @@ Ref<Node> WarManager::ShowObject(ObjectType objectType, int row, int column, con
     case ObjectType::DiamondMine: diamondMineList.push_back(marker); break;
     case ObjectType::IronMine: ironMineList.push_back(marker); break;
     case ObjectType::Enemy: {
-        const std::string& camp = record.enemyTransDict.ValueOr(key, {});
+        const std::string camp = record.enemyTransDict.ValueOr(key, {});
         const std::vector<std::string_view> parts = Split(camp, '-');
         const std::string group(parts.empty() ? std::string_view() : parts[0]);
         if (const auto config = AssetsManager::FindBattleEnemy(group); config && !config->enemyIconName.empty()) {
@@ -266,7 +266,8 @@ void WarManager::GetMiracle(int targetRow, int targetColumn)
 void WarManager::BeginBattle(const std::string& battleArea)
 {
     WarData& record = WarData::Get();
-    const std::vector<std::string_view> parts = Split(record.enemyTransDict.ValueOr(battleArea, {}), '-');
+    const std::string camp = record.enemyTransDict.ValueOr(battleArea, {});
+    const std::vector<std::string_view> parts = Split(camp, '-');
     if (parts.size() != 3) {
         Log::Error("No camp stands on {}", battleArea);
         return;
