@@ -63,6 +63,17 @@ void ShowKeys(WarManager& war, const Map& entries, ObjectType type)
             war.ShowObject(type, area->row, area->column, "");
 }
 
+// The objects of a kind that hold an amount: read from the map on the level's first showing, and from the record after.
+void PlaceAmounts(WarManager& war, bool isFirstShowWar, std::string_view tag, OrderedMap<std::string, int>& record,
+                  ObjectType type)
+{
+    if (isFirstShowWar)
+        for (const MapArea& area : war.CurrentMap()->areas)
+            if (area.tag == tag)
+                record[area.Key()] = ParseNumber<int>(area.Field(5)).value_or(0);
+    ShowKeys(war, record, type);
+}
+
 void SetText(Node& marker, const std::string& words)
 {
     if (const Ref<Text> text = marker.GetInChildren<Text>())
@@ -91,26 +102,12 @@ void WarManager::GenerateEnemy(bool isFirstShowWar)
 
 void WarManager::GenerateDiamondMine(bool isFirstShowWar)
 {
-    WarData& record = WarData::Get();
-    if (!isFirstShowWar)
-        return ShowKeys(*this, record.diamondMineTransDict, ObjectType::DiamondMine);
-    for (const MapArea& area : map->areas)
-        if (area.tag == "diamond") {
-            record.diamondMineTransDict[area.Key()] = ParseNumber<int>(area.Field(5)).value_or(0);
-            ShowObject(ObjectType::DiamondMine, area.row, area.column, "");
-        }
+    PlaceAmounts(*this, isFirstShowWar, "diamond", WarData::Get().diamondMineTransDict, ObjectType::DiamondMine);
 }
 
 void WarManager::GenerateIronMine(bool isFirstShowWar)
 {
-    WarData& record = WarData::Get();
-    if (!isFirstShowWar)
-        return ShowKeys(*this, record.ironMineTransDict, ObjectType::IronMine);
-    for (const MapArea& area : map->areas)
-        if (area.tag == "iron") {
-            record.ironMineTransDict[area.Key()] = ParseNumber<int>(area.Field(5)).value_or(0);
-            ShowObject(ObjectType::IronMine, area.row, area.column, "");
-        }
+    PlaceAmounts(*this, isFirstShowWar, "iron", WarData::Get().ironMineTransDict, ObjectType::IronMine);
 }
 
 void WarManager::GenerateMiracle(bool isFirstShowWar)
@@ -341,14 +338,7 @@ double WarManager::GetAdditionRate(int mineType) const
 
 void WarManager::GenerateFoodTime(bool isFirstShowWar)
 {
-    WarData& record = WarData::Get();
-    if (!isFirstShowWar)
-        return ShowKeys(*this, record.foodTimeDict, ObjectType::FoodTime);
-    for (const MapArea& area : map->areas)
-        if (area.tag == "foodTime") {
-            record.foodTimeDict[area.Key()] = ParseNumber<int>(area.Field(5)).value_or(0);
-            ShowObject(ObjectType::FoodTime, area.row, area.column, "");
-        }
+    PlaceAmounts(*this, isFirstShowWar, "foodTime", WarData::Get().foodTimeDict, ObjectType::FoodTime);
 }
 
 void WarManager::GenerateFoodDouble(bool isFirstShowWar)
