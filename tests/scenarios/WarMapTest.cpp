@@ -1,7 +1,7 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
-#include "game/core/LoadSceneManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/LoadSceneManager.h"
 #include "game/data/WarData.h"
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/WarManager.h"
@@ -43,7 +43,8 @@ protected:
         driver->Reveal("map_content/" + area + "/ClickArea");
         driver->Tap("map_content/" + area + "/ClickArea");
         driver->Wait(0.1);
-        driver->WaitUntil([] { return War().CanSelect || BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; });
+        driver->WaitUntil(
+            [] { return War().CanSelect || BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; });
         driver->Wait(0.6);
     }
     static WarManager& War() { return WarManager::Instance(); }
