@@ -6,6 +6,7 @@
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/UI_Player.h"
+#include "game/warmap/panels/UI_War.h"
 #include "scenarios/WarMapFixture.h"
 #include "support/TempFolder.h"
 
@@ -173,6 +174,25 @@ TEST_F(WarMap, LeavingTheTabMidWalkLetsGoOfTheMap)
     EXPECT_EQ(War().Player->CurArea->name, here);
     Walk("1-3");
     EXPECT_EQ(WarData::Get().curArea, "1-3");
+}
+
+TEST_F(WarMap, TheLevelsFrameFoldsAndOpensUnfoldedEachTime)
+{
+    Driver& game = Open();
+    const auto frameAt = [] { return War().Panel()->infoFrame_down->AnchoredPosition().y; };
+    game.Tap("infoFrame_btn");
+    // A second press during the fold does nothing.
+    game.Wait(0.2);
+    game.Tap("infoFrame_btn");
+    game.Wait(0.6);
+    EXPECT_GT(frameAt(), 100);
+    game.Tap("infoFrame_btn");
+    game.Wait(0.2);
+    // Left and opened again midway, the tab shows the frame unfolded.
+    game.Tap("Bar_Develop");
+    ShowMap();
+    game.Wait(1);
+    EXPECT_EQ(frameAt(), -30);
 }
 
 TEST_F(WarMap, ARestartShowsTheSameMapAtOnce)
