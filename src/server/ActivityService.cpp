@@ -67,10 +67,16 @@ std::string GameService::TicketInfo(int64_t player, const Period& period)
                       .freeTotal = rules.boss.advertTickets,
                       .score = row.Number(2)};
     const int64_t scored = row.Integer(3);
-    info.rank = 1 + int(db.Integer("SELECT count(*) FROM boss_entries WHERE activity = ? AND period = ? AND "
-                                   "(score > ? OR (score = ? AND (scored < ? OR (scored = ? AND player < ?))))",
-                                   {activity, period.day, info.score, info.score, scored, scored, player})
-                            .value_or(0));
+    // Two ranges of the index, since one condition with OR would read the whole period.
+    const int64_t above =
+        db.Integer("SELECT count(*) FROM boss_entries WHERE activity = ? AND period = ? AND score > ?",
+                   {activity, period.day, info.score})
+            .value_or(0);
+    const int64_t tied = db.Integer("SELECT count(*) FROM boss_entries WHERE activity = ? AND period = ? AND "
+                                    "score = ? AND (scored < ? OR (scored = ? AND player < ?))",
+                                    {activity, period.day, info.score, scored, scored, player})
+                             .value_or(0);
+    info.rank = 1 + int(above + tied);
     return ToJson(info);
 }
 

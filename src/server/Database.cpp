@@ -61,7 +61,8 @@ Database::Database(const std::filesystem::path& file)
     }
     // A write-ahead log that is not flushed at every commit survives the end of the process at any moment, though
     // not the loss of power.
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+           "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;");
     sqlite3_busy_timeout(db, 5000);
 }
 

@@ -62,7 +62,7 @@ constexpr const char* schema[] = {
            ticket_day INTEGER NOT NULL,
            advert_tickets INTEGER NOT NULL DEFAULT 0,
            PRIMARY KEY (activity, period, player));
-       CREATE INDEX boss_ranking ON boss_entries (activity, period, score DESC, scored);
+       CREATE INDEX boss_ranking ON boss_entries (activity, period, score DESC, scored, player);
        CREATE TABLE redeem_codes (
            code TEXT PRIMARY KEY,
            package_id INTEGER NOT NULL,
