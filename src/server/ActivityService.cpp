@@ -32,6 +32,14 @@ GameService::Period GameService::BossPeriod() const
     return Now() < current.closes ? current : period(current.day + week);
 }
 
+GameService::Period GameService::RunningChallenges() const
+{
+    const Period period = BossPeriod();
+    if (Now() < period.opens || Now() >= period.ends)
+        throw Refusal{ErrorCode::ActivityNotOpenError};
+    return period;
+}
+
 void GameService::RequireBoss(const Request& request)
 {
     if (request.Text("activityId", 64) != rules.boss.id)
@@ -99,9 +107,7 @@ std::string GameService::ActivityTicket(const Request& request)
 {
     RequireBoss(request);
     const int64_t player = BossPlayer(request.Id("userId"));
-    const Period period = BossPeriod();
-    if (Now() < period.opens || Now() >= period.ends)
-        throw Refusal{ErrorCode::ActivityNotOpenError};
+    const Period period = RunningChallenges();
     TicketInfo(player, period);
     const int added = db.Run("UPDATE boss_entries SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 "
                              "WHERE activity = ? AND period = ? AND player = ? AND advert_tickets < ?",
@@ -116,9 +122,7 @@ std::string GameService::SubmitActivity(const Request& request)
     RequireBoss(request);
     const double score = request.Number("score", 0, rules.boss.largestScore);
     const int64_t player = BossPlayer(request.Id("userId"));
-    const Period period = BossPeriod();
-    if (Now() < period.opens || Now() >= period.ends)
-        throw Refusal{ErrorCode::ActivityNotOpenError};
+    const Period period = RunningChallenges();
     TicketInfo(player, period);
     const int taken = db.Run("UPDATE boss_entries SET tickets = tickets - 1, score = score + ?, scored = ? "
                              "WHERE activity = ? AND period = ? AND player = ? AND tickets > 0",
