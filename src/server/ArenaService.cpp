@@ -363,6 +363,7 @@ std::string GameService::BattleEnd(const Request& request)
         db.Run("UPDATE members SET score = score - ? WHERE member = ?", {int64_t(lost), defender.member});
         db.Run("INSERT INTO history (attacker, defender, time, gained, lost) VALUES (?, ?, ?, ?, ?)",
                {me.member, defender.member, Now(), int64_t(gained), int64_t(lost)});
+        db.Run("DELETE FROM history WHERE time < ?", {Now() - rules.arena.historyDays * daySeconds});
         answer.score = gained;
         answer.arenaPoint = rules.arena.winPoints;
     }

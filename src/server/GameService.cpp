@@ -40,6 +40,7 @@ constexpr const char* schema[] = {
            lost INTEGER NOT NULL);
        CREATE INDEX attacks ON history (attacker, battle);
        CREATE INDEX defences ON history (defender, battle);
+       CREATE INDEX battle_times ON history (time);
        CREATE TABLE rewards (
            member INTEGER PRIMARY KEY REFERENCES members,
            rank INTEGER NOT NULL,

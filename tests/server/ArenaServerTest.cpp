@@ -176,6 +176,12 @@ TEST_F(ArenaServer, AWinTakesATicketUnlessForcedAndWritesBothHistories)
     EXPECT_EQ(CodeOf(Win(ann, AliasOf(ann, bob))), 608);
     EXPECT_EQ(CodeOf(Win(ann, ann.id)), 608);
     EXPECT_EQ(CodeOf(Win(ann, std::string(16, '0'))), 608);
+
+    // Battles older than the history's days are forgotten.
+    now += (rules.arena.historyDays + 1) * day;
+    ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+    EXPECT_EQ(HistoryOf(ann, false).total, 1);
+    EXPECT_EQ(HistoryOf(bob, true).data.size(), 1u);
 }
 
 TEST_F(ArenaServer, ASeasonsEndLeavesOneRewardThatIsPaidOnce)
