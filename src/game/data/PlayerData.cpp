@@ -11,7 +11,7 @@
 #include "game/economy/EquipmentManager.h"
 #include "game/economy/GameManager.h"
 #include "game/military/MilitaryManager.h"
-#include "game/online/ActivityUserData.h"
+#include "protocol/ActivityRecords.h"
 
 namespace {
 

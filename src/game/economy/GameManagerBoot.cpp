@@ -8,6 +8,7 @@
 #include "game/cards/CardManager.h"
 #include "game/core/ADHelper.h"
 #include "game/core/AssetsManager.h"
+#include "game/core/BuiltInServer.h"
 #include "game/core/Counter.h"
 #include "game/core/EasyObjectPool.h"
 #include "game/core/LoadSceneManager.h"
@@ -47,6 +48,7 @@ void GameManager::OnCreate()
     Screen::SetTargetFrameRate(60);
     Application::OnPause().Add(this, &GameManager::OnApplicationPause);
     Application::OnQuit().Add(this, &GameManager::OnApplicationQuit);
+    BuiltInServer::Offer();
 
     QualityConfig quality;
     Resources::Load(quality, "Config/QualityConfig");
