@@ -191,8 +191,13 @@ TEST_F(ArenaServer, AWinTakesATicketUnlessForcedAndWritesBothHistories)
 TEST_F(ArenaServer, ASeasonsEndLeavesOneRewardThatIsPaidOnce)
 {
     const RegisterBody ann = Register("Ann"), bob = Register("Bob");
-    ASSERT_EQ(CodeOf(Win(ann, AliasOf(bob, ann), true)), 1);
-    const int rank = Ranking(ann).player.arenaRank, points = Points(ann);
+    // The robots' scores are drawn at random: Ann wins until her rank earns a reward.
+    int rank = 0;
+    for (int win = 0; win < 40 && rules.RankReward(rank) == 0; ++win) {
+        ASSERT_EQ(CodeOf(Win(ann, AliasOf(bob, ann), true)), 1);
+        rank = Ranking(ann).player.arenaRank;
+    }
+    const int points = Points(ann);
     ASSERT_GT(rules.RankReward(rank), 0);
     EXPECT_FALSE(Data<RewardData>("arena/user/checkReward", {{"id", ann.id}}).arenaReward);
     EXPECT_EQ(Data<PointData>("arena/user/confrimReward", {{"id", ann.id}}).totalPoint, points);
