@@ -334,7 +334,16 @@ TEST_F(WarCarrots, TheFarmKeepsEachCarrotOnItsSlotAndMovesAHarvestedOne)
     ASSERT_TRUE(Shows("FoodPopups"));
     game.Tap("FoodPopups/confirm_btn");
     game.WatchAdvert();
+    // Watering, which never raised the shade, leaves it up over the flight when it closes.
+    game.Tap(fmt::format("UI_Farm/Slot{}/UI_Food", first.at("food2")));
+    game.Wait(0.2);
+    ASSERT_TRUE(Shows("FoodPourPopups"));
+    ASSERT_TRUE(UIMgr::Find<UI_Main>()->Mask_img->IsActive());
+    game.Tap("FoodPourPopups/close_btn");
+    EXPECT_FALSE(Shows("FoodPourPopups"));
+    EXPECT_TRUE(UIMgr::Find<UI_Main>()->Mask_img->IsActive());
     game.Wait(4);
+    EXPECT_FALSE(UIMgr::Find<UI_Main>()->Mask_img->IsActive());
     const auto moved = slots();
     ASSERT_EQ(moved.size(), 3u);
     EXPECT_TRUE(distinct(moved));

@@ -1,11 +1,12 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
-#include "game/core/LoadSceneManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/LoadSceneManager.h"
 #include "game/data/WarData.h"
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/UI_Player.h"
+#include "game/warmap/panels/UI_War.h"
 #include "scenarios/WarMapFixture.h"
 #include "support/TempFolder.h"
 
@@ -43,7 +44,8 @@ protected:
         driver->Reveal("map_content/" + area + "/ClickArea");
         driver->Tap("map_content/" + area + "/ClickArea");
         driver->Wait(0.1);
-        driver->WaitUntil([] { return War().CanSelect || BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; });
+        driver->WaitUntil(
+            [] { return War().CanSelect || BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; });
         driver->Wait(0.6);
     }
     static WarManager& War() { return WarManager::Instance(); }
@@ -172,6 +174,25 @@ TEST_F(WarMap, LeavingTheTabMidWalkLetsGoOfTheMap)
     EXPECT_EQ(War().Player->CurArea->name, here);
     Walk("1-3");
     EXPECT_EQ(WarData::Get().curArea, "1-3");
+}
+
+TEST_F(WarMap, TheLevelsFrameFoldsAndOpensUnfoldedEachTime)
+{
+    Driver& game = Open();
+    const auto frameAt = [] { return War().Panel()->infoFrame_down->AnchoredPosition().y; };
+    game.Tap("infoFrame_btn");
+    // A second press during the fold does nothing.
+    game.Wait(0.2);
+    game.Tap("infoFrame_btn");
+    game.Wait(0.6);
+    EXPECT_GT(frameAt(), 100);
+    game.Tap("infoFrame_btn");
+    game.Wait(0.2);
+    // Left and opened again midway, the tab shows the frame unfolded.
+    game.Tap("Bar_Develop");
+    ShowMap();
+    game.Wait(1);
+    EXPECT_EQ(frameAt(), -30);
 }
 
 TEST_F(WarMap, ARestartShowsTheSameMapAtOnce)

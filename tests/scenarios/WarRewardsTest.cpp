@@ -212,6 +212,8 @@ TEST_F(WarRewards, ALevelIsPlayedFromFirstSightToPassedByTaps)
     EXPECT_EQ(record.curWarLevel, 2);
     EXPECT_EQ(war.GetRemainResCount(), 1);
     EXPECT_FALSE(Shows("PassLevelPopups"));
+    // With no camp on the new level either, its markers are pointed at as the first level's were.
+    EXPECT_TRUE(war.GetCurAreaIronMine(1, 3)->Find("Arrow_img")->IsActiveInHierarchy());
 
     driver->Restart();
     EXPECT_EQ(PlayerData::Get().powerPerMult, 4);

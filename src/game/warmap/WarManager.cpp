@@ -264,9 +264,10 @@ void WarManager::FinishInit()
 
     if (const Ref<UI_War> panel = Panel())
         panel->RefreshUI();
+    // The markers come without their arrows, so a build with no camp left points at them whatever it did before.
     if (HaveEnemy())
         HideResArrow();
-    else if (!showArrow)
+    else
         ShowResArrow();
     if (record.curWarLevel < Config::Get().openWarLevel)
         IsPassLevel();

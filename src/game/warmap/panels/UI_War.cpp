@@ -91,6 +91,8 @@ void UI_War::SetScrollRect()
 
 void UI_War::InitInfoFrame()
 {
+    // A fold under way would carry the frame off again.
+    fold.Kill();
     infoFrame_down->SetAnchoredPosition({infoFrame_down->AnchoredPosition().x, unfolded});
     isOpen = true;
     inFold = false;
@@ -141,12 +143,12 @@ void UI_War::OnLevelInfoFrameButtonDown()
     const bool wasOpen = isOpen;
     // Folded, the frame lies behind the header, and only its button hangs below.
     const float folded = infoFrame_down->Size().y;
-    Tween::MoveAnchoredY(infoFrame_down, wasOpen ? folded : unfoldedAfterTween, foldSeconds)
-        .OnComplete(this, [this, wasOpen] {
-            isOpen = !wasOpen;
-            inFold = false;
-            PointArrow();
-        });
+    fold = Tween::MoveAnchoredY(infoFrame_down, wasOpen ? folded : unfoldedAfterTween, foldSeconds)
+               .OnComplete(this, [this, wasOpen] {
+                   isOpen = !wasOpen;
+                   inFold = false;
+                   PointArrow();
+               });
 }
 
 void UI_War::OnFarmButtonDown()

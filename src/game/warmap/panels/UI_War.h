@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "game/ui/UIBase.h"
 
 // The War tab: the campaign's map in a scroll view, a folding frame with the level and its four progress lines, and
@@ -38,4 +39,6 @@ private:
     void OnCreate() override;
     void Update() override;
     void PointArrow();
+
+    Tween fold;
 };

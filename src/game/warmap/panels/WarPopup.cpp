@@ -38,5 +38,6 @@ void WarPopup::OnEnable()
 void WarPopup::OnCloseButtonDown()
 {
     GetNode().SetActive(false);
-    ShadeMain(false);
+    if (ShadesMain())
+        ShadeMain(false);
 }

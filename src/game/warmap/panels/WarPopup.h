@@ -10,7 +10,7 @@ class WarPopup : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    // Hides it and the main screen's shade.
+    // Hides it, and the main screen's shade if it shows that.
     void OnCloseButtonDown();
 
     // Optional.
@@ -19,6 +19,6 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    // Whether showing it also shows the main screen's shade.
+    // Whether showing and closing it also show and hide the main screen's shade.
     virtual bool ShadesMain() const { return true; }
 };
