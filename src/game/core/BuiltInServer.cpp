@@ -1,5 +1,6 @@
 #include "game/core/BuiltInServer.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/platform/Files.h"
 #include "game/core/GameSettings.h"
