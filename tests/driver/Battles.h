@@ -2,7 +2,8 @@
 
 #include "driver/Driver.h"
 
-struct Rank {
+// Soldiers of one kind, side by side.
+struct Squad {
     std::string kind;
     int count;
 };
@@ -14,9 +15,9 @@ void EnterBossBattle(Driver& game);
 // Waits for the formation panel of a battle that was entered some other way.
 void AwaitField(Driver& game);
 // Places the player's soldiers, the first rank in front, whatever the limits.
-void PlaceArmy(const std::vector<Rank>& army);
+void PlaceArmy(const std::vector<Squad>& army);
 // Enters, places the army and presses the button.
-void BeginBattle(Driver& game, const std::vector<Rank>& army, const std::string& enemyGroup, int level = 1);
+void BeginBattle(Driver& game, const std::vector<Squad>& army, const std::string& enemyGroup, int level = 1);
 // Every opponent falls, which wins the fight in the next frame.
 void DefeatOpponent(Driver& game);
 // Waits until the main screen is back.

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::vector<Rank> strongArmy{{"A1", 8}, {"A2", 5}};
+const std::vector<Squad> strongArmy{{"A1", 8}, {"A2", 5}};
 
 BattleManager& Battle()
 {
