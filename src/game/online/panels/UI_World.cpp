@@ -1,8 +1,11 @@
 #include "game/online/panels/UI_World.h"
 
 #include "engine/ui/Button.h"
+#include "game/data/Config.h"
 #include "game/data/PlayerData.h"
+#include "game/data/WarData.h"
 #include "game/economy/panels/UI_Miracle.h"
+#include "game/online/panels/UI_Arena.h"
 #include "game/ui/UIMgr.h"
 
 REGISTER_COMPONENT(UI_World);
@@ -10,21 +13,29 @@ REGISTER_COMPONENT(UI_World);
 void UI_World::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(btnMiracle, RedPoint_Miracle);
+    FIELDS(btnMiracle, btnArena, RedPoint_Miracle);
 }
 
 void UI_World::OnCreate()
 {
     btnMiracle->onClick.Add(this, [] { UIMgr::Open<UI_Miracle>(); });
+    btnArena->onClick.Add(this, &UI_World::OnArenaButtonDown);
 }
 
 void UI_World::OnView()
 {
     UIBase::OnView();
+    const Config& config = Config::Get();
+    btnArena->SetActive(config.unlockAll || WarData::Get().curWarLevel >= config.unlockArenaCondition);
     RefreshMiraclePoint();
 }
 
 void UI_World::RefreshMiraclePoint()
 {
     RedPoint_Miracle->SetActive(!PlayerData::Get().unlockEquipDic.empty());
+}
+
+void UI_World::OnArenaButtonDown()
+{
+    UI_Arena::Open();
 }

@@ -10,8 +10,9 @@ public:
 
     // It shows while a miracle waits to be activated.
     void RefreshMiraclePoint();
+    void OnArenaButtonDown();
 
-    Ref<Button> btnMiracle;
+    Ref<Button> btnMiracle, btnArena;
     Ref<Node> RedPoint_Miracle;
 
 private:
