@@ -36,7 +36,7 @@ void Report(const BattleManager& battle, bool win)
 void BattleResult::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(winPanel, losePanel, overPanel, tvPvpTip, tvTip, continue_btn_lose, continue_btn_over, win_ps);
+    FIELDS(winPanel, losePanel, overPanel, bossPanel, tvPvpTip, tvTip, continue_btn_lose, continue_btn_over, win_ps);
 }
 
 void BattleResult::Show(bool win)
@@ -61,7 +61,9 @@ Routine BattleResult::Announce(bool win)
     }
     tvPvpTip->SetActive(mode == BattleMode::PVP);
     tvTip->SetActive(mode != BattleMode::PVP);
-    if (mode == BattleMode::WORLDBOSS || (mode == BattleMode::PVP && win))
+    if (mode == BattleMode::WORLDBOSS)
+        bossPanel->SetActive(true);
+    else if (mode == BattleMode::PVP && win)
         overPanel->SetActive(true);
     else
         (win ? winPanel : losePanel)->SetActive(true);
