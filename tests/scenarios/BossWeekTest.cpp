@@ -55,19 +55,22 @@ protected:
 
 TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
 {
+    // The tab counts down by itself, and opens the entry when the time comes.
+    server.now = opens - 5;
     Driver& game = Start(ReachBossLevel);
     game.Tap("Bar_World");
     game.Wait(1.5);
     EXPECT_TRUE(Shows("Boss/Mask"));
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("每周六早上5点开放"));
     game.Tap("Boss");
     EXPECT_EQ(TextOf("UI_Popups"), Word("活动未开放"));
     EXPECT_FALSE(Shows("UI_Boss"));
+    game.Wait(4);
+    EXPECT_FALSE(Shows("Boss/Mask"));
+    EXPECT_TRUE(Shows("Boss/RedPoint"));
 
     // Open: without a name for either mode the player is asked for one.
     server.now = opens + hour;
-    ShowWorldTab(game);
-    EXPECT_FALSE(Shows("Boss/Mask"));
-    EXPECT_TRUE(Shows("Boss/RedPoint"));
     game.Tap("Boss");
     game.WaitFor("UI_Name/tvName");
     game.Tap("UI_Name/tvName");
@@ -77,8 +80,20 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_FALSE(Shows("UI_Name"));
     EXPECT_EQ(PlayerData::Get().userName, "Hazel");
     EXPECT_EQ(TextOf("tvCountDownDesc"), Word("距离奖励结算还有"));
-    EXPECT_EQ(TextOf("tvCountDown"), "46:59:59");
+    EXPECT_EQ(TextOf("tvCountDown"), "48:00:00");
     EXPECT_FALSE(IsPressable("btnCollect"));
+
+    // The skills' details, and the steps of the score.
+    game.Tap("Skill1");
+    EXPECT_EQ(TextOf("SkillName"), Word("Boss.Summon1"));
+    game.Tap("Skill2");
+    EXPECT_EQ(TextOf("SkillName"), Word("Boss.Dash"));
+    game.Tap("Skill2");
+    EXPECT_FALSE(Shows("skillDetailPop"));
+    const UI_Boss& boss = *UIMgr::Find<UI_Boss>();
+    for (const auto& [score, step] : std::vector<std::pair<double, int>>{{0, 1}, {999, 1}, {1000, 2}, {3000, 3}})
+        EXPECT_EQ(boss.getRankRewardStep(score), step) << score;
+    EXPECT_EQ(boss.getTotalRankReward(3), 15);
 
     // A battle: its score goes to the server, and its prizes and box are paid once the server has it.
     Random::Seed(5);

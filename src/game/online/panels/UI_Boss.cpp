@@ -161,7 +161,7 @@ void UI_Boss::initReward()
     tvScore->SetText(Utils::GetNumberString2(BigNumber(_Ticket ? _Ticket->score : 0)));
     const int box = ActivityData::Get().getActivityRewardBox(_activity->id);
     tvTotalStep->SetText(Word("击破神兽防护x层", box));
-    TextIn(btnCollect->GetNode(), "Reward").SetText(Word("Xx领取", box * diamondsPerLayer));
+    TextIn(btnCollect->GetNode(), "Reward/Amount").SetText(Word("Xx领取", box * diamondsPerLayer));
     btnCollect->onClick.Set(this, &UI_Boss::Collect);
 }
 
