@@ -145,6 +145,26 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_TRUE(ActivityData::Get().hasCollectReward("1"));
 }
 
+TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
+{
+    server.now = opens + hour;
+    Driver& game = Start([] { WarData::Get().curWarLevel = 5; });
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+    EXPECT_TRUE(Shows("btnArena/Mask"));
+    game.Tap("btnArena");
+    EXPECT_EQ(TextOf("UI_Popups"), Word("活动未解锁"));
+    EXPECT_FALSE(Shows("UI_Arena"));
+    game.Wait(2.5);
+
+    EXPECT_TRUE(Shows("Boss/Mask"));
+    EXPECT_FALSE(Shows("Boss/RedPoint"));
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("通关第六关开放"));
+    game.Tap("Boss");
+    EXPECT_EQ(TextOf("UI_Popups"), Word("活动未解锁"));
+    EXPECT_FALSE(Shows("UI_Boss"));
+}
+
 // Serves the activity list with the boss open, and answers the rest by `answer`.
 class StubServer : public Scenario {
 protected:
