@@ -242,6 +242,7 @@ void UI_Boss::SetPeriodLook(bool canGo, const char* description, int64_t seconds
     btnCollect->SetInteractable(false);
     tvCountDownDesc->SetText(Word(description));
     tvCountDown->SetText(Utils::GetTimeString(double(secondsLeft)));
+    tvCountDown->GetNode().Parent()->SetActive(true);
     tvTips->GetNode().SetActive(false);
 }
 
@@ -271,6 +272,8 @@ void UI_Boss::Update()
         btnCollect->GetNode().Find("HasCollect")->SetActive(!collectable);
         tvCountDownDesc->SetText("");
         tvCountDown->SetText("");
+        // Its strip has nothing left to say.
+        tvCountDown->GetNode().Parent()->SetActive(false);
         tvTips->GetNode().SetActive(true);
     }
 }
