@@ -50,9 +50,8 @@ int64_t GameService::BossPlayer(const std::string& id)
 {
     if (const auto player = db.Integer("SELECT player FROM boss_players WHERE id = ?", {std::string_view(id)}))
         return *player;
-    const std::string name = fmt::format("Rabbit {:04}", std::uniform_int_distribution(0, 9999)(random));
     db.Run("INSERT INTO boss_players (id, alias, name, avatar) VALUES (?, ?, ?, '')",
-           {std::string_view(id), std::string_view(NewAlias()), std::string_view(name)});
+           {std::string_view(id), std::string_view(NewAlias()), std::string_view(NewName())});
     return db.LastRow();
 }
 

@@ -70,7 +70,7 @@ GameService::Member GameService::Enrol(const std::string& id, const std::string&
         return db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}).has_value();
     };
     while (!IsSafeName(name) || taken(name))
-        name = fmt::format("Rabbit {:04}", std::uniform_int_distribution(0, 9999)(random));
+        name = NewName();
     const int64_t arena = OpenArena(level);
     db.Run("INSERT INTO members (id, alias, robot, name, arena, score, tickets, ticket_day) "
            "VALUES (?, ?, 0, ?, ?, ?, ?, ?)",

@@ -141,8 +141,12 @@ Transaction::Transaction(Database& db) : db(db)
 
 Transaction::~Transaction()
 {
+    // SQLite may have rolled back already, after a failure such as a full disk.
     if (open)
-        db.Script("ROLLBACK");
+        try {
+            db.Script("ROLLBACK");
+        } catch (const DatabaseError&) {
+        }
 }
 
 void Transaction::Commit()

@@ -162,8 +162,12 @@ TEST_F(ArenaServer, AWinTakesATicketUnlessForcedAndWritesBothHistories)
     EXPECT_EQ(HistoryOf(ann, false).total, rules.arena.ticketsPerDay + 1);
 
     // Adverts add a few tickets a day, and the day's turn refills them.
-    for (int advert = 0; advert < rules.arena.advertTickets; ++advert)
-        EXPECT_EQ(Code("arena/user/ticketAdd", {{"id", ann.id}}), 1);
+    // The game asks for them with a GET.
+    for (int advert = 0; advert < rules.arena.advertTickets; ++advert) {
+        const auto answer = Client().Get("/api/arena/user/ticketAdd?id=" + ann.id);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(CodeOf(Value::ParseJson(answer->body)), 1);
+    }
     EXPECT_EQ(Code("arena/user/ticketAdd", {{"id", ann.id}}), 607);
     EXPECT_EQ(Data<RegisterBody>("arena/user/register", {{"id", ann.id}, {"name", ""}}).arenaTicket,
               rules.arena.advertTickets);

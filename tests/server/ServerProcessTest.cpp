@@ -3,8 +3,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
@@ -57,24 +59,42 @@ private:
 
 class ServerKilled : public ServerTest {};
 
+// Four clients register players as fast as they can, and the process is killed while they do.
 TEST_F(ServerKilled, KeepsAllThatItAcknowledged)
 {
+    constexpr size_t enough = 200;
+    std::mutex lock;
     std::vector<RegisterBody> players;
     {
         ServerProcess process(folder.Path());
         ASSERT_GT(process.port, 0);
-        httplib::Client client("127.0.0.1", process.port);
-        for (int i = 0; i < 40; ++i) {
-            const auto answer = client.Post("/api/arena/user/register",
-                                            ToJson(JsonMap{{"id", ""}, {"name", fmt::format("P{}", i)}, {"level", 4}}),
-                                            "application/json");
-            ASSERT_TRUE(answer);
-            const Value envelope = Value::ParseJson(answer->body);
-            ASSERT_EQ(CodeOf(envelope), 1);
-            ReadContent(players.emplace_back(), *envelope.Find("data"));
-        }
+        std::atomic<bool> killed = false;
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < 4; ++client)
+            clients.emplace_back([&, client] {
+                httplib::Client http("127.0.0.1", process.port);
+                for (int i = 0; !killed; ++i) {
+                    const auto answer =
+                        http.Post("/api/arena/user/register",
+                                  ToJson(JsonMap{{"id", ""}, {"name", fmt::format("P{}-{}", client, i)}, {"level", 4}}),
+                                  "application/json");
+                    if (!answer)
+                        return;
+                    const Value envelope = Value::ParseJson(answer->body);
+                    const std::scoped_lock guard(lock);
+                    if (CodeOf(envelope) == 1)
+                        ReadContent(players.emplace_back(), *envelope.Find("data"));
+                }
+            });
+        while ([&] {
+            const std::scoped_lock guard(lock);
+            return players.size() < enough;
+        }())
+            std::this_thread::yield();
         process.Kill();
+        killed = true;
     }
+    ASSERT_GE(players.size(), enough);
 
     now = std::time(nullptr);
     Open();
