@@ -217,6 +217,23 @@ TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
     }
 }
 
+using NoServer = Scenario;
+
+TEST_F(NoServer, TheWorldTabSaysSoAndStaysUsable)
+{
+    // Nothing listens on port 1.
+    options.server = "http://127.0.0.1:1/api/";
+    Driver& game = Start(ReachBossLevel);
+    game.Tap("Bar_World");
+    game.WaitUntil([] { return Shows("Tip"); });
+    EXPECT_EQ(TextOf("Tip"), Word("网络请求失败"));
+    EXPECT_TRUE(Shows("Boss/Mask"));
+    game.Tap("Boss");
+    EXPECT_FALSE(Shows("UI_Boss"));
+    game.Tap("btnMiracle");
+    EXPECT_TRUE(Shows("UI_Miracle"));
+}
+
 TEST_F(StubServer, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsTyped)
 {
     std::vector<std::string> names;
