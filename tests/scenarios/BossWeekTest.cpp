@@ -83,6 +83,15 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_EQ(TextOf("tvCountDown"), "48:00:00");
     EXPECT_FALSE(IsPressable("btnCollect"));
 
+    // An advert gives a ticket, which the server counts.
+    game.Tap("btnTicketAdd");
+    EXPECT_EQ(TextOf("adCountText"), "2/2");
+    game.Tap("BtnAD");
+    game.WatchAdvert();
+    game.WaitUntil([] { return TextOf("tvTicket") == "4"; });
+    EXPECT_FALSE(Shows("UI_ArenaTicket"));
+    EXPECT_EQ(Ticket().freeCount, 1);
+
     // The skills' details, and the steps of the score.
     game.Tap("Skill1");
     EXPECT_EQ(TextOf("SkillName"), Word("Boss.Summon1"));
@@ -109,7 +118,7 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     const bool drewIron = Shows("IronObject");
     game.Tap("btnClamp");
     AwaitMainScreen(game);
-    game.WaitUntil([] { return Shows("UI_Boss") && TextOf("tvTicket") == "2"; });
+    game.WaitUntil([] { return Shows("UI_Boss") && TextOf("tvTicket") == "3"; });
     EXPECT_EQ(PlayerData::Get().budget > iron, drewIron);
     EXPECT_EQ(ActivityData::Get().getActivityRewardBox("1"), result.totalSteps);
     EXPECT_NEAR(Ticket().score, result.totalDamage, 0.01);
