@@ -4,6 +4,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/panels/UI_Battle.h"
 #include "game/battle/panels/UI_WorldBossBar.h"
+#include "game/data/ActivityData.h"
 #include "game/data/ConfigManager.h"
 #include "game/online/WorldBossConfig.h"
 #include "game/online/panels/UI_World.h"
@@ -39,9 +40,13 @@ protected:
         EXPECT_TRUE(Battle().pcTotalSoldiers.empty());
         EXPECT_FALSE(tiger->isDead());
         const BattleManager::WolrdBossResult result = Battle().GetWolrdBossResult();
-        game.WaitFor("continue_btn_over", 10);
-        game.Tap("continue_btn_over");
+        // With no account at the activity the score is refused, so the player leaves without prizes.
+        game.WaitFor("btnClamp", 10);
+        game.Tap("btnClamp");
+        game.WaitFor("btnCancel");
+        game.Tap("btnCancel");
         AwaitMainScreen(game);
+        EXPECT_EQ(ActivityData::Get().getActivityRewardBox("1"), 0);
         EXPECT_TRUE(UIMgr::Find<UI_World>());
         // The pools have it back, and its score with it.
         EXPECT_EQ(tiger->DamageSumUp(), result.totalDamage);

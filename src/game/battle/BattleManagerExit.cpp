@@ -94,9 +94,9 @@ void BattleManager::ExitBattleScene(bool isWin, bool /*finishBattle*/)
         });
     } else {
         GetWolrdBossResult();
-        ReturnToMain([] {
+        ReturnToMain([activity = ActivityId] {
             OpenTab("UI_World");
-            UI_Boss::Open("1", false);
+            UI_Boss::Open(activity, true);
         });
     }
     GameManager::PlayMainMusic();

@@ -26,8 +26,10 @@ TOUR(WorldBoss)
     tour.Wait(3.5);
     tour.Show("boss-summon");
 
-    tour.WaitFor("continue_btn_over", 300);
+    tour.WaitFor("btnClamp", 300);
     tour.Show("boss-result");
-    tour.Tap("continue_btn_over");
+    tour.Tap("btnClamp");
+    tour.WaitFor("btnCancel");
+    tour.Tap("btnCancel");
     AwaitMainScreen(tour);
 }

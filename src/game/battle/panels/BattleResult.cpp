@@ -8,6 +8,8 @@
 #include "game/core/SoundMgr.h"
 #include "game/core/Utils.h"
 #include "game/data/WarData.h"
+#include "game/online/panels/UI_ArenaResult.h"
+#include "game/ui/UIMgr.h"
 
 REGISTER_COMPONENT(BattleResult);
 
@@ -34,7 +36,7 @@ void Report(const BattleManager& battle, bool win)
 void BattleResult::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(winPanel, losePanel, overPanel, tvPvpTip, tvTip, continue_btn_lose, continue_btn_over, win_ps);
+    FIELDS(winPanel, losePanel, overPanel, bossPanel, tvPvpTip, tvTip, continue_btn_lose, continue_btn_over, win_ps);
 }
 
 void BattleResult::Show(bool win)
@@ -51,9 +53,17 @@ Routine BattleResult::Announce(bool win)
     const BattleManager& battle = BattleManager::Instance();
     const BattleMode mode = battle.CurBattleMode;
     SoundMgr::Instance().PlaySound(win ? "Win" : "Lose");
+    if (mode == BattleMode::PVP && win) {
+        // The arena's own result reports the win to the server and leads out.
+        Report(battle, win);
+        UIMgr::Open<UI_ArenaResult>()->SubmitArenaWin();
+        co_return;
+    }
     tvPvpTip->SetActive(mode == BattleMode::PVP);
     tvTip->SetActive(mode != BattleMode::PVP);
-    if (mode == BattleMode::WORLDBOSS || (mode == BattleMode::PVP && win))
+    if (mode == BattleMode::WORLDBOSS)
+        bossPanel->SetActive(true);
+    else if (mode == BattleMode::PVP && win)
         overPanel->SetActive(true);
     else
         (win ? winPanel : losePanel)->SetActive(true);

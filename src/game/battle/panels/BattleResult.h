@@ -14,8 +14,8 @@ public:
 private:
     Routine Announce(bool win);
 
-    // The third is for a battle whose reward is not the campaign's.
-    Ref<Node> winPanel, losePanel, overPanel, tvPvpTip, tvTip;
+    // The third is for a battle whose reward is not the campaign's; the fourth sends the world boss's score.
+    Ref<Node> winPanel, losePanel, overPanel, bossPanel, tvPvpTip, tvTip;
     // Thrown over the screen on a win; its parts are the particles on it and below it.
     Ref<Node> win_ps;
     Ref<Button> continue_btn_lose, continue_btn_over;

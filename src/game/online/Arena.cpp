@@ -1,0 +1,33 @@
+#include "game/online/Arena.h"
+
+#include "game/cards/CardEffectManager.h"
+#include "game/data/ArenaData.h"
+#include "protocol/ArenaRecords.h"
+
+namespace Arena {
+
+std::optional<GroupSerializeData> FormationOf(std::string_view detail)
+{
+    if (detail.empty())
+        return std::nullopt;
+    std::optional<GroupSerializeData> formation = GroupSerializeData::FromJson(detail);
+    if (formation && !formation->IsFormation())
+        formation.reset();
+    return formation;
+}
+
+std::string_view CodeOf(std::string_view arenaId)
+{
+    const size_t colon = arenaId.rfind(':');
+    return colon == std::string_view::npos ? arenaId : arenaId.substr(colon + 1);
+}
+
+int ShownTickets(const RegisterBody& user)
+{
+    const ArenaData& arena = ArenaData::Get();
+    const int more = CardEffectManager::Instance().getArenaMoreTicket();
+    const int moreLeft = std::clamp(more - arena.MoreTicketUseCount, 0, std::max(more, 0));
+    return moreLeft + user.arenaTicket + arena.TicketGetCount;
+}
+
+} // namespace Arena

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/online/GroupSerializeData.h"
+#include "protocol/ResponseBody.h"
+
+#include <optional>
+
+struct RegisterBody;
+
+// What the arena's panels share.
+namespace Arena {
+
+// The army that a player uploaded, or none for an empty or unsound text.
+std::optional<GroupSerializeData> FormationOf(std::string_view detail);
+// What follows the last ":" of an arena's id.
+std::string_view CodeOf(std::string_view arenaId);
+// The server's tickets, the giants' extra ones not yet used today, and those won by adverts.
+int ShownTickets(const RegisterBody& user);
+
+// The data of a success. An answer that says success but carries nothing counts as a failure.
+template <class T>
+const T* Answered(const ResponseBody<T>& answer)
+{
+    return answer.IsSuccess() && answer.data ? &*answer.data : nullptr;
+}
+
+} // namespace Arena

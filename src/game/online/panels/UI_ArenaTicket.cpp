@@ -1,0 +1,150 @@
+#include "game/online/panels/UI_ArenaTicket.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardEffectManager.h"
+#include "game/core/ADHelper.h"
+#include "game/core/Counter.h"
+#include "game/ui/LocalizationtText.h"
+#include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/online/Arena.h"
+#include "game/online/panels/UI_Arena.h"
+#include "game/online/panels/UI_ArenaChallenge.h"
+#include "game/ui/UIMgr.h"
+#include "protocol/ArenaRecords.h"
+
+REGISTER_COMPONENT(UI_ArenaTicket);
+
+namespace {
+
+const AdPlacement& PlacementOf(BattleMode mode)
+{
+    return mode == BattleMode::WORLDBOSS ? AdPlacements::bossTicket : AdPlacements::arenaTicket;
+}
+
+// After a ticket was gained in the arena.
+void RefreshArena()
+{
+    if (const Ref<UI_Arena> arena = UI_Arena::Find()) {
+        arena->RefreshTicket();
+        arena->RefreshBattleState();
+    }
+    if (const Ref<UI_ArenaChallenge> list = UIMgr::Find<UI_ArenaChallenge>(); list && list->IsActive()) {
+        list->RefreshTicket();
+        list->RefreshBattleState();
+    }
+}
+
+} // namespace
+
+void UI_ArenaTicket::OpenForArena()
+{
+    UIMgr::Open<UI_ArenaTicket>()->Show(BattleMode::PVP);
+}
+
+void UI_ArenaTicket::OpenForActivity(Activity activity)
+{
+    const Ref<UI_ArenaTicket> panel = UIMgr::Open<UI_ArenaTicket>();
+    panel->activity = std::move(activity);
+    panel->Show(BattleMode::WORLDBOSS);
+}
+
+void UI_ArenaTicket::Fields(FieldList& fields)
+{
+    UIBase::Fields(fields);
+    FIELDS(BtnAD, adCountText, ArenaTicket, ActivityTicket);
+}
+
+void UI_ArenaTicket::SetButtonWord(std::string_view key)
+{
+    BtnAD->GetNode().GetInChildren<LocalizationtText>()->SetKey(key);
+}
+
+void UI_ArenaTicket::Show(BattleMode battleMode)
+{
+    _battleMode = battleMode;
+    SetButtonWord("获取门票");
+    const bool boss = battleMode == BattleMode::WORLDBOSS;
+    ArenaTicket->SetActive(!boss);
+    ActivityTicket->SetActive(boss);
+    const AdPlacement& placement = PlacementOf(battleMode);
+    Counter::AdButtonShow(placement.zumiPosition, placement.type);
+    BtnAD->onClick.Set(this, &UI_ArenaTicket::WatchAdvert);
+    RefreshTicket();
+}
+
+void UI_ArenaTicket::RefreshTicket()
+{
+    bool usable = false;
+    if (_battleMode == BattleMode::WORLDBOSS) {
+        adCountText->SetText(Format("{0}/{1}", activity.freeTotal - activity.freeCount, activity.freeTotal));
+        usable = activity.freeCount < activity.freeTotal;
+    } else {
+        const Ref<UI_Arena> arena = UI_Arena::Find();
+        const RegisterBody user = arena && arena->userBody ? *arena->userBody : RegisterBody();
+        const int limit = user.totalCount + CardEffectManager::Instance().getArenaResetCD();
+        const int left = limit - user.count - ArenaData::Get().ResetCDCount;
+        adCountText->SetText(Format("{0}/{1}", std::max(left, 0), limit));
+        usable = left > 0;
+    }
+    BtnAD->SetInteractable(usable);
+    if (!usable)
+        SetButtonWord("已达上限");
+}
+
+void UI_ArenaTicket::WatchAdvert()
+{
+    ButtonClickEffect();
+    ADHelper::Request(PlacementOf(_battleMode), BtnAD, WhileAlive(this, [this](bool earned) {
+                          if (earned)
+                              _battleMode == BattleMode::WORLDBOSS ? GrantActivity() : GrantArena();
+                      }));
+}
+
+void UI_ArenaTicket::GrantArena()
+{
+    ArenaData& arena = ArenaData::Get();
+    if (arena.ResetCDCount < CardEffectManager::Instance().getArenaResetCD()) {
+        ++arena.ResetCDCount;
+        ++arena.TicketGetCount;
+        GameManager::Save();
+        RefreshArena();
+        return Close(false);
+    }
+    const Ref<UI_Arena> panel = UI_Arena::Find();
+    if (!panel || !panel->userBody || panel->userBody->count >= panel->userBody->totalCount)
+        return;
+    // The arena panel hears the answer, as the ticket is its own even if this one closes first.
+    panel->DoGet<NoData>("arena/user/ticketAdd", {{"id", arena.arenaUserId}},
+                         [panel](const ResponseBody<NoData>& answer) {
+                             if (!answer.IsSuccess() || !panel->userBody)
+                                 return;
+                             ++panel->userBody->count;
+                             ++panel->userBody->arenaTicket;
+                             RefreshArena();
+                             UIMgr::Instance().CloseUI("UI_ArenaTicket", false);
+                         });
+}
+
+void UI_ArenaTicket::SubmitTicket(std::function<void(bool)> cbk)
+{
+    const JsonMap body{{"activityId", activity.id}, {"force", false}, {"userId", PlayerData::Get().userId}};
+    DoPost<NoData>("activity/getActivityTicket", body, [cbk = std::move(cbk)](const ResponseBody<NoData>& answer) {
+        if (cbk)
+            cbk(answer.IsSuccess());
+    });
+}
+
+void UI_ArenaTicket::GrantActivity()
+{
+    SubmitTicket([this](bool granted) {
+        if (!granted)
+            return RefreshTicket();
+        ++activity.freeCount;
+        RefreshTicket();
+        if (activity.granted)
+            activity.granted();
+        Close(false);
+    });
+}

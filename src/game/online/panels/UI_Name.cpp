@@ -1,0 +1,73 @@
+#include "game/online/panels/UI_Name.h"
+
+#include "engine/base/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/data/Records.h"
+#include "game/ui/TipManager.h"
+#include "game/ui/UIMgr.h"
+
+REGISTER_COMPONENT(UI_Name);
+
+void UI_Name::OpenName(Callback ctx)
+{
+    std::string name = ArenaData::Get().arenaUserName;
+    if (name.empty())
+        name = PlayerData::Get().userName;
+    if (name.empty())
+        return AskName(std::move(ctx));
+    CloseName();
+    if (ctx)
+        ctx(name);
+}
+
+void UI_Name::AskName(Callback ctx)
+{
+    const Ref<UI_Name> panel = UIMgr::Open<UI_Name>();
+    panel->confirmCbk = std::move(ctx);
+    panel->tvName->Focus();
+    panel->btnConfirm->SetInteractable(true);
+}
+
+void UI_Name::CloseName()
+{
+    if (UIMgr::Find<UI_Name>())
+        UIMgr::Instance().CloseUI("UI_Name", true);
+}
+
+void UI_Name::ResetButtonState()
+{
+    if (const Ref<UI_Name> panel = UIMgr::Find<UI_Name>())
+        panel->btnConfirm->SetInteractable(true);
+}
+
+void UI_Name::Fields(FieldList& fields)
+{
+    UIBase::Fields(fields);
+    FIELDS(tvName, btnConfirm, btnClose);
+}
+
+void UI_Name::OnCreate()
+{
+    btnConfirm->onClick.Add(this, &UI_Name::ConfirmName);
+    btnClose->onClick.Add(this, &UI_Name::Cancel);
+}
+
+void UI_Name::ConfirmName()
+{
+    const std::string name(Trim(tvName->GetText()));
+    if (name.empty())
+        return TipManager::Instance().ShowNotification(Word("昵称不能为空"));
+    btnConfirm->SetInteractable(false);
+    if (confirmCbk)
+        confirmCbk(name);
+}
+
+void UI_Name::Cancel()
+{
+    const Callback cbk = std::exchange(confirmCbk, {});
+    CloseName();
+    if (cbk)
+        cbk("");
+}

@@ -1,0 +1,9 @@
+#include "driver/ClockedServer.h"
+
+ClockedServer::ClockedServer(const std::filesystem::path& folder, ServerRules rules, int64_t start) : now(start)
+{
+    server = std::make_unique<GameServer>(ServerOptions{.database = folder / "server.db",
+                                                        .rules = std::move(rules),
+                                                        .clock = [this] { return now.load(); },
+                                                        .utcOffset = 0});
+}

@@ -1,0 +1,288 @@
+#include "driver/Battles.h"
+#include "driver/ClockedServer.h"
+#include "driver/Scenario.h"
+#include "engine/base/Service.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
+#include "game/battle/BattleManager.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/data/ActivityData.h"
+#include "game/data/ArenaData.h"
+#include "game/data/PlayerData.h"
+#include "game/data/WarData.h"
+#include "game/online/panels/UI_Boss.h"
+#include "game/ui/UIMgr.h"
+#include "protocol/ActivityRecords.h"
+#include "protocol/ResponseBody.h"
+#include "support/LoopbackServer.h"
+
+#include <future>
+
+namespace {
+
+constexpr int64_t hour = ClockedServer::hour, day = ClockedServer::day;
+// Saturday 5:00 UTC, the week's opening of the boss, and the end of its challenges two days later.
+constexpr int64_t opens = ClockedServer::friday + 17 * hour, ends = opens + 2 * day;
+
+ServerRules ShippedRules()
+{
+    const ServiceScope scope;
+    return ServerRules::Load();
+}
+
+void ReachBossLevel()
+{
+    WarData::Get().curWarLevel = 7;
+}
+
+// Shows the World tab afresh, which asks for the activities again.
+void ShowWorldTab(Driver& game)
+{
+    game.Tap("Bar_Develop");
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+}
+
+class BossWeek : public Scenario {
+protected:
+    BossWeek() { options.server = server.Url(); }
+
+    AcTicketInfo& Ticket() { return *UIMgr::Find<UI_Boss>()->getCurTicketInfo(); }
+
+    TempFolder serverFolder;
+    ClockedServer server{serverFolder.Path(), ShippedRules()};
+};
+
+TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
+{
+    // The tab counts down by itself, and opens the entry when the time comes.
+    server.now = opens - 5;
+    Driver& game = Start(ReachBossLevel);
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+    EXPECT_TRUE(Shows("Boss/Mask"));
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("每周六早上5点开放"));
+    game.Tap("Boss");
+    EXPECT_EQ(TextOf("UI_Popups"), Word("活动未开放"));
+    EXPECT_FALSE(Shows("UI_Boss"));
+    game.Wait(4);
+    EXPECT_FALSE(Shows("Boss/Mask"));
+    EXPECT_TRUE(Shows("Boss/RedPoint"));
+
+    // Open: without a name for either mode the player is asked for one.
+    server.now = opens + hour;
+    game.Tap("Boss");
+    game.WaitFor("UI_Name/tvName");
+    game.Tap("UI_Name/tvName");
+    game.Type("Hazel");
+    game.Tap("UI_Name/btnConfirm");
+    game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    EXPECT_FALSE(Shows("UI_Name"));
+    EXPECT_EQ(PlayerData::Get().userName, "Hazel");
+    EXPECT_EQ(TextOf("tvCountDownDesc"), Word("距离奖励结算还有"));
+    EXPECT_EQ(TextOf("tvCountDown"), "48:00:00");
+    EXPECT_FALSE(IsPressable("btnCollect"));
+
+    // An advert gives a ticket, which the server counts.
+    game.Tap("btnTicketAdd");
+    EXPECT_EQ(TextOf("adCountText"), "2/2");
+    game.Tap("BtnAD");
+    game.WatchAdvert();
+    game.WaitUntil([] { return TextOf("tvTicket") == "4"; });
+    EXPECT_FALSE(Shows("UI_ArenaTicket"));
+    EXPECT_EQ(Ticket().freeCount, 1);
+
+    // The skills' details, and the steps of the score.
+    game.Tap("Skill1");
+    EXPECT_EQ(TextOf("SkillName"), Word("Boss.Summon1"));
+    game.Tap("Skill2");
+    EXPECT_EQ(TextOf("SkillName"), Word("Boss.Dash"));
+    game.Tap("Skill2");
+    EXPECT_FALSE(Shows("skillDetailPop"));
+    const UI_Boss& boss = *UIMgr::Find<UI_Boss>();
+    for (const auto& [score, step] : std::vector<std::pair<double, int>>{{0, 1}, {999, 1}, {1000, 2}, {3000, 3}})
+        EXPECT_EQ(boss.getRankRewardStep(score), step) << score;
+    EXPECT_EQ(boss.getTotalRankReward(3), 15);
+
+    // A battle: its score goes to the server, and its prizes and box are paid once the server has it.
+    Random::Seed(5);
+    game.Tap("btnChallenge");
+    AwaitField(game);
+    PlaceArmy({{"A1", 12}, {"A2", 12}, {"A1", 12}});
+    game.Tap("beginBattle_btn");
+    game.WaitFor("btnClamp", 600);
+    EXPECT_FALSE(Shows("btnCancel"));
+    const BattleManager::WolrdBossResult result = BattleManager::Instance().GetWolrdBossResult();
+    ASSERT_GE(result.totalSteps, 3) << result.totalDamage << " " << BattleManager::Instance().pcTotalSoldiers.size();
+    const int iron = PlayerData::Get().budget;
+    const bool drewIron = Shows("IronObject");
+    game.Tap("btnClamp");
+    AwaitMainScreen(game);
+    game.WaitUntil([] { return Shows("UI_Boss") && TextOf("tvTicket") == "3"; });
+    EXPECT_EQ(PlayerData::Get().budget > iron, drewIron);
+    EXPECT_EQ(ActivityData::Get().getActivityRewardBox("1"), result.totalSteps);
+    EXPECT_NEAR(Ticket().score, result.totalDamage, 0.01);
+    EXPECT_EQ(Ticket().rank, 1);
+    EXPECT_EQ(TextOf("tvTotalStep"), Word("击破神兽防护x层", result.totalSteps));
+
+    game.Tap("btnRank");
+    game.WaitFor("UI_ActivityRank/tvName");
+    EXPECT_EQ(FindAll("UI_ActivityRank/RankRow").size(), 1u);
+    EXPECT_EQ(TextOf("UI_ActivityRank/tvName"), "Hazel");
+    EXPECT_TRUE(Shows("UI_ActivityRank/TopRank"));
+    EXPECT_FALSE(Shows("UI_ActivityRank/tvRank"));
+    game.Tap("UI_ActivityRank/btnClose");
+
+    // The reward period: no more battles, and the box pays once, however fast the taps come.
+    server.now = ends + hour;
+    game.Tap("btnBack");
+    ShowWorldTab(game);
+    game.Tap("Boss");
+    game.WaitUntil([] { return IsPressable("btnCollect"); });
+    game.Wait(0.5);
+    EXPECT_FALSE(IsPressable("btnChallenge"));
+    EXPECT_TRUE(Shows("tvTips"));
+    const int diamonds = PlayerData::Get().diamond;
+    game.Tap("btnCollect");
+    game.Frames(2);
+    EXPECT_FALSE(IsPressable("btnCollect"));
+    UIMgr::Find<UI_Boss>()->btnCollect->onClick();
+    game.Wait(3);
+    EXPECT_EQ(PlayerData::Get().diamond, diamonds + 50 * result.totalSteps);
+    EXPECT_TRUE(Shows("btnCollect/HasCollect"));
+    EXPECT_FALSE(Shows("btnCollect/Reward"));
+    EXPECT_TRUE(ActivityData::Get().hasCollectReward("1"));
+}
+
+TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
+{
+    server.now = opens + hour;
+    Driver& game = Start([] { WarData::Get().curWarLevel = 5; });
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+    EXPECT_TRUE(Shows("btnArena/Mask"));
+    game.Tap("btnArena");
+    EXPECT_EQ(TextOf("UI_Popups"), Word("活动未解锁"));
+    EXPECT_FALSE(Shows("UI_Arena"));
+    game.Wait(2.5);
+
+    EXPECT_TRUE(Shows("Boss/Mask"));
+    EXPECT_FALSE(Shows("Boss/RedPoint"));
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("通关第六关开放"));
+    game.Tap("Boss");
+    EXPECT_EQ(TextOf("UI_Popups"), Word("活动未解锁"));
+    EXPECT_FALSE(Shows("UI_Boss"));
+}
+
+// Serves the activity list with the boss open, and answers the rest by `answer`.
+class StubServer : public Scenario {
+protected:
+    void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer)
+    {
+        stub.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
+            ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
+            list.data = {{.id = "1", .opening = true, .expireTime = day, .rewardExpireTime = 2 * day}};
+            response.body = ToJson(list);
+        });
+        stub.Post("/api/.*", std::move(answer));
+        loopback.emplace(stub);
+        options.server = loopback->Url("/api/");
+    }
+    ~StubServer() override { over.set_value(); }
+
+    std::promise<void> over;
+    std::shared_future<void> testOver = over.get_future();
+    httplib::Server stub;
+    std::optional<LoopbackServer> loopback;
+};
+
+TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
+{
+    using Answer = std::function<void(httplib::Response&)>;
+    const std::vector<std::pair<std::string, Answer>> answers{
+        {"garbage", [](httplib::Response& response) { response.body = "<html>busy</html>"; }},
+        {"success without data", [](httplib::Response& response) { response.body = R"({"code":1})"; }},
+        {"silence", [this](httplib::Response&) { testOver.wait(); }},
+    };
+    std::atomic<size_t> current = 0;
+    Serve([&](auto&, httplib::Response& response) { answers[current].second(response); });
+    Driver& game = Start([] {
+        ReachBossLevel();
+        PlayerData::Get().userName = "Hazel";
+        PlayerData::Get().userId = std::string(32, 'a');
+    });
+    for (; current < answers.size(); ++current) {
+        SCOPED_TRACE(answers[current].first);
+        ShowWorldTab(game);
+        game.Tap("Boss");
+        game.WaitUntil([] { return Shows("Tip"); }, 20);
+        EXPECT_EQ(TextOf("Tip"), Word("网络请求失败"));
+        game.Wait(3);
+        EXPECT_EQ(TextOf("tvTicket"), "0");
+        game.Tap("btnChallenge");
+        EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::NOT_IN_BATTLE);
+        game.Tap("btnBack");
+        EXPECT_FALSE(Shows("UI_Boss"));
+    }
+}
+
+using NoServer = Scenario;
+
+TEST_F(NoServer, TheWorldTabSaysSoAndStaysUsable)
+{
+    // Nothing listens on port 1.
+    options.server = "http://127.0.0.1:1/api/";
+    Driver& game = Start(ReachBossLevel);
+    game.Tap("Bar_World");
+    game.WaitUntil([] { return Shows("Tip"); });
+    EXPECT_EQ(TextOf("Tip"), Word("网络请求失败"));
+    EXPECT_TRUE(Shows("Boss/Mask"));
+    game.Tap("Boss");
+    EXPECT_FALSE(Shows("UI_Boss"));
+    game.Tap("btnMiracle");
+    EXPECT_TRUE(Shows("UI_Miracle"));
+}
+
+TEST_F(StubServer, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsTyped)
+{
+    std::vector<std::string> names;
+    Serve([&](const httplib::Request& request, httplib::Response& response) {
+        const Value body = Value::ParseJson(request.body);
+        if (request.path.ends_with("login")) {
+            names.push_back(body.Find("name")->text);
+            response.body = names.back() == "Hazel"
+                                ? R"({"code":604})"
+                                : R"({"code":1,"data":{"id":")" + std::string(32, 'b') + R"(","name":"Clover"}})";
+        } else if (request.path.ends_with("getActivityInfo")) {
+            response.body = R"({"code":1,"data":{"avliableCount":2,"score":10}})";
+        } else {
+            ResponseBody<std::vector<AcRankInfo>> ranking(ResponseStatus::success);
+            ranking.data = {{.name = "<color=red>Mallow</color>", .rank = 1}, {.name = "Clover", .rank = 4}};
+            response.body = ToJson(ranking);
+        }
+    });
+    Driver& game = Start([] {
+        ReachBossLevel();
+        ArenaData::Get().arenaUserName = "Hazel";
+    });
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+    game.Tap("Boss");
+    game.WaitFor("UI_Name/tvName");
+    game.Tap("UI_Name/tvName");
+    game.Type("Clover");
+    game.Tap("UI_Name/btnConfirm");
+    game.WaitUntil([] { return TextOf("tvTicket") == "2"; });
+    EXPECT_THAT(names, testing::ElementsAre("Hazel", "Clover"));
+    EXPECT_EQ(PlayerData::Get().userName, "Clover");
+    EXPECT_EQ(ArenaData::Get().arenaUserName, "Hazel");
+
+    game.Tap("btnRank");
+    game.WaitFor("UI_ActivityRank/tvName");
+    EXPECT_EQ(TextOf("UI_ActivityRank/tvName[0]"), "<color=red>Mallow</color>");
+    EXPECT_EQ(FindAll("UI_ActivityRank/TopRank").size(), 1u);
+    EXPECT_EQ(FindAll("UI_ActivityRank/tvRank").size(), 1u);
+    EXPECT_EQ(TextOf("UI_ActivityRank/tvRank"), "4");
+}
+
+} // namespace

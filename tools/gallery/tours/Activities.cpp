@@ -1,0 +1,99 @@
+#include "driver/Battles.h"
+#include "driver/ClockedServer.h"
+#include "engine/base/JsonMap.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Random.h"
+#include "gallery/Tour.h"
+#include "game/core/GameSettings.h"
+#include "game/data/ArenaData.h"
+#include "game/data/WarData.h"
+#include "protocol/ActivityRecords.h"
+#include "server/Request.h"
+
+namespace {
+
+constexpr int64_t hour = ClockedServer::hour, day = ClockedServer::day;
+constexpr int64_t opens = ClockedServer::friday + 17 * hour, ends = opens + 2 * day;
+
+// Other warrens that have struck the tiger already.
+void AddRivals(GameService& service)
+{
+    const std::vector<std::pair<std::string, double>> rivals{
+        {"Bramble", 48200}, {"Thistle", 31950}, {"Juniper", 20400}, {"Nettle", 9100}, {"Sorrel", 2300}};
+    for (const auto& [name, score] : rivals) {
+        ActivityUserData user;
+        FromJson(user, service.Answer("activity/login", Request::FromJson(ToJson(JsonMap{{"name", name}})), false));
+        service.Answer("activity/submitActivity",
+                       Request::FromJson(ToJson(JsonMap{{"activityId", "1"}, {"score", score}, {"userId", user.id}})),
+                       false);
+    }
+}
+
+void ShowWorldTab(Tour& tour)
+{
+    tour.Tap("Bar_Develop");
+    tour.Tap("Bar_World");
+    tour.Wait(1.5);
+}
+
+} // namespace
+
+TOUR(Activities)
+{
+    tour.Prepare([] {
+        WarData::Get().curWarLevel = 7;
+        ArenaData::Get().arenaUserName = "Hazel";
+    });
+    ClockedServer server(Files::DataFolder() / "clocked", ServerRules::Load());
+    GameSettings::Get().serverUrl = server.Url();
+
+    tour.Tap("Bar_World");
+    tour.Wait(1.5);
+    tour.Show("world-countdown");
+    tour.Tap("Boss/btnTips");
+    tour.Show("activity-tips");
+    tour.Tap("UI_ActivityTips/btnConfirm");
+
+    server.now = opens + hour;
+    AddRivals(server.Server().Service());
+    ShowWorldTab(tour);
+    tour.Show("world-activities");
+    tour.Tap("Boss");
+    tour.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    tour.Show("boss-panel");
+    tour.Tap("Skill3");
+    tour.Show("boss-skill");
+    tour.Tap("Skill3");
+    tour.Tap("btnHelp");
+    tour.Show("boss-help");
+    tour.Tap("btnHelpOk");
+
+    Random::Seed(5);
+    tour.Tap("btnChallenge");
+    AwaitField(tour);
+    PlaceArmy({{"A1", 12}, {"A2", 12}, {"A1", 12}});
+    tour.Tap("beginBattle_btn");
+    tour.WaitFor("btnClamp", 600);
+    tour.Show("boss-prizes");
+    tour.Tap("btnClamp");
+    AwaitMainScreen(tour);
+    tour.WaitUntil([] { return Shows("UI_Boss") && TextOf("tvTicket") == "2"; });
+    tour.Show("boss-after-battle");
+    tour.Tap("btnRank");
+    tour.WaitFor("UI_ActivityRank/tvName");
+    tour.Show("boss-ranking");
+    tour.Tap("UI_ActivityRank/btnClose");
+
+    server.now = ends + hour;
+    tour.Tap("btnBack");
+    ShowWorldTab(tour);
+    tour.Tap("Boss");
+    tour.WaitUntil([] { return IsPressable("btnCollect"); });
+    tour.Wait(0.5);
+    tour.Show("boss-reward-box");
+    tour.Tap("btnCollect");
+    tour.Wait(0.4);
+    tour.Show("boss-collecting");
+    tour.Wait(3);
+    tour.Tap("btnBack");
+}
