@@ -1,7 +1,9 @@
 #include "game/online/Arena.h"
 
 #include "game/cards/CardEffectManager.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/ArenaData.h"
+#include "game/ui/TipManager.h"
 #include "protocol/ArenaRecords.h"
 
 namespace Arena {
@@ -20,6 +22,11 @@ std::string_view CodeOf(std::string_view arenaId)
 {
     const size_t colon = arenaId.rfind(':');
     return colon == std::string_view::npos ? arenaId : arenaId.substr(colon + 1);
+}
+
+void TellUnusable()
+{
+    TipManager::Instance().ShowNotification(Word("网络请求失败"));
 }
 
 int ShownTickets(const RegisterBody& user)

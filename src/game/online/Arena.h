@@ -17,11 +17,19 @@ std::string_view CodeOf(std::string_view arenaId);
 // The server's tickets, the giants' extra ones not yet used today, and those won by adverts.
 int ShownTickets(const RegisterBody& user);
 
-// The data of a success. An answer that says success but carries nothing counts as a failure.
+// Tells the player that the server's answer was of no use.
+void TellUnusable();
+
+// The data of a success. An answer that says success but carries nothing counts as a failure, which `tell` reports
+// as the request layer reports the others.
 template <class T>
-const T* Answered(const ResponseBody<T>& answer)
+const T* Answered(const ResponseBody<T>& answer, bool tell = true)
 {
-    return answer.IsSuccess() && answer.data ? &*answer.data : nullptr;
+    if (!answer.IsSuccess())
+        return nullptr;
+    if (!answer.data && tell)
+        TellUnusable();
+    return answer.data ? &*answer.data : nullptr;
 }
 
 } // namespace Arena

@@ -66,23 +66,24 @@ void UI_ArenaResult::SubmitArenaWin()
                        {"id", arena.arenaUserId},
                        {"result", true},
                        {"force", forced}};
-    DoPost<ArenaEndBody>("arena/battleHistory/battleEnd", body, [this, forced](const ResponseBody<ArenaEndBody>& answer) {
-        const ArenaEndBody* end = Arena::Answered(answer);
-        if (!end)
-            return CloseSelf(false);
-        back_btn_win->SetInteractable(true);
-        if (forced) {
-            ArenaData& arena = ArenaData::Get();
-            if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
-                ++arena.MoreTicketUseCount;
-            else if (arena.TicketGetCount > 0)
-                --arena.TicketGetCount;
-        }
-        point = end->arenaPoint;
-        tvRewardPoint->SetText(Format("x{0}", point));
-        showResult(true, end->score);
-        Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
-    });
+    DoPost<ArenaEndBody>("arena/battleHistory/battleEnd", body,
+                         [this, forced](const ResponseBody<ArenaEndBody>& answer) {
+                             const ArenaEndBody* end = Arena::Answered(answer);
+                             if (!end)
+                                 return CloseSelf(false);
+                             back_btn_win->SetInteractable(true);
+                             if (forced) {
+                                 ArenaData& arena = ArenaData::Get();
+                                 if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
+                                     ++arena.MoreTicketUseCount;
+                                 else if (arena.TicketGetCount > 0)
+                                     --arena.TicketGetCount;
+                             }
+                             point = end->arenaPoint;
+                             tvRewardPoint->SetText(Format("x{0}", point));
+                             showResult(true, end->score);
+                             Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
+                         });
 }
 
 void UI_ArenaResult::showResult(bool isWin, int score)
