@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "gallery/Tour.h"
 #include "game/online/panels/UI_Arena.h"
 #include "game/online/panels/UI_ArenaResult.h"
@@ -27,15 +28,18 @@ TOUR(Arena)
     tour.Wait(0.5);
     tour.Show("arena-ticket");
     tour.Tap("UI_ArenaTicket/btnClose");
+    tour.Wait(1);
 
     tour.Tap("BtnChallenge");
     tour.WaitFor("UI_ArenaChallenge/btnBattle");
     tour.Show("arena-challenge");
     tour.Tap("UI_ArenaChallenge/btnClose");
+    tour.Wait(1);
     tour.Tap("BtnNotes");
     tour.Wait(1);
     tour.Show("arena-history");
     tour.Tap("UI_ArenaChallenge/btnClose");
+    tour.Wait(1);
 
     tour.Tap("BtnReward");
     tour.Wait(0.5);

@@ -53,7 +53,12 @@ void UI_ArenaTicket::OpenForActivity(Activity activity)
 void UI_ArenaTicket::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(BtnAD, adCountText, ArenaTicket, ActivityTicket);
+    FIELDS(BtnAD, btnClose, adCountText, ArenaTicket, ActivityTicket);
+}
+
+void UI_ArenaTicket::OnCreate()
+{
+    btnClose->onClick.Add(this, [this] { Close(false); });
 }
 
 void UI_ArenaTicket::SetButtonWord(std::string_view key)
