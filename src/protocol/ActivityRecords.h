@@ -28,7 +28,10 @@ struct Activity {
 
 // A player's tickets and score in an activity.
 struct AcTicketInfo {
-    void Fields(FieldList& fields) { FIELDS(avliableCount, freeCount, avliableTotal, freeTotal, additional, score, rank); }
+    void Fields(FieldList& fields)
+    {
+        FIELDS(avliableCount, freeCount, avliableTotal, freeTotal, additional, score, rank);
+    }
 
     int avliableCount = 0;
     // Tickets that adverts gave, and the most they may give.

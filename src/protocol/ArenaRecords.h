@@ -26,7 +26,10 @@ struct RegisterBody {
 
 // A row of an arena's ranking.
 struct Rank {
-    void Fields(FieldList& fields) { FIELDS(arenaRank, arenaScore, arenaTicket, arenaPower, id, name, detail, arenaId, player); }
+    void Fields(FieldList& fields)
+    {
+        FIELDS(arenaRank, arenaScore, arenaTicket, arenaPower, id, name, detail, arenaId, player);
+    }
 
     int arenaRank = 0, arenaScore = 0, arenaTicket = 0;
     double arenaPower = 0;

@@ -32,6 +32,14 @@ GameService::Period GameService::BossPeriod() const
     return Now() < current.closes ? current : period(current.day + week);
 }
 
+GameService::Period GameService::RunningChallenges() const
+{
+    const Period period = BossPeriod();
+    if (Now() < period.opens || Now() >= period.ends)
+        throw Refusal{ErrorCode::ActivityNotOpenError};
+    return period;
+}
+
 void GameService::RequireBoss(const Request& request)
 {
     if (request.Text("activityId", 64) != rules.boss.id)
@@ -42,9 +50,8 @@ int64_t GameService::BossPlayer(const std::string& id)
 {
     if (const auto player = db.Integer("SELECT player FROM boss_players WHERE id = ?", {std::string_view(id)}))
         return *player;
-    const std::string name = fmt::format("Rabbit {:04}", std::uniform_int_distribution(0, 9999)(random));
     db.Run("INSERT INTO boss_players (id, alias, name, avatar) VALUES (?, ?, ?, '')",
-           {std::string_view(id), std::string_view(NewAlias()), std::string_view(name)});
+           {std::string_view(id), std::string_view(NewAlias()), std::string_view(NewName())});
     return db.LastRow();
 }
 
@@ -67,10 +74,16 @@ std::string GameService::TicketInfo(int64_t player, const Period& period)
                       .freeTotal = rules.boss.advertTickets,
                       .score = row.Number(2)};
     const int64_t scored = row.Integer(3);
-    info.rank = 1 + int(db.Integer("SELECT count(*) FROM boss_entries WHERE activity = ? AND period = ? AND "
-                                   "(score > ? OR (score = ? AND (scored < ? OR (scored = ? AND player < ?))))",
-                                   {activity, period.day, info.score, info.score, scored, scored, player})
-                            .value_or(0));
+    // Two ranges of the index, since one condition with OR would read the whole period.
+    const int64_t above =
+        db.Integer("SELECT count(*) FROM boss_entries WHERE activity = ? AND period = ? AND score > ?",
+                   {activity, period.day, info.score})
+            .value_or(0);
+    const int64_t tied = db.Integer("SELECT count(*) FROM boss_entries WHERE activity = ? AND period = ? AND "
+                                    "score = ? AND (scored < ? OR (scored = ? AND player < ?))",
+                                    {activity, period.day, info.score, scored, scored, player})
+                             .value_or(0);
+    info.rank = 1 + int(above + tied);
     return ToJson(info);
 }
 
@@ -93,9 +106,7 @@ std::string GameService::ActivityTicket(const Request& request)
 {
     RequireBoss(request);
     const int64_t player = BossPlayer(request.Id("userId"));
-    const Period period = BossPeriod();
-    if (Now() < period.opens || Now() >= period.ends)
-        throw Refusal{ErrorCode::ActivityNotOpenError};
+    const Period period = RunningChallenges();
     TicketInfo(player, period);
     const int added = db.Run("UPDATE boss_entries SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 "
                              "WHERE activity = ? AND period = ? AND player = ? AND advert_tickets < ?",
@@ -110,9 +121,7 @@ std::string GameService::SubmitActivity(const Request& request)
     RequireBoss(request);
     const double score = request.Number("score", 0, rules.boss.largestScore);
     const int64_t player = BossPlayer(request.Id("userId"));
-    const Period period = BossPeriod();
-    if (Now() < period.opens || Now() >= period.ends)
-        throw Refusal{ErrorCode::ActivityNotOpenError};
+    const Period period = RunningChallenges();
     TicketInfo(player, period);
     const int taken = db.Run("UPDATE boss_entries SET tickets = tickets - 1, score = score + ?, scored = ? "
                              "WHERE activity = ? AND period = ? AND player = ? AND tickets > 0",

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t longestSnapshot = 32 * 1024;
+constexpr size_t longestSnapshot = 96 * 1024;
 constexpr std::string_view arenaPrefix = "arena:";
 constexpr const char* memberColumns =
     "member, id, alias, robot, name, arena, score, points, tickets, ticket_day, advert_tickets, detail";
@@ -17,10 +17,9 @@ constexpr const char* memberColumns =
 
 struct GameService::Member {
     explicit Member(const Database::Rows& row)
-        : member(row.Integer(0)), id(row.Text(1)), alias(row.Text(2)), robot(row.Integer(3) != 0),
-          name(row.Text(4)), arena(row.Integer(5)), score(int(row.Integer(6))), points(int(row.Integer(7))),
-          tickets(int(row.Integer(8))), ticketDay(row.Integer(9)), advertTickets(int(row.Integer(10))),
-          detail(row.Text(11))
+        : member(row.Integer(0)), id(row.Text(1)), alias(row.Text(2)), robot(row.Integer(3) != 0), name(row.Text(4)),
+          arena(row.Integer(5)), score(int(row.Integer(6))), points(int(row.Integer(7))), tickets(int(row.Integer(8))),
+          ticketDay(row.Integer(9)), advertTickets(int(row.Integer(10))), detail(row.Text(11))
     {
     }
 
@@ -71,7 +70,7 @@ GameService::Member GameService::Enrol(const std::string& id, const std::string&
         return db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}).has_value();
     };
     while (!IsSafeName(name) || taken(name))
-        name = fmt::format("Rabbit {:04}", std::uniform_int_distribution(0, 9999)(random));
+        name = NewName();
     const int64_t arena = OpenArena(level);
     db.Run("INSERT INTO members (id, alias, robot, name, arena, score, tickets, ticket_day) "
            "VALUES (?, ?, 0, ?, ?, ?, ?, ?)",
@@ -101,8 +100,8 @@ void GameService::AddRobots(int64_t arena, int count, int level)
         const int robotLevel = std::max(1, level + std::uniform_int_distribution(-3, 2)(random));
         const int score = rules.arena.startScore + std::uniform_int_distribution(-spread, spread)(random);
         db.Run("INSERT INTO members (alias, robot, name, arena, score, detail) VALUES (?, 1, ?, ?, ?, ?)",
-               {std::string_view(NewAlias()), std::string_view(names[size_t(i) % names.size()]), arena,
-                int64_t(score), std::string_view(RobotFormation(robotLevel))});
+               {std::string_view(NewAlias()), std::string_view(names[size_t(i) % names.size()]), arena, int64_t(score),
+                std::string_view(RobotFormation(robotLevel))});
     }
     db.Run("UPDATE arenas SET members = members + ? WHERE arena = ?", {int64_t(count), arena});
 }
@@ -172,8 +171,7 @@ void GameService::Settle(int64_t arena)
     for (const auto& [member, place] : rewarded) {
         const auto config = std::ranges::find(rules.rankRewards, place, &ArenaRankConfig::rank);
         db.Run("INSERT OR REPLACE INTO rewards (member, rank, type, points, expires) VALUES (?, ?, ?, ?, ?)",
-               {member, int64_t(place), std::string_view(config->rewardType), int64_t(config->rewardNumber),
-                expires});
+               {member, int64_t(place), std::string_view(config->rewardType), int64_t(config->rewardNumber), expires});
     }
     const int64_t spread = rules.arena.robotScoreSpread;
     db.Run("UPDATE members SET score = ? + CASE robot WHEN 1 THEN abs(random() % (2 * ? + 1)) - ? ELSE 0 END "
@@ -236,10 +234,10 @@ std::string GameService::RankingList(const Request& request)
     if (arenaId != ArenaText(me.arena))
         throw Refusal{ErrorCode::ArenaError};
     RankBody ranking;
-    Database::Rows row = db.Query(
-        "SELECT member, alias, robot, name, score, detail FROM members WHERE arena = ? AND deleted = 0 "
-        "ORDER BY score DESC, member",
-        {me.arena});
+    Database::Rows row =
+        db.Query("SELECT member, alias, robot, name, score, detail FROM members WHERE arena = ? AND deleted = 0 "
+                 "ORDER BY score DESC, member",
+                 {me.arena});
     while (row.Next()) {
         const bool mine = row.Integer(0) == me.member;
         ranking.rankList.push_back({.arenaRank = int(ranking.rankList.size()) + 1,
@@ -272,8 +270,8 @@ std::string GameService::CheckReward(const Request& request)
 std::string GameService::ConfirmReward(const Request& request)
 {
     const Member me = FindMember(request.Id("id"));
-    const int reward = int(db.Integer("SELECT points FROM rewards WHERE member = ? AND expires > ?", {me.member, Now()})
-                               .value_or(0));
+    const int reward =
+        int(db.Integer("SELECT points FROM rewards WHERE member = ? AND expires > ?", {me.member, Now()}).value_or(0));
     db.Run("DELETE FROM rewards WHERE member = ?", {me.member});
     db.Run("UPDATE members SET points = points + ? WHERE member = ?", {int64_t(reward), me.member});
     return ToJson(PointData{.totalPoint = me.points + reward});
@@ -322,15 +320,15 @@ std::string GameService::History(const Request& request, bool defence)
     // Only the two fixed forms of the statement are ever prepared.
     const std::string side = defence ? "defender" : "attacker", other = defence ? "attacker" : "defender";
     PageResult<std::vector<HistoryBody>> answer{.current = int(page)};
-    answer.total = int(
-        db.Integer(fmt::format("SELECT count(*) FROM history WHERE {} = ? AND time >= ?", side), {me.member, since})
-            .value_or(0));
-    Database::Rows row = db.Query(
-        fmt::format("SELECT h.time, h.gained, h.lost, m.alias, m.name, m.detail FROM history h "
-                    "JOIN members m ON m.member = h.{} WHERE h.{} = ? AND h.time >= ? "
-                    "ORDER BY h.battle DESC LIMIT ? OFFSET ?",
-                    other, side),
-        {me.member, since, size, (page - 1) * size});
+    answer.total =
+        int(db.Integer(fmt::format("SELECT count(*) FROM history WHERE {} = ? AND time >= ?", side), {me.member, since})
+                .value_or(0));
+    Database::Rows row =
+        db.Query(fmt::format("SELECT h.time, h.gained, h.lost, m.alias, m.name, m.detail FROM history h "
+                             "JOIN members m ON m.member = h.{} WHERE h.{} = ? AND h.time >= ? "
+                             "ORDER BY h.battle DESC LIMIT ? OFFSET ?",
+                             other, side),
+                 {me.member, since, size, (page - 1) * size});
     while (row.Next())
         answer.data.push_back({.lastTime = row.Integer(0),
                                .score = int(defence ? -row.Integer(2) : row.Integer(1)),
@@ -365,6 +363,7 @@ std::string GameService::BattleEnd(const Request& request)
         db.Run("UPDATE members SET score = score - ? WHERE member = ?", {int64_t(lost), defender.member});
         db.Run("INSERT INTO history (attacker, defender, time, gained, lost) VALUES (?, ?, ?, ?, ?)",
                {me.member, defender.member, Now(), int64_t(gained), int64_t(lost)});
+        db.Run("DELETE FROM history WHERE time < ?", {Now() - rules.arena.historyDays * daySeconds});
         answer.score = gained;
         answer.arenaPoint = rules.arena.winPoints;
     }
@@ -428,8 +427,8 @@ std::string GameService::GetAllRobot(const Request&)
 std::string GameService::RemoveRobot(const Request& request)
 {
     const std::string alias = request.Text("robotId", 64);
-    const auto arena =
-        db.Integer("SELECT arena FROM members WHERE alias = ? AND robot = 1 AND deleted = 0", {std::string_view(alias)});
+    const auto arena = db.Integer("SELECT arena FROM members WHERE alias = ? AND robot = 1 AND deleted = 0",
+                                  {std::string_view(alias)});
     if (!arena)
         throw Refusal{ErrorCode::ArenaError};
     db.Run("UPDATE members SET deleted = 1 WHERE alias = ?", {std::string_view(alias)});

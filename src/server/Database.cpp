@@ -53,15 +53,16 @@ Database::Database(const std::filesystem::path& file)
 {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         throw DatabaseError(fmt::format("{}: {}", file.string(), message));
     }
     // A write-ahead log that is not flushed at every commit survives the end of the process at any moment, though
     // not the loss of power.
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+           "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;");
     sqlite3_busy_timeout(db, 5000);
 }
 
@@ -140,8 +141,12 @@ Transaction::Transaction(Database& db) : db(db)
 
 Transaction::~Transaction()
 {
+    // SQLite may have rolled back already, after a failure such as a full disk.
     if (open)
-        db.Script("ROLLBACK");
+        try {
+            db.Script("ROLLBACK");
+        } catch (const DatabaseError&) {
+        }
 }
 
 void Transaction::Commit()

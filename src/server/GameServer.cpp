@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr size_t largestBody = 64 * 1024;
+constexpr size_t largestBody = 128 * 1024;
 constexpr std::string_view basePath = "/api/";
 
 std::string Envelope(int code, std::string_view data)
@@ -55,8 +55,7 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
                                             options.utcOffset.value_or(LocalUtcOffset()));
     const bool secure = !options.certificate.empty() || !options.privateKey.empty();
     if (secure) {
-        auto server =
-            std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
+        auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
         if (!server->is_valid())
             throw std::runtime_error("the certificate and key cannot be used");
         http->server = std::move(server);
@@ -69,15 +68,16 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
     server.set_keep_alive_max_count(size_t(std::max(1, options.requestsPerConnection)));
     server.set_payload_max_length(largestBody);
     server.set_read_timeout(10);
+    server.set_tcp_nodelay(true);
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         response.status = 200;
         const std::string_view path = std::string_view(request.path).substr(basePath.size());
         std::string body;
         try {
-            const Request values = request.method == "GET" ? Request::FromQuery({request.params.begin(),
-                                                                                  request.params.end()})
-                                                           : Request::FromJson(request.body);
+            const Request values = request.method == "GET"
+                                       ? Request::FromQuery({request.params.begin(), request.params.end()})
+                                       : Request::FromJson(request.body);
             body = Envelope(1, service->Answer(path, values, options.robotTools && IsLoopback(request.remote_addr)));
         } catch (const Refusal& refusal) {
             body = Refused(refusal.code);
@@ -98,9 +98,9 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
         response.set_content(Refused(code), "application/json;charset=utf-8");
     });
 
-    port = options.port == 0 ? server.bind_to_any_port(options.host) : server.bind_to_port(options.host, options.port)
-                                                                             ? options.port
-                                                                             : -1;
+    port = options.port == 0                                 ? server.bind_to_any_port(options.host)
+           : server.bind_to_port(options.host, options.port) ? options.port
+                                                             : -1;
     if (port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
     http->thread = std::jthread([&server] { server.listen_after_bind(); });

@@ -22,7 +22,7 @@ struct ServerOptions {
     // Seconds east of UTC of the players' day; by default this machine's.
     std::optional<int> utcOffset;
     // Requests answered at once, each on a thread of its own, and how many one connection may carry.
-    int threads = 8, requestsPerConnection = 100;
+    int threads = 8, requestsPerConnection = 10000;
 };
 
 // The game server on one address: it answers the envelope of the game, with HTTP status 200, below "/api/".

@@ -40,6 +40,7 @@ constexpr const char* schema[] = {
            lost INTEGER NOT NULL);
        CREATE INDEX attacks ON history (attacker, battle);
        CREATE INDEX defences ON history (defender, battle);
+       CREATE INDEX battle_times ON history (time);
        CREATE TABLE rewards (
            member INTEGER PRIMARY KEY REFERENCES members,
            rank INTEGER NOT NULL,
@@ -62,7 +63,7 @@ constexpr const char* schema[] = {
            ticket_day INTEGER NOT NULL,
            advert_tickets INTEGER NOT NULL DEFAULT 0,
            PRIMARY KEY (activity, period, player));
-       CREATE INDEX boss_ranking ON boss_entries (activity, period, score DESC, scored);
+       CREATE INDEX boss_ranking ON boss_entries (activity, period, score DESC, scored, player);
        CREATE TABLE redeem_codes (
            code TEXT PRIMARY KEY,
            package_id INTEGER NOT NULL,

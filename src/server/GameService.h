@@ -85,6 +85,8 @@ private:
         int64_t day, opens, ends, closes;
     };
     Period BossPeriod() const;
+    // Refused with ActivityNotOpenError unless the challenges run.
+    Period RunningChallenges() const;
     int64_t BossPlayer(const std::string& id);
     // The player's entry in the current period, refilled at the turn of day; refused with ActivityNotOpenError
     // outside the period, or for an activity that is not the boss's.

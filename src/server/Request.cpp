@@ -158,6 +158,11 @@ std::string NewAlias()
     return RandomHex(aliasDigits);
 }
 
+std::string NewName()
+{
+    return "Rabbit " + RandomHex(8);
+}
+
 bool IsId(std::string_view text)
 {
     return text.size() == idDigits &&

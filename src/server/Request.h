@@ -40,6 +40,8 @@ private:
 std::string NewId();
 // What others see in place of an account: 64 random bits, which is never a well-formed id.
 std::string NewAlias();
+// A name for a player who brought none: "Rabbit " and eight random digits.
+std::string NewName();
 bool IsId(std::string_view text);
 // 1 to 16 characters, none of them a control character or one of <>&"'\ , and not only blanks.
 bool IsSafeName(std::string_view name);

@@ -60,18 +60,18 @@ void DefeatOpponent(Driver& game)
     game.Frames(1);
 }
 
-void PlaceArmy(const std::vector<Squad>& army)
+void PlaceArmy(const std::vector<ArmyRank>& army)
 {
     constexpr float spacing = 1.2f;
     float z = 3;
-    for (const Squad& rank : army) {
+    for (const ArmyRank& rank : army) {
         for (int i = 0; i < rank.count; ++i)
             BattleManager::Instance().GenerateSoldier_PC(rank.kind, {(i - (rank.count - 1) / 2.0f) * spacing, 0, z});
         z -= spacing;
     }
 }
 
-void BeginBattle(Driver& game, const std::vector<Squad>& army, const std::string& enemyGroup, int level)
+void BeginBattle(Driver& game, const std::vector<ArmyRank>& army, const std::string& enemyGroup, int level)
 {
     EnterBattle(game, enemyGroup, level);
     PlaceArmy(army);

@@ -2,8 +2,7 @@
 
 #include "driver/Driver.h"
 
-// Soldiers of one kind, side by side.
-struct Squad {
+struct ArmyRank {
     std::string kind;
     int count;
 };
@@ -15,9 +14,9 @@ void EnterBossBattle(Driver& game);
 // Waits for the formation panel of a battle that was entered some other way.
 void AwaitField(Driver& game);
 // Places the player's soldiers, the first rank in front, whatever the limits.
-void PlaceArmy(const std::vector<Squad>& army);
+void PlaceArmy(const std::vector<ArmyRank>& army);
 // Enters, places the army and presses the button.
-void BeginBattle(Driver& game, const std::vector<Squad>& army, const std::string& enemyGroup, int level = 1);
+void BeginBattle(Driver& game, const std::vector<ArmyRank>& army, const std::string& enemyGroup, int level = 1);
 // Every opponent falls, which wins the fight in the next frame.
 void DefeatOpponent(Driver& game);
 // Waits until the main screen is back.

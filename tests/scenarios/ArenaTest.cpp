@@ -75,7 +75,7 @@ protected:
         return "RankGroup";
     }
     // Fights from the battle's formation panel and wins, and collects what the result shows.
-    void WinTheBattle(const std::vector<Squad>& army)
+    void WinTheBattle(const std::vector<ArmyRank>& army)
     {
         AwaitField(*driver);
         PlaceArmy(army);
@@ -102,7 +102,7 @@ protected:
     std::optional<GameServer> server;
 };
 
-const std::vector<Squad> army = {{"C11", 6}, {"C12", 4}};
+const std::vector<ArmyRank> army = {{"C11", 6}, {"C12", 4}};
 
 TEST_F(ArenaPlay, ANewPlayerRegistersFightsWinsAndRisesAndASecondMeetsTheFirstsArmy)
 {

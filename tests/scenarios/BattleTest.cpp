@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::vector<Squad> strongArmy{{"A1", 8}, {"A2", 5}};
+const std::vector<ArmyRank> strongArmy{{"A1", 8}, {"A2", 5}};
 
 BattleManager& Battle()
 {

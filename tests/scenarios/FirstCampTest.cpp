@@ -35,11 +35,11 @@ TEST_F(FirstCamp, OutlastsTheSkillGuideWithAnArcherStandingHoweverTheArmyIsDrawn
     const int archers = ConfigManager::Instance().epochConfig.at(0).population - infantry;
     ASSERT_GT(archers, 0);
     const int half = archers / 2;
-    std::vector<Squad> column;
+    std::vector<ArmyRank> column;
     for (const auto& [kind, count] : {std::pair("A1", infantry), std::pair("A2", archers)})
         for (int placed = 0; placed < count; placed += 2)
             column.push_back({kind, std::min(2, count - placed)});
-    const std::vector<std::pair<std::string, std::vector<Squad>>> drawings = {
+    const std::vector<std::pair<std::string, std::vector<ArmyRank>>> drawings = {
         {"archers behind", {{"A1", infantry}, {"A2", archers}}},
         {"archers in front", {{"A2", archers}, {"A1", infantry}}},
         {"archers before and behind", {{"A2", half}, {"A1", infantry}, {"A2", archers - half}}},

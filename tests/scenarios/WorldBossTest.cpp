@@ -21,7 +21,7 @@ BattleManager& Battle()
 class WorldBoss : public Scenario {
 protected:
     // From the entry to the result's panel. Answers the result, as the battle reckons it at the end.
-    BattleManager::WolrdBossResult Fight(const std::vector<Squad>& army)
+    BattleManager::WolrdBossResult Fight(const std::vector<ArmyRank>& army)
     {
         Driver& game = *driver;
         Random::Seed(5);
@@ -54,7 +54,7 @@ protected:
 TEST_F(WorldBoss, TheBattleEndsWithTheArmyAndASecondOnTheSamePoolsScoresAlike)
 {
     Start();
-    const std::vector<Squad> army{{"A1", 6}, {"A2", 6}};
+    const std::vector<ArmyRank> army{{"A1", 6}, {"A2", 6}};
     const auto first = Fight(army);
     EXPECT_GT(first.totalDamage, 0);
     EXPECT_GE(first.mainStep, 2);

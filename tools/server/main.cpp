@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     auto* certificate = app.add_option("--certificate", arguments.certificate, "Speak HTTPS with this certificate")
                             ->type_name("PEM")
                             ->check(CLI::ExistingFile);
-    auto* key = app.add_option("--key", arguments.key, "and this private key")->type_name("PEM")->check(CLI::ExistingFile);
+    auto* key =
+        app.add_option("--key", arguments.key, "and this private key")->type_name("PEM")->check(CLI::ExistingFile);
     certificate->needs(key);
     key->needs(certificate);
     app.add_option("--codes", arguments.codes, "Offer the redeem codes of this JSON list")->type_name("FILE");

@@ -6,8 +6,8 @@
 #include "game/economy/MedicineInfo.h"
 #include "game/economy/Milestones.h"
 #include "game/economy/ObjectCap.h"
-#include "protocol/ArenaConfig.h"
 #include "game/online/WorldBossReward.h"
+#include "protocol/ArenaConfig.h"
 
 #include <array>
 

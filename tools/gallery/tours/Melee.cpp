@@ -4,7 +4,8 @@
 // The melee kinds and the riders against the wild tribes and their beasts.
 TOUR(Melee)
 {
-    const std::vector<Squad> army = {{"B1", 5}, {"C11", 5}, {"C12", 4}, {"D11", 3}, {"D12", 3}, {"B3", 3}, {"D31", 3}};
+    const std::vector<ArmyRank> army = {{"B1", 5},  {"C11", 5}, {"C12", 4}, {"D11", 3},
+                                        {"D12", 3}, {"B3", 3},  {"D31", 3}};
     for (const std::string group : {"Wildwood", "Tusks"}) {
         BeginBattle(tour, army, group, 60);
         tour.Wait(1);

@@ -1,0 +1,137 @@
+#include "protocol/ActivityRecords.h"
+#include "protocol/RedeemData.h"
+#include "server/ServerTest.h"
+
+namespace {
+
+class ActivityServer : public ServerTest {
+protected:
+    void SetUp() override { Open(); }
+
+    Activity Boss()
+    {
+        const auto activities = Data<std::vector<Activity>>("activity/aliveActivity", {{"id", ""}});
+        EXPECT_EQ(activities.size(), 1u);
+        return activities.empty() ? Activity{} : activities.front();
+    }
+    std::string Login(const std::string& name)
+    {
+        return Data<ActivityUserData>("activity/login", {{"name", name}, {"avatar", ""}}).id;
+    }
+    Value Submit(const std::string& player, double score)
+    {
+        return Call("activity/submitActivity",
+                    ToJson(JsonMap{{"activityId", rules.boss.id}, {"score", score}, {"userId", player}}));
+    }
+    AcTicketInfo Info(const std::string& player)
+    {
+        return Data<AcTicketInfo>("activity/getActivityInfo", {{"userId", player}, {"activityId", rules.boss.id}});
+    }
+};
+
+TEST_F(ActivityServer, TheBossOpensWeeklyAndPaysOutForAtMostADay)
+{
+    // Friday noon: it opens on Saturday at the turn of the day.
+    const int64_t opens = friday + 17 * hour, ends = opens + rules.boss.challengeDays * day,
+                  closes = ends + rules.boss.rewardHours * hour;
+    Activity boss = Boss();
+    EXPECT_EQ(boss.id, rules.boss.id);
+    EXPECT_FALSE(boss.opening);
+    EXPECT_EQ(boss.openExpireTime, opens - now);
+    EXPECT_EQ(boss.expireTime, ends - now);
+    EXPECT_EQ(boss.rewardExpireTime, closes - now);
+    const std::string kim = Login("Kim"), lee = Login("Lee");
+    EXPECT_TRUE(IsId(kim));
+    EXPECT_EQ(CodeOf(Submit(kim, 100)), 622);
+
+    now = opens + hour;
+    boss = Boss();
+    EXPECT_TRUE(boss.opening);
+    EXPECT_EQ(boss.openExpireTime, 0);
+    EXPECT_EQ(boss.expireTime, ends - now);
+    EXPECT_EQ(Info(kim).avliableCount, rules.boss.ticketsPerDay);
+
+    const Value submitted = Submit(kim, 1500.5);
+    ASSERT_EQ(CodeOf(submitted), 1);
+    AcTicketInfo info;
+    ReadContent(info, *submitted.Find("data"));
+    EXPECT_EQ(info.avliableCount, rules.boss.ticketsPerDay - 1);
+    EXPECT_EQ(info.score, 1500.5);
+    EXPECT_EQ(info.rank, 1);
+    ASSERT_EQ(CodeOf(Submit(lee, 3000)), 1);
+    ASSERT_EQ(CodeOf(Submit(kim, 500)), 1);
+    EXPECT_EQ(Info(kim).score, 2000.5);
+    EXPECT_EQ(Info(kim).rank, 2);
+
+    const auto ranking =
+        Data<std::vector<AcRankInfo>>("activity/loadActivityRank", {{"activityId", "1"}, {"count", 100}});
+    ASSERT_EQ(ranking.size(), 2u);
+    EXPECT_EQ(ranking[0].name, "Lee");
+    EXPECT_EQ(ranking[0].rank, 1);
+    EXPECT_EQ(ranking[1].score, 2000.5);
+    EXPECT_NE(ranking[1].id, kim);
+    EXPECT_FALSE(IsId(ranking[1].id));
+
+    // Tickets: the day's, then those of adverts, then none.
+    while (Info(kim).avliableCount > 0)
+        ASSERT_EQ(CodeOf(Submit(kim, 1)), 1);
+    EXPECT_EQ(CodeOf(Submit(kim, 1)), 607);
+    const JsonMap advert{{"activityId", rules.boss.id}, {"force", false}, {"userId", kim}};
+    for (int ticket = 0; ticket < rules.boss.advertTickets; ++ticket)
+        EXPECT_EQ(Code("activity/getActivityTicket", advert), 1);
+    EXPECT_EQ(Code("activity/getActivityTicket", advert), 607);
+    EXPECT_EQ(Info(kim).freeCount, rules.boss.advertTickets);
+    EXPECT_EQ(Info(kim).avliableCount, rules.boss.advertTickets);
+    now += day;
+    EXPECT_EQ(Info(kim).avliableCount, rules.boss.ticketsPerDay);
+    EXPECT_EQ(Info(kim).freeCount, 0);
+
+    // The reward period: still open, no challenges, the ranking stays.
+    now = ends + hour;
+    boss = Boss();
+    EXPECT_TRUE(boss.opening);
+    EXPECT_EQ(boss.expireTime, 0);
+    EXPECT_GT(boss.rewardExpireTime, 0);
+    EXPECT_LE(boss.rewardExpireTime, day);
+    EXPECT_EQ(CodeOf(Submit(lee, 1)), 622);
+    EXPECT_EQ(Code("activity/loadActivityRank", {{"activityId", "1"}, {"count", 1}}), 1);
+
+    // Closed: next week's times.
+    now = closes;
+    boss = Boss();
+    EXPECT_FALSE(boss.opening);
+    EXPECT_EQ(boss.openExpireTime, opens + 7 * day - now);
+    EXPECT_EQ(Info(kim).score, 0);
+}
+
+TEST_F(ActivityServer, ARedeemCodePaysOnceWithinItsWindow)
+{
+    const std::vector<BoxItem> tools = {{.key = "diamonds", .count = 50},
+                                        {.name = "Hare", .key = "giant_4", .count = 1}};
+    for (const auto& [code, from, to] : {std::tuple{"GOLD", now - 10, now + 100},
+                                         std::tuple{"SOON", now + 10, now + 99}, std::tuple{"OLD", now - 99, now - 10}})
+        server->Service().AddRedeemCode(
+            {.code = code, .packageId = 7, .packageName = "Gift", .tools = tools, .startedAt = from, .expiredAt = to});
+
+    const auto gold = Data<RedeemData>("redeem/use", {{"code", "GOLD"}});
+    EXPECT_EQ(gold.error_code, 0);
+    EXPECT_EQ(gold.code, "GOLD");
+    EXPECT_EQ(gold.redemption_package_name, "Gift");
+    ASSERT_EQ(gold.tools.size(), 2u);
+    EXPECT_EQ(gold.tools[1].key, "giant_4");
+    EXPECT_EQ(gold.timestamp, now);
+    const struct {
+        const char* code;
+        RedeemError error;
+    } refusals[] = {{"GOLD", RedeemError::Used},
+                    {"SOON", RedeemError::NotStarted},
+                    {"OLD", RedeemError::Expired},
+                    {"gold", RedeemError::Unknown}};
+    for (const auto& [code, error] : refusals) {
+        const auto refused = Data<RedeemData>("redeem/use", {{"code", code}});
+        EXPECT_EQ(refused.error_code, int(error)) << code;
+        EXPECT_TRUE(refused.tools.empty()) << code;
+    }
+}
+
+} // namespace

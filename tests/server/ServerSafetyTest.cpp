@@ -1,0 +1,135 @@
+#include "protocol/ActivityRecords.h"
+#include "protocol/ArenaRecords.h"
+#include "server/ServerTest.h"
+
+#include "engine/base/Strings.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// Every row of every table, as text.
+std::string Dump(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string dump;
+    const auto collect = [](void* into, int columns, char** values, char**) {
+        for (int i = 0; i < columns; ++i)
+            *static_cast<std::string*>(into) += std::string(values[i] ? values[i] : "NULL") + "|";
+        *static_cast<std::string*>(into) += "\n";
+        return 0;
+    };
+    std::string tables;
+    sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", collect, &tables, nullptr);
+    for (const std::string_view table : Split(tables, '\n'))
+        if (!table.empty()) {
+            const std::string name(table.substr(0, table.size() - 1));
+            sqlite3_exec(db, ("SELECT * FROM " + name).c_str(), collect, &dump, nullptr);
+        }
+    sqlite3_close(db);
+    return dump;
+}
+
+class ServerSafety : public ServerTest {
+protected:
+    void SetUp() override { Open(); }
+};
+
+TEST_F(ServerSafety, MalformedOversizedAndHostileRequestsAreRefusedAndChangeNothing)
+{
+    const auto ann = Data<RegisterBody>("arena/user/register", {{"id", ""}, {"name", "Ann"}, {"level", 3}});
+    const auto bob = Data<RegisterBody>("arena/user/register", {{"id", ""}, {"name", "Bob"}, {"level", 3}});
+    const std::string kim = Data<ActivityUserData>("activity/login", {{"name", "Kim"}, {"avatar", ""}}).id;
+    const std::string before = Dump(folder.Path() / "server.db");
+
+    const auto soldier = [](std::string kind, std::string place, std::string attack) {
+        return fmt::format(R"({{"soliderID":"{}","soliderPos":"{}","soliderAtk":{},"soliderHp":10,)"
+                           R"("soldierLevel":2,"soldierAtkSpd":1}})",
+                           kind, place, attack);
+    };
+    const auto snapshot = [](std::string soldiers, int totalLevel) {
+        return fmt::format(R"({{"epoch":1,"soldierDatas":[{}],"totalLevel":{}}})", soldiers, totalLevel);
+    };
+    std::string army;
+    for (int i = 0; i < 501; ++i)
+        army += (i ? "," : "") + soldier("A1", "0,0,0", "1");
+    const auto upload = [&](std::string detail) {
+        return ToJson(JsonMap{{"arenaPower", 0}, {"name", "x"}, {"detail", detail}, {"id", ann.id}});
+    };
+    const struct {
+        std::string path, body;
+        int code;
+    } cases[] = {
+        {"arena/user/register", "not json", 610},
+        {"arena/user/register", "[1,2]", 610},
+        {"arena/user/register", R"({"id":"","name":{"a":1}})", 610},
+        {"arena/user/register", R"({"id":"' OR 1=1 --","name":"Eve"})", 603},
+        {"arena/user/register", R"({"id":"","name":"Robert'); DROP TABLE members;--"})", 610},
+        {"arena/user/register", R"({"id":"","name":"Eve","level":-1})", 610},
+        {"arena/user/register", "{\"id\":\"\",\"name\":\"" + std::string(200000, 'x') + "\"}", 610},
+        {"arena/user/rankingList", ToJson(JsonMap{{"arenaId", ann.arenaId + " OR 1=1"}, {"id", ann.id}}), 605},
+        {"arena/user/battleUpload", upload("{}"), 608},
+        {"arena/user/battleUpload", upload("[]"), 608},
+        {"arena/user/battleUpload", upload(snapshot(army, 1002)), 608},
+        {"arena/user/battleUpload", upload(snapshot(soldier("Z1", "0,0,0", "1"), 2)), 608},
+        {"arena/user/battleUpload", upload(snapshot(soldier("A1", "1e9,0,0", "1"), 2)), 608},
+        {"arena/user/battleUpload", upload(snapshot(soldier("A1", "0,0", "1"), 2)), 608},
+        {"arena/user/battleUpload", upload(snapshot(soldier("A1", "0,0,0", "-1"), 2)), 608},
+        {"arena/user/battleUpload", upload(snapshot(soldier("A1", "0,0,0", "1e300"), 2)), 608},
+        {"arena/user/battleUpload", upload(snapshot(soldier("A1", "0,0,0", "1"), 7)), 608},
+        {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", -5}}), 610},
+        {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", "1; DROP TABLE members"}}), 610},
+        {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", 1e12}}), 610},
+        {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", 1}}), 616},
+        {"arena/battleHistory", ToJson(JsonMap{{"id", ann.id}, {"arenaId", ann.arenaId}, {"size", 0}, {"page", 1}}),
+         610},
+        {"arena/battleHistory", ToJson(JsonMap{{"id", ann.id}, {"arenaId", ann.arenaId}, {"size", 9999}, {"page", 1}}),
+         610},
+        {"arena/battleHistory", ToJson(JsonMap{{"id", ann.id}, {"arenaId", ann.arenaId}, {"size", 20}, {"page", 0}}),
+         610},
+        {"arena/battleHistory/battleEnd",
+         ToJson(
+             JsonMap{{"arenaId", ann.arenaId}, {"enemyId", bob.id}, {"id", ann.id}, {"result", true}, {"force", true}}),
+         608},
+        {"arena/battleHistory/battleEnd",
+         ToJson(
+             JsonMap{{"arenaId", ann.arenaId}, {"enemyId", "x"}, {"id", ann.id}, {"result", "yes"}, {"force", true}}),
+         610},
+        {"arena/robot/addRobot", ToJson(JsonMap{{"name", "R"}, {"score", 1}, {"detail", "{}"}}), 404},
+        {"arena/nothing", "{}", 404},
+        {"activity/login", ToJson(JsonMap{{"name", "<i>Kim</i>"}, {"avatar", ""}}), 610},
+        {"activity/submitActivity", ToJson(JsonMap{{"activityId", "1"}, {"score", -1}, {"userId", kim}}), 610},
+        {"activity/submitActivity", ToJson(JsonMap{{"activityId", "1"}, {"score", 1e300}, {"userId", kim}}), 610},
+        {"activity/submitActivity", ToJson(JsonMap{{"activityId", "2"}, {"score", 1}, {"userId", kim}}), 622},
+        {"activity/loadActivityRank", ToJson(JsonMap{{"activityId", "1"}, {"count", 100000}}), 610},
+        {"redeem/use", ToJson(JsonMap{{"code", std::string(100, 'c')}}), 610},
+    };
+    for (const auto& [path, body, code] : cases) {
+        SCOPED_TRACE(path + " " + body.substr(0, 200));
+        const Value answer = Call(path, body);
+        EXPECT_EQ(CodeOf(answer), code);
+        EXPECT_TRUE(answer.Find("data")->IsNull());
+    }
+    EXPECT_EQ(Dump(folder.Path() / "server.db"), before);
+}
+
+TEST_F(ServerSafety, SpeaksHttpsWhenGivenACertificateAndKey)
+{
+    certificate = folder.Path() / "certificate.pem";
+    privateKey = folder.Path() / "key.pem";
+    const std::string command = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext "
+                                            "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+                                            certificate.string(), privateKey.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    Open();
+    EXPECT_THAT(server->Url(), testing::StartsWith("https://127.0.0.1:"));
+    httplib::SSLClient client("127.0.0.1", server->Port());
+    client.enable_server_certificate_verification(false);
+    const auto answer = client.Post("/api/activity/login", R"({"name":"Kim","avatar":""})", "application/json");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(CodeOf(Value::ParseJson(answer->body)), 1);
+    EXPECT_FALSE(httplib::Client("127.0.0.1", server->Port()).Post("/api/activity/aliveActivity", "{}", "text/plain"));
+}
+
+} // namespace

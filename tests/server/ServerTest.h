@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/base/JsonMap.h"
+#include "engine/base/Service.h"
+#include "server/GameServer.h"
+#include "support/TempFolder.h"
+
+#include <atomic>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+// A server on a free loopback port with its database in a fresh folder and a clock that the test turns. The day of
+// its players is UTC.
+class ServerTest : public testing::Test {
+protected:
+    // Friday 2027-01-01 12:00 UTC, the day before the world boss opens.
+    static constexpr int64_t friday = 1798804800, hour = 3600, day = 24 * hour;
+
+    static ServerRules ShippedRules()
+    {
+        const ServiceScope scope;
+        return ServerRules::Load();
+    }
+
+    GameServer& Open()
+    {
+        server.reset();
+        ServerOptions options{.database = folder.Path() / "server.db",
+                              .certificate = certificate,
+                              .privateKey = privateKey,
+                              .robotTools = robotTools,
+                              .rules = rules,
+                              .clock = [this] { return now.load(); },
+                              .utcOffset = 0};
+        server.emplace(std::move(options));
+        return *server;
+    }
+
+    httplib::Client Client() const
+    {
+        httplib::Client client("127.0.0.1", server->Port());
+        client.set_tcp_nodelay(true);
+        return client;
+    }
+
+    // The whole envelope.
+    Value Call(std::string_view path, const std::string& body)
+    {
+        auto answer = Client().Post("/api/" + std::string(path), body, "application/json;charset=utf-8");
+        EXPECT_TRUE(answer) << path;
+        if (!answer)
+            return {};
+        EXPECT_EQ(answer->status, 200) << path;
+        return Value::ParseJson(answer->body);
+    }
+    int Code(std::string_view path, const JsonMap& body) { return CodeOf(Call(path, ToJson(body))); }
+    static int CodeOf(const Value& envelope)
+    {
+        const Value* code = envelope.Find("code");
+        return code ? std::stoi(code->text) : -1;
+    }
+    // The data of a success.
+    template <class T>
+    T Data(std::string_view path, const JsonMap& body)
+    {
+        const Value envelope = Call(path, ToJson(body));
+        EXPECT_EQ(CodeOf(envelope), 1) << path << " " << ToJson(body);
+        T data{};
+        if (const Value* found = envelope.Find("data"); found && CodeOf(envelope) == 1) {
+            ReadContext context{.strict = false};
+            FieldTraits<T>::Read(data, *found, context);
+        }
+        return data;
+    }
+
+    ServerRules rules = ShippedRules();
+    bool robotTools = false;
+    std::filesystem::path certificate, privateKey;
+    std::atomic<int64_t> now = friday;
+    TempFolder folder;
+    std::optional<GameServer> server;
+};
