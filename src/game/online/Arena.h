@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/JsonMap.h"
 #include "game/online/GroupSerializeData.h"
 #include "protocol/ResponseBody.h"
 
 #include <optional>
 
+class Node;
 struct RegisterBody;
 
 // What the arena's panels share.
@@ -16,6 +18,11 @@ std::optional<GroupSerializeData> FormationOf(std::string_view detail);
 std::string_view CodeOf(std::string_view arenaId);
 // The server's tickets, the giants' extra ones not yet used today, and those won by adverts.
 int ShownTickets(const RegisterBody& user);
+
+// Gives the pooled rows of a list back, the last first.
+void ReturnRows(Node& list);
+// The analytics of a step of the arena, with what it gave.
+void ReportActivity(JsonValue reward, std::string_view stage);
 
 // Tells the player that the server's answer was of no use.
 void TellUnusable();

@@ -14,6 +14,7 @@ TOUR(Arena)
     tour.Restart();
     tour.Tap("Bar_World");
     tour.Wait(1);
+    tour.Show("arena-entry");
     tour.Tap("btnArena");
     tour.WaitFor("UI_Name/tvName");
     tour.Show("arena-name");

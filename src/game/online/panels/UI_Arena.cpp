@@ -18,8 +18,6 @@
 #include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_Message.h"
 
-#include <ranges>
-
 REGISTER_COMPONENT(UI_Arena);
 
 void UI_Arena::Open()
@@ -99,10 +97,7 @@ void UI_Arena::OnDisView()
 
 void UI_Arena::ClearRows()
 {
-    const std::vector<Ref<Node>> rows = RankGroup->Children();
-    for (const Ref<Node>& row : rows | std::views::reverse)
-        if (row->IsActive())
-            EasyObjectPool::Instance().ReturnObjectToPool(*row);
+    Arena::ReturnRows(*RankGroup);
 }
 
 void UI_Arena::AskName(bool always)

@@ -102,12 +102,7 @@ void UI_ArenaResult::showResult(bool isWin, int score)
         StartRoutine(ShowScoreLater());
     }
     arena.RemoveEnemy();
-    Counter::onEventV3("brisko_game_activity", {{"activitytype", "竞技场"},
-                                                {"actid", arena.arenaUserId},
-                                                {"actname", "竞技场"},
-                                                {"actresult", 1},
-                                                {"actreward", std::to_string(isWin ? newScore : score)},
-                                                {"actStage", "进行中"}});
+    Arena::ReportActivity(std::to_string(isWin ? newScore : score), "进行中");
 }
 
 Routine UI_ArenaResult::ShowScoreLater()

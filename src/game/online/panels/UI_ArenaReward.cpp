@@ -8,6 +8,7 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
+#include "game/online/Arena.h"
 #include "game/online/panels/UI_Arena.h"
 #include "game/ui/LocalizationtText.h"
 #include "game/ui/panels/UI_RewardPanel.h"
@@ -139,14 +140,8 @@ void UI_ArenaReward::Claim()
                 self->btnPullDown->SetInteractable(true);
             return;
         }
-        const ArenaData& data = ArenaData::Get();
         const int before = self.IsAlive() ? self->total : UI_Arena::getTotalPoint();
-        Counter::onEventV3("brisko_game_activity", {{"activitytype", "竞技场"},
-                                                    {"actid", data.arenaUserId},
-                                                    {"actname", "竞技场"},
-                                                    {"actresult", 1},
-                                                    {"actreward", before},
-                                                    {"actStage", "结算"}});
+        Arena::ReportActivity(before, "结算");
         // The server holds the reward now, whatever happens to the flight.
         if (const Ref<UI_Arena> panel = UI_Arena::Find(); panel && panel->rewardData) {
             panel->rewardData->arenaReward.reset();

@@ -13,7 +13,7 @@ REGISTER_COMPONENT(UI_World);
 void UI_World::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(btnMiracle, btnArena, RedPoint_Miracle);
+    FIELDS(btnMiracle, btnArena, RedPoint_Miracle, closedCard);
 }
 
 void UI_World::OnCreate()
@@ -27,6 +27,7 @@ void UI_World::OnView()
     UIBase::OnView();
     const Config& config = Config::Get();
     btnArena->SetActive(config.unlockAll || WarData::Get().curWarLevel >= config.unlockArenaCondition);
+    closedCard->SetActive(!btnArena->IsActive());
     RefreshMiraclePoint();
 }
 

@@ -14,6 +14,8 @@ public:
 
     Ref<Button> btnMiracle, btnArena;
     Ref<Node> RedPoint_Miracle;
+    // What the tab says while its online modes are closed.
+    Ref<Node> closedCard;
 
 private:
     void OnCreate() override;
