@@ -216,6 +216,28 @@ TEST_F(ArenaPlay, ASeasonsRewardIsClaimedOnceAndTheStoreDeliversWhatTheServerCha
     EXPECT_EQ(std::stoi(TextOf("UI_ArenaStore/tvPoint")), before + reward + 30 - 100);
 }
 
+TEST_F(ArenaPlay, AnAdvertGrantsATicketUntilTheServersLimit)
+{
+    Driver& game = StartFirst();
+    OpenArena();
+    EnterName("Hopper");
+    AwaitRanking();
+    const int tickets = std::stoi(TextOf("UI_Arena/tvTicket"));
+    const int limit = ServerRules::Load().arena.advertTickets;
+    for (int watched = 0; watched < limit; ++watched) {
+        game.Tap("btnTicketAdd");
+        EXPECT_EQ(TextOf("adCountText"), std::to_string(limit - watched) + "/" + std::to_string(limit));
+        game.Tap("BtnAD");
+        game.WatchAdvert();
+        game.WaitUntil([] { return !Shows("UI_ArenaTicket"); });
+        EXPECT_EQ(std::stoi(TextOf("UI_Arena/tvTicket")), tickets + watched + 1);
+    }
+    game.Tap("btnTicketAdd");
+    EXPECT_EQ(TextOf("adCountText"), "0/" + std::to_string(limit));
+    EXPECT_FALSE(IsPressable("BtnAD"));
+    game.Tap("UI_ArenaTicket/btnClose");
+}
+
 // A server that is down, says nothing or answers garbage: the player is told, and can always leave.
 TEST_F(ArenaPlay, WithoutAServerThePlayerIsToldAndKeepsControl)
 {
