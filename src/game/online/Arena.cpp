@@ -1,8 +1,14 @@
 #include "game/online/Arena.h"
 
 #include "game/cards/CardEffectManager.h"
+#include "game/core/Counter.h"
+#include "game/core/EasyObjectPool.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/ArenaData.h"
+#include "game/ui/TipManager.h"
 #include "protocol/ArenaRecords.h"
+
+#include <ranges>
 
 namespace Arena {
 
@@ -20,6 +26,29 @@ std::string_view CodeOf(std::string_view arenaId)
 {
     const size_t colon = arenaId.rfind(':');
     return colon == std::string_view::npos ? arenaId : arenaId.substr(colon + 1);
+}
+
+void ReturnRows(Node& list)
+{
+    const std::vector<Ref<Node>> rows = list.Children();
+    for (const Ref<Node>& row : rows | std::views::reverse)
+        if (row->IsActive())
+            EasyObjectPool::Instance().ReturnObjectToPool(*row);
+}
+
+void ReportActivity(JsonValue reward, std::string_view stage)
+{
+    Counter::onEventV3("brisko_game_activity", {{"activitytype", "竞技场"},
+                                                {"actid", ArenaData::Get().arenaUserId},
+                                                {"actname", "竞技场"},
+                                                {"actresult", 1},
+                                                {"actreward", std::move(reward)},
+                                                {"actStage", stage}});
+}
+
+void TellUnusable()
+{
+    TipManager::Instance().ShowNotification(Word("网络请求失败"));
 }
 
 int ShownTickets(const RegisterBody& user)

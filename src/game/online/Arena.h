@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/base/JsonMap.h"
 #include "game/online/GroupSerializeData.h"
 #include "protocol/ResponseBody.h"
 
 #include <optional>
 
+class Node;
 struct RegisterBody;
 
 // What the arena's panels share.
@@ -17,11 +19,24 @@ std::string_view CodeOf(std::string_view arenaId);
 // The server's tickets, the giants' extra ones not yet used today, and those won by adverts.
 int ShownTickets(const RegisterBody& user);
 
-// The data of a success. An answer that says success but carries nothing counts as a failure.
+// Gives the pooled rows of a list back, the last first.
+void ReturnRows(Node& list);
+// The analytics of a step of the arena, with what it gave.
+void ReportActivity(JsonValue reward, std::string_view stage);
+
+// Tells the player that the server's answer was of no use.
+void TellUnusable();
+
+// The data of a success. An answer that says success but carries nothing counts as a failure, which `tell` reports
+// as the request layer reports the others.
 template <class T>
-const T* Answered(const ResponseBody<T>& answer)
+const T* Answered(const ResponseBody<T>& answer, bool tell = true)
 {
-    return answer.IsSuccess() && answer.data ? &*answer.data : nullptr;
+    if (!answer.IsSuccess())
+        return nullptr;
+    if (!answer.data && tell)
+        TellUnusable();
+    return answer.data ? &*answer.data : nullptr;
 }
 
 } // namespace Arena

@@ -48,14 +48,19 @@ void UI_CardDetail::OnEnable()
     EffectExtension::ZoomEffect_Bounce(GetNode().Child(0), 0.1f);
 }
 
-void UI_CardDetail::Refresh(const std::string& giantId)
+void UI_CardDetail::Present(const std::string& giantId, GiantCard& card, Text& des, Text& effectName, Text& effectDes)
 {
     const GiantConfig& giant = CardUtils::GetGiant(giantId);
-    card->Show(giantId, giant.initStar);
-    des_txt->SetText(fmt::format("“{}”", giant.GetDes()));
-    BindWord(*effectName_txt, giant.giantEffectName_localizationId);
-    effectDes_txt->SetText(CardUtils::GetEffectDes(giant.effectId, giant.initStar, giant.fixedCoe, false));
-    Announce(CardUtils::GetRarity(giant.maxStar));
+    card.Show(giantId, giant.initStar);
+    des.SetText(fmt::format("“{}”", giant.GetDes()));
+    BindWord(effectName, giant.giantEffectName_localizationId);
+    effectDes.SetText(CardUtils::GetEffectDes(giant.effectId, giant.initStar, giant.fixedCoe, false));
+}
+
+void UI_CardDetail::Refresh(const std::string& giantId)
+{
+    Present(giantId, *card, *des_txt, *effectName_txt, *effectDes_txt);
+    Announce(CardUtils::GetRarity(CardUtils::GetGiant(giantId).maxStar));
     GameManager::Save();
 }
 

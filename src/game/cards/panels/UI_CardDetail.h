@@ -10,6 +10,8 @@ public:
     void Fields(FieldList& fields) override;
     void Refresh(const std::string& giantId);
     void OnCloseButtonDown();
+    // The card as it first shows, and what its giant does.
+    static void Present(const std::string& giantId, GiantCard& card, Text& des, Text& effectName, Text& effectDes);
 
     Ref<GiantCard> card;
     Ref<Text> des_txt, effectName_txt, effectDes_txt;

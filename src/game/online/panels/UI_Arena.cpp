@@ -11,12 +11,12 @@
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
 #include "game/online/panels/UI_ArenaChallenge.h"
+#include "game/online/panels/UI_ArenaReward.h"
+#include "game/online/panels/UI_ArenaStore.h"
 #include "game/online/panels/UI_ArenaTicket.h"
 #include "game/online/panels/UI_Name.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_Message.h"
-
-#include <ranges>
 
 REGISTER_COMPONENT(UI_Arena);
 
@@ -55,11 +55,11 @@ void UI_Arena::Fields(FieldList& fields)
 void UI_Arena::OnCreate()
 {
     Bind(*BtnChallenge, "竞技场挑战按钮", [this] { GoChallenge(); });
-    Bind(*BtnNotes, "竞技场记录", [] {
-        UIMgr::Open<UI_ArenaChallenge>()->InitRank(ChallengePage::ChallengeHistory, std::nullopt);
-    });
+    Bind(*BtnNotes, "竞技场记录",
+         [] { UIMgr::Open<UI_ArenaChallenge>()->InitRank(ChallengePage::ChallengeHistory, std::nullopt); });
     Bind(*BtnStore, "竞技场商店", [this] { OnShopButtonDown(); });
     BtnHelp->onClick.Add(this, [] { UI_Message::Show(Word("Arena.Help"), nullptr); });
+    Bind(*BtnReward, "竞技场奖励", [] { UIMgr::Open<UI_ArenaReward>()->Show(); });
     Bind(*btnTicketAdd, "", [] { UI_ArenaTicket::OpenForArena(); });
     quit_btn->onClick.Add(this, &UI_Arena::OnBack);
 }
@@ -97,10 +97,7 @@ void UI_Arena::OnDisView()
 
 void UI_Arena::ClearRows()
 {
-    const std::vector<Ref<Node>> rows = RankGroup->Children();
-    for (const Ref<Node>& row : rows | std::views::reverse)
-        if (row->IsActive())
-            EasyObjectPool::Instance().ReturnObjectToPool(*row);
+    Arena::ReturnRows(*RankGroup);
 }
 
 void UI_Arena::AskName(bool always)
@@ -188,8 +185,10 @@ void UI_Arena::OnRanking(const RankBody& ranking)
 
     ClearRows();
     for (const Rank& rank : rankBody->rankList)
-        EasyObjectPool::Instance().GetObjectFromPool("RankItemNoButton", &*RankGroup)->Get<ArenaRankItem>()->SetUpRank(
-            rank);
+        EasyObjectPool::Instance()
+            .GetObjectFromPool("RankItemNoButton", &*RankGroup)
+            ->Get<ArenaRankItem>()
+            ->SetUpRank(rank);
 }
 
 void UI_Arena::CheckReward()
@@ -197,8 +196,12 @@ void UI_Arena::CheckReward()
     DoPost<RewardData>(
         "arena/user/checkReward", {{"id", ArenaData::Get().arenaUserId}},
         [this](const ResponseBody<RewardData>& answer) {
-            if (const RewardData* reward = Arena::Answered(answer))
-                rewardData = *reward;
+            const RewardData* reward = Arena::Answered(answer, false);
+            if (!reward)
+                return;
+            rewardData = *reward;
+            if (reward->arenaReward)
+                UIMgr::Open<UI_ArenaReward>()->Show();
         },
         false, false);
 }
@@ -227,7 +230,10 @@ void UI_Arena::RefreshBattleState()
             item->RefreshBattleState();
 }
 
-void UI_Arena::OnShopButtonDown() {}
+void UI_Arena::OnShopButtonDown()
+{
+    UIMgr::Open<UI_ArenaStore>();
+}
 
 void UI_Arena::GoChallenge()
 {

@@ -18,8 +18,6 @@
 #include "game/progression/ClueManager.h"
 #include "game/ui/UIMgr.h"
 
-#include <ranges>
-
 REGISTER_COMPONENT(ArenaRankItem);
 REGISTER_COMPONENT(UI_ArenaChallenge);
 
@@ -27,14 +25,6 @@ namespace {
 
 constexpr int rowsAbove = 5, rowsBelow = 2;
 constexpr float pagePause = 1;
-
-void ReturnRows(Node& list)
-{
-    const std::vector<Ref<Node>> rows = list.Children();
-    for (const Ref<Node>& row : rows | std::views::reverse)
-        if (row->IsActive())
-            EasyObjectPool::Instance().ReturnObjectToPool(*row);
-}
 
 ArenaRankItem& TakeRow(Node& list)
 {
@@ -167,7 +157,7 @@ void UI_ArenaChallenge::OnView()
 
 void UI_ArenaChallenge::ClearRows()
 {
-    ReturnRows(*Content);
+    Arena::ReturnRows(*Content);
 }
 
 void UI_ArenaChallenge::InitRank(ChallengePage page, std::optional<RankBody> rankBody)

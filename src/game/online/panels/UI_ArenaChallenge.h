@@ -33,7 +33,8 @@ private:
     void OnBattleButtonDown(const std::string& enemyId, const std::string& detail);
 };
 
-ENUMERATION(ChallengePage, (ChallengeList, 0, "挑战列表"), (DefensiveList, 1, "防守记录"), (ChallengeHistory, 2, "记录"));
+ENUMERATION(ChallengePage, (ChallengeList, 0, "挑战列表"), (DefensiveList, 1, "防守记录"),
+            (ChallengeHistory, 2, "记录"));
 
 // The players just above and below the player, and the pages of the battles fought.
 class UI_ArenaChallenge : public UIBase {

@@ -66,23 +66,24 @@ void UI_ArenaResult::SubmitArenaWin()
                        {"id", arena.arenaUserId},
                        {"result", true},
                        {"force", forced}};
-    DoPost<ArenaEndBody>("arena/battleHistory/battleEnd", body, [this, forced](const ResponseBody<ArenaEndBody>& answer) {
-        const ArenaEndBody* end = Arena::Answered(answer);
-        if (!end)
-            return CloseSelf(false);
-        back_btn_win->SetInteractable(true);
-        if (forced) {
-            ArenaData& arena = ArenaData::Get();
-            if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
-                ++arena.MoreTicketUseCount;
-            else if (arena.TicketGetCount > 0)
-                --arena.TicketGetCount;
-        }
-        point = end->arenaPoint;
-        tvRewardPoint->SetText(Format("x{0}", point));
-        showResult(true, end->score);
-        Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
-    });
+    DoPost<ArenaEndBody>("arena/battleHistory/battleEnd", body,
+                         [this, forced](const ResponseBody<ArenaEndBody>& answer) {
+                             const ArenaEndBody* end = Arena::Answered(answer);
+                             if (!end)
+                                 return CloseSelf(false);
+                             back_btn_win->SetInteractable(true);
+                             if (forced) {
+                                 ArenaData& arena = ArenaData::Get();
+                                 if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
+                                     ++arena.MoreTicketUseCount;
+                                 else if (arena.TicketGetCount > 0)
+                                     --arena.TicketGetCount;
+                             }
+                             point = end->arenaPoint;
+                             tvRewardPoint->SetText(Format("x{0}", point));
+                             showResult(true, end->score);
+                             Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
+                         });
 }
 
 void UI_ArenaResult::showResult(bool isWin, int score)
@@ -101,12 +102,7 @@ void UI_ArenaResult::showResult(bool isWin, int score)
         StartRoutine(ShowScoreLater());
     }
     arena.RemoveEnemy();
-    Counter::onEventV3("brisko_game_activity", {{"activitytype", "竞技场"},
-                                                {"actid", arena.arenaUserId},
-                                                {"actname", "竞技场"},
-                                                {"actresult", 1},
-                                                {"actreward", std::to_string(isWin ? newScore : score)},
-                                                {"actStage", "进行中"}});
+    Arena::ReportActivity(std::to_string(isWin ? newScore : score), "进行中");
 }
 
 Routine UI_ArenaResult::ShowScoreLater()

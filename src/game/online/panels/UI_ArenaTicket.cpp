@@ -5,12 +5,12 @@
 #include "game/cards/CardEffectManager.h"
 #include "game/core/ADHelper.h"
 #include "game/core/Counter.h"
-#include "game/ui/LocalizationtText.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
 #include "game/online/panels/UI_Arena.h"
 #include "game/online/panels/UI_ArenaChallenge.h"
+#include "game/ui/LocalizationtText.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ArenaRecords.h"
 
@@ -53,7 +53,12 @@ void UI_ArenaTicket::OpenForActivity(Activity activity)
 void UI_ArenaTicket::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(BtnAD, adCountText, ArenaTicket, ActivityTicket);
+    FIELDS(BtnAD, btnClose, adCountText, ArenaTicket, ActivityTicket);
+}
+
+void UI_ArenaTicket::OnCreate()
+{
+    btnClose->onClick.Add(this, [this] { Close(false); });
 }
 
 void UI_ArenaTicket::SetButtonWord(std::string_view key)

@@ -24,11 +24,12 @@ public:
     void RefreshTicket();
     void SubmitTicket(std::function<void(bool)> cbk);
 
-    Ref<Button> BtnAD;
+    Ref<Button> BtnAD, btnClose;
     Ref<Text> adCountText;
     Ref<Node> ArenaTicket, ActivityTicket;
 
 private:
+    void OnCreate() override;
     void WatchAdvert();
     void GrantArena();
     void GrantActivity();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "game/ui/UIBase.h"
+#include "protocol/ArenaConfig.h"
+
+#include <functional>
+
+class GiantCard;
+class Image;
+
+// A row of the arena's store: giant points, to buy again and again, or a giant, to buy once.
+class ArenaStoreItem : public Component {
+public:
+    void Fields(FieldList& fields) override;
+
+    void SetUp(const ArenaStore& arenaStore);
+    // Takes the local points first and the rest from the server's. `cbk` hears whether it was paid, also when the
+    // store has closed in the meantime.
+    static void CostPoint(int num, std::string method, std::function<void(bool)> cbk);
+    static void OnGiantButtonDown(const std::string& giantId);
+
+    Ref<Image> Avatar, Avatar_point;
+    Ref<Text> tvName, tvDesc, tvCost;
+    Ref<Button> btnBuy, giant_btn;
+    Ref<Node> boughtPoint;
+    Sprite weituBg, pointBg;
+
+private:
+    void BuyPoints();
+    void BuyGiant(const std::string& giantId);
+    void ShowBought();
+
+    ArenaStore _store;
+};
+
+// Spends arena points on giant points and giants.
+class UI_ArenaStore : public UIBase {
+public:
+    void Fields(FieldList& fields) override;
+    void OnView() override;
+
+    void RefreshPoint();
+
+    Ref<Button> btnClose;
+    Ref<Text> tvPoint;
+    Ref<Node> Content;
+    Ref<ArenaStoreItem> ItemStore;
+    int totalPoint = 0;
+};
+
+// The giant just bought from the arena's store.
+class UI_ArenaCardDetail : public UIBase {
+public:
+    void Fields(FieldList& fields) override;
+    void OnView() override;
+
+    void Refresh(const std::string& giantId);
+    void OnCloseButtonDown();
+
+    Ref<GiantCard> card;
+    Ref<Text> des_txt, effectName_txt, effectDes_txt;
+    Ref<Button> close_btn;
+
+private:
+    void OnCreate() override;
+};

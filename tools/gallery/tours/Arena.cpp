@@ -1,0 +1,71 @@
+#include "engine/ui/Text.h"
+#include "gallery/Tour.h"
+#include "game/online/panels/UI_Arena.h"
+#include "game/online/panels/UI_ArenaResult.h"
+#include "game/online/panels/UI_ArenaReward.h"
+#include "game/online/panels/UI_ArenaStore.h"
+#include "game/online/panels/UI_Network.h"
+#include "game/ui/UIMgr.h"
+
+// The arena on the game's own server, from the choice of a name to the store.
+TOUR(Arena)
+{
+    tour.options.overrides.push_back("unlockAll=true");
+    tour.Restart();
+    tour.Tap("Bar_World");
+    tour.Wait(1);
+    tour.Show("arena-entry");
+    tour.Tap("btnArena");
+    tour.WaitFor("UI_Name/tvName");
+    tour.Show("arena-name");
+    tour.Tap("UI_Name/tvName");
+    tour.Type("Hopper");
+    tour.Tap("UI_Name/btnConfirm");
+    tour.WaitFor("RankGroup/Name");
+    tour.Wait(1);
+    tour.Show("arena");
+
+    tour.Tap("btnTicketAdd");
+    tour.Wait(0.5);
+    tour.Show("arena-ticket");
+    tour.Tap("UI_ArenaTicket/btnClose");
+    tour.Wait(1);
+
+    tour.Tap("BtnChallenge");
+    tour.WaitFor("UI_ArenaChallenge/btnBattle");
+    tour.Show("arena-challenge");
+    tour.Tap("UI_ArenaChallenge/btnClose");
+    tour.Wait(1);
+    tour.Tap("BtnNotes");
+    tour.Wait(1);
+    tour.Show("arena-history");
+    tour.Tap("UI_ArenaChallenge/btnClose");
+    tour.Wait(1);
+
+    tour.Tap("BtnReward");
+    tour.Wait(0.5);
+    tour.Show("arena-forecast");
+    UIMgr::Find<UI_ArenaReward>()->SetUpReward({.rank = 3, .reward = {.type = "gold", .num = 320}});
+    tour.Show("arena-season");
+    UIMgr::Instance().CloseUI("UI_ArenaReward", false);
+
+    tour.Tap("BtnStore");
+    tour.WaitFor("UI_ArenaStore/btnBuy");
+    tour.Show("arena-store");
+    UIMgr::Open<UI_ArenaCardDetail>()->Refresh("36");
+    tour.Wait(0.5);
+    tour.Show("arena-card");
+    tour.Tap("UI_ArenaCardDetail/close_btn");
+    tour.Tap("UI_ArenaStore/btnClose");
+
+    const Ref<UI_ArenaResult> result = UIMgr::Open<UI_ArenaResult>();
+    result->point = 10;
+    result->tvRewardPoint->SetText("x10");
+    result->showResult(true, 20);
+    tour.Wait(1);
+    tour.Show("arena-result");
+    result->Close(false);
+
+    UI_Network::Show(nullptr);
+    tour.Show("network");
+}
