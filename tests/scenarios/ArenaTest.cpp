@@ -250,6 +250,13 @@ TEST_F(ArenaPlay, WithoutAServerThePlayerIsToldAndKeepsControl)
     std::shared_future<void> over = ending.get_future();
     faulty.Post("/api/silent/arena/user/register", [over](auto&, auto&) { over.wait(); });
     std::optional<LoopbackServer> loopback(faulty);
+    // The silent handler lets go however the test ends, or the server could never stop.
+    const std::shared_ptr<void> release(nullptr, [&ending](void*) {
+        try {
+            ending.set_value();
+        } catch (const std::future_error&) {
+        }
+    });
 
     const std::string addresses[] = {"http://127.0.0.1:9/api/", loopback->Url("/api/garbage/"),
                                      loopback->Url("/api/empty/"), loopback->Url("/api/silent/")};
@@ -260,16 +267,15 @@ TEST_F(ArenaPlay, WithoutAServerThePlayerIsToldAndKeepsControl)
         StartAnother(device);
         OpenArena();
         EnterName("Hopper");
+        // The name can be sent again once the request has failed, which a silent server makes wait for its time-out.
+        driver->WaitUntil([] { return IsPressable("UI_Name/btnConfirm"); }, 60);
         EXPECT_EQ(Toast(), Word("网络请求失败"));
-        // The name can be sent again, or the arena left.
-        EXPECT_TRUE(IsPressable("UI_Name/btnConfirm"));
         driver->Tap("UI_Name/btnClose");
         driver->WaitUntil([] { return !Shows("UI_Arena"); });
         EXPECT_TRUE(IsPressable("btnArena"));
         EXPECT_EQ(ArenaData::Get().arenaUserId, "");
     }
     // With an account, a failed login leaves the panel empty, and its way back works.
-    ending.set_value();
     options.server = addresses[0];
     TempFolder device;
     StartAnother(device);
