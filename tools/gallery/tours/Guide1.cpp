@@ -21,7 +21,7 @@ void ShowWhenAsked(Tour& tour, const std::string& screen)
 
 } // namespace
 
-TOUR(Guides)
+TOUR(Guide1)
 {
     StartTutorial(tour, [] { GameManager::Instance().curPower = 1e6; });
     ShowWhenAsked(tour, "guide1-welcome");
