@@ -1,7 +1,6 @@
 #include "driver/Battles.h"
 #include "driver/ClockedServer.h"
 #include "driver/Scenario.h"
-#include "engine/base/Service.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleManager.h"
@@ -24,12 +23,6 @@ constexpr int64_t hour = ClockedServer::hour, day = ClockedServer::day;
 // Saturday 5:00 UTC, the week's opening of the boss, and the end of its challenges two days later.
 constexpr int64_t opens = ClockedServer::friday + 17 * hour, ends = opens + 2 * day;
 
-ServerRules ShippedRules()
-{
-    const ServiceScope scope;
-    return ServerRules::Load();
-}
-
 void ReachBossLevel()
 {
     WarData::Get().curWarLevel = 7;
@@ -50,7 +43,7 @@ protected:
     AcTicketInfo& Ticket() { return *UIMgr::Find<UI_Boss>()->getCurTicketInfo(); }
 
     TempFolder serverFolder;
-    ClockedServer server{serverFolder.Path(), ShippedRules()};
+    ClockedServer server{serverFolder.Path(), ClockedServer::ShippedRules()};
 };
 
 TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
@@ -177,42 +170,49 @@ TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
 // Serves the activity list with the boss open, and answers the rest by `answer`.
 class StubServer : public Scenario {
 protected:
-    void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer)
+    using Answer = std::function<void(httplib::Response&)>;
+
+    void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer, bool listToo = true)
     {
-        stub.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
-            ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
-            list.data = {{.id = "1", .opening = true, .expireTime = day, .rewardExpireTime = 2 * day}};
-            response.body = ToJson(list);
-        });
+        if (listToo)
+            stub.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
+                ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
+                list.data = {{.id = "1", .opening = true, .expireTime = day, .rewardExpireTime = 2 * day}};
+                response.body = ToJson(list);
+            });
         stub.Post("/api/.*", std::move(answer));
         loopback.emplace(stub);
         options.server = loopback->Url("/api/");
+    }
+    // Serves each of `unreadable` in turn, from `current`.
+    void ServeUnreadable(bool listToo)
+    {
+        Serve([this](auto&, httplib::Response& response) { unreadable[current].second(response); }, listToo);
     }
     ~StubServer() override { over.set_value(); }
 
     std::promise<void> over;
     std::shared_future<void> testOver = over.get_future();
+    const std::vector<std::pair<std::string, Answer>> unreadable{
+        {"garbage", [](httplib::Response& response) { response.body = "<html>busy</html>"; }},
+        {"success without data", [](httplib::Response& response) { response.body = R"({"code":1})"; }},
+        {"silence", [this](httplib::Response&) { testOver.wait(); }},
+    };
+    std::atomic<size_t> current = 0;
     httplib::Server stub;
     std::optional<LoopbackServer> loopback;
 };
 
 TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
 {
-    using Answer = std::function<void(httplib::Response&)>;
-    const std::vector<std::pair<std::string, Answer>> answers{
-        {"garbage", [](httplib::Response& response) { response.body = "<html>busy</html>"; }},
-        {"success without data", [](httplib::Response& response) { response.body = R"({"code":1})"; }},
-        {"silence", [this](httplib::Response&) { testOver.wait(); }},
-    };
-    std::atomic<size_t> current = 0;
-    Serve([&](auto&, httplib::Response& response) { answers[current].second(response); });
+    ServeUnreadable(true);
     Driver& game = Start([] {
         ReachBossLevel();
         PlayerData::Get().userName = "Hazel";
         PlayerData::Get().userId = std::string(32, 'a');
     });
-    for (; current < answers.size(); ++current) {
-        SCOPED_TRACE(answers[current].first);
+    for (; current < unreadable.size(); ++current) {
+        SCOPED_TRACE(unreadable[current].first);
         ShowWorldTab(game);
         game.Tap("Boss");
         game.WaitUntil([] { return Shows("Tip"); }, 20);
@@ -223,6 +223,26 @@ TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
         EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::NOT_IN_BATTLE);
         game.Tap("btnBack");
         EXPECT_FALSE(Shows("UI_Boss"));
+    }
+}
+
+TEST_F(StubServer, TheWorldTabToldOfAListThatCannotBeReadStaysUsable)
+{
+    ServeUnreadable(false);
+    Driver& game = Start(ReachBossLevel);
+    for (; current < unreadable.size(); ++current) {
+        SCOPED_TRACE(unreadable[current].first);
+        ShowWorldTab(game);
+        // While the list is on its way, the tab answers.
+        game.Tap("btnMiracle");
+        EXPECT_TRUE(Shows("UI_Miracle"));
+        game.Tap("UI_Miracle/Back");
+        game.WaitUntil([] { return Shows("Tip"); }, 20);
+        EXPECT_EQ(TextOf("Tip"), Word("网络请求失败"));
+        EXPECT_TRUE(Shows("Boss/Mask"));
+        game.Tap("Boss");
+        EXPECT_FALSE(Shows("UI_Boss"));
+        game.Wait(3);
     }
 }
 
