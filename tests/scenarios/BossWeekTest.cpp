@@ -5,11 +5,15 @@
 #include "engine/ui/Button.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
 #include "game/data/ActivityData.h"
 #include "game/data/ArenaData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
+#include "game/economy/GameManager.h"
+#include "game/online/panels/Item_World.h"
 #include "game/online/panels/UI_Boss.h"
+#include "game/online/panels/UI_World.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ActivityRecords.h"
 #include "protocol/ResponseBody.h"
@@ -124,6 +128,11 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_EQ(TextOf("UI_ActivityRank/tvName"), "Hazel");
     EXPECT_TRUE(Shows("UI_ActivityRank/TopRank"));
     EXPECT_FALSE(Shows("UI_ActivityRank/tvRank"));
+    game.Tap("UI_ActivityRank/btnClose");
+    // A second showing takes its rows from the pool again, in place of the first's.
+    game.Tap("btnRank");
+    game.Wait(1);
+    EXPECT_EQ(FindAll("UI_ActivityRank/RankRow").size(), 1u);
     game.Tap("UI_ActivityRank/btnClose");
 
     // The reward period: no more battles, and the box pays once, however fast the taps come.
@@ -247,6 +256,58 @@ TEST_F(StubServer, TheWorldTabToldOfAListThatCannotBeReadStaysUsable)
 }
 
 using NoServer = Scenario;
+
+// The entry's rules of a second, on lists that the test sets in place of the server's.
+TEST_F(NoServer, EachSecondMovesTheEntryOnlyAtTheEdgesThatItSees)
+{
+    options.server = "http://127.0.0.1:1/api/";
+    Driver& game = Start(ReachBossLevel);
+    game.Tap("Bar_World");
+    game.WaitUntil([] { return Shows("Tip"); });
+    UI_World& world = *UIMgr::Find<UI_World>();
+    Item_World& item = *FindAll("Boss").at(0)->Get<Item_World>();
+
+    struct Case {
+        std::string name;
+        bool opening;
+        // Seconds from now to each end point, as the last tick left them; none for a time that the server gave as 0.
+        std::optional<int64_t> open, expire, reward;
+        bool collected = false;
+        bool opensAfter, covered, redPoint;
+        int64_t openLeft = 0;
+    };
+    const std::vector<Case> cases{
+        {"opens on this tick", false, 0, 2 * day, 3 * day, false, true, false, true},
+        {"the tick went past the opening", false, -1, 2 * day, 3 * day, false, false, true, true, 1},
+        {"all times 0, open", true, {}, {}, {}, false, true, false, false},
+        {"all times 0, shut", false, {}, {}, {}, false, false, true, false},
+        {"the box is collected", true, {}, -hour, hour, true, true, false, false},
+        {"the page closes on this tick", true, {}, -hour, 0, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActivityData::Get().ActivityInfos.clear();
+        if (c.collected)
+            ActivityData::Get().collectActivityData("1", 0);
+        Activity given{.id = "1", .opening = c.opening, .openExpireTime = c.openLeft};
+        world.showActivity({given});
+        Activity& activity = *world.getActivityById("1");
+        const int64_t now = ActivityNow();
+        activity.openExpireTimeTimestamp = c.open ? now + *c.open : 0;
+        activity.expireTimeTimestamp = c.expire ? now + *c.expire : 0;
+        activity.rewardExpireTimeTimestamp = c.reward ? now + *c.reward : 0;
+        GameManager::Instance().bossActivityOpen = !c.redPoint;
+        item.SecondAction();
+        EXPECT_EQ(activity.opening, c.opensAfter);
+        EXPECT_EQ(activity.openExpireTime, c.open && *c.open >= 0 ? *c.open : c.openLeft);
+        EXPECT_EQ(Shows("Boss/Mask"), c.covered);
+        EXPECT_EQ(Shows("Boss/bottom"), c.covered);
+        EXPECT_EQ(Shows("Boss/RedPoint"), c.redPoint);
+        EXPECT_EQ(GameManager::Instance().bossActivityOpen, c.redPoint);
+    }
+    // The last case's page has closed, and its strip says so.
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("x后活动页面关闭", Utils::GetTimeString(0)));
+}
 
 TEST_F(NoServer, TheWorldTabSaysSoAndStaysUsable)
 {
