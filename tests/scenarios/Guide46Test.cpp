@@ -167,22 +167,21 @@ TEST_F(GuidedPlayer, TrainsTheInfantryAndSeesTheArmyOnlyWhereTheGuidePoints)
 // With too little iron for the training the step passes on the tap, where it would wait for ever.
 TEST_F(GuidedPlayer, ArmyGuideEndsWhateverIronThereIs)
 {
-    struct Case {
-        int iron;
-        int level;
-    };
-    const int second = MilitaryManager::Instance().GetCostBudgetByLevel("A1", 1);
-    for (const Case& start : {Case{0, 1}, Case{second, 2}}) {
-        SCOPED_TRACE(fmt::format("{} iron", start.iron));
+    // Iron for no training, and for one level.
+    for (const int levels : {0, 1}) {
+        SCOPED_TRACE(fmt::format("iron for {} levels", levels));
         TempFolder device;
         options.data = device.Path();
         driver.reset();
-        driver.emplace(options).Prepare(BackFromTheFirstBattle(start.iron));
+        driver.emplace(options).Prepare([levels] {
+            BackFromTheFirstBattle(0)();
+            PlayerData::Get().budget = levels * MilitaryManager::Instance().GetCostBudgetByLevel("A1", 1);
+        });
         const std::vector<std::string> steps = FollowToTheEnd(GuideType::Guide4);
         EXPECT_EQ(steps, armySteps);
         EXPECT_EQ(Due(), GuideType::Guide5);
-        EXPECT_GE(Infantry(), start.level);
-        EXPECT_LE(Infantry(), start.level + MilitaryManager::Instance().GetUpgradeExtraLevel(1));
+        EXPECT_GE(Infantry(), 1 + levels);
+        EXPECT_LE(Infantry(), 1 + levels * (1 + MilitaryManager::Instance().GetUpgradeExtraLevel(1)));
     }
 }
 

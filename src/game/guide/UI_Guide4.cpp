@@ -117,7 +117,7 @@ void UI_Guide4::ShowUpgrade()
     OnPress(*upgrade_btn, [this] { OnUpgradeButtonDown(true); });
     PointAt(*upgrade_btn);
     Say("Guide4-2", {170, 150}, HintStyle::Placed, [this] { RestartTapping(); });
-    if (InfantryLevel() > trainedLevel || !CanTrain(*panel))
+    if (InfantryLevel() > trainedLevel)
         OnUpgradeButtonDown(false);
 }
 
