@@ -131,7 +131,8 @@ protected:
     }
     long Events(std::string_view part) const
     {
-        return std::ranges::count_if(events, [part](const std::string& event) { return event.find(part) != std::string::npos; });
+        return std::ranges::count_if(
+            events, [part](const std::string& event) { return event.find(part) != std::string::npos; });
     }
 
     const Object listener;

@@ -71,7 +71,9 @@ Node& GuidePanel::Part(const Node& copy, std::string_view name)
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
 {
     finger->SetActive(false);
-    GuideManager::SetCircle(*circle, target.Position(), ringOffset);
+    // On the middle of its rectangle, wherever its pivot lies.
+    const Rect rect = target.LocalRect();
+    GuideManager::SetCircle(*circle, target.ToWorld(Vec3((rect.min + rect.max) * 0.5f, 0)), ringOffset);
     GuideManager::SetFinger(*finger, *circle, tapping);
 }
 

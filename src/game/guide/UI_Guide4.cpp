@@ -105,7 +105,8 @@ void UI_Guide4::OnMilitaryButtonDown()
         return Abandon("the main screen is gone");
     main->OnMilitaryButtonDown();
     Raise();
-    TimerManager::Instance().ApplyTimer(this, buildSeconds, [this] { ShowUpgrade(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, buildSeconds, [this] { ShowUpgrade(); }, true);
 }
 
 void UI_Guide4::ShowUpgrade()
@@ -138,7 +139,8 @@ void UI_Guide4::OnUpgradeButtonDown(bool _canUpgrade)
         upgrade_btn->Destroy();
     upgrade_btn = nullptr;
     HidePointers(true);
-    TimerManager::Instance().ApplyTimer(this, buildSeconds, [this] { ShowAttackLine(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, buildSeconds, [this] { ShowAttackLine(); }, true);
 }
 
 void UI_Guide4::ShowAttackLine()
@@ -164,7 +166,8 @@ void UI_Guide4::ShowSoldierTypeButton()
     HidePointers(true);
     HideHole();
     Raise();
-    TimerManager::Instance().ApplyTimer(this, buildSeconds, [this] { ShowTypeButton(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, buildSeconds, [this] { ShowTypeButton(); }, true);
 }
 
 void UI_Guide4::ShowTypeButton()
@@ -180,7 +183,7 @@ void UI_Guide4::ShowTypeButton()
     soldierType_btn->SetSize(real.GetNode().Size());
     OnPress(*soldierType_btn, [this] { OnSoldierTypeButtonDown(); });
     PointAt(*soldierType_btn);
-    Say("Guide4-4", {180, 300}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide4-4", {150, -250}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide4::OnSoldierTypeButtonDown()
@@ -190,7 +193,8 @@ void UI_Guide4::OnSoldierTypeButtonDown()
     Raise();
     if (const Ref<UI_Military> army = Army())
         army->OnSelectTypeButtonDown(secondType);
-    TimerManager::Instance().ApplyTimer(this, buildSeconds, [this] { ShowPrice(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, buildSeconds, [this] { ShowPrice(); }, true);
 }
 
 void UI_Guide4::ShowPrice()

@@ -33,7 +33,8 @@ void UI_Guide6::OnCreate()
 
 void UI_Guide6::OnStart()
 {
-    TimerManager::Instance().ApplyTimer(this, settleSeconds, [this] { ShowButton(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, settleSeconds, [this] { ShowButton(); }, true);
 }
 
 void UI_Guide6::ShowButton()
@@ -59,7 +60,8 @@ void UI_Guide6::OnDailyMissionButtonDown()
         return Abandon("the main screen is gone");
     main->OnDailyMisisonButtonDown();
     Raise();
-    TimerManager::Instance().ApplyTimer(this, settleSeconds, [this] { ShowMission(); }, true);
+    TimerManager::Instance().ApplyTimer(
+        this, settleSeconds, [this] { ShowMission(); }, true);
 }
 
 void UI_Guide6::ShowMission()
@@ -98,7 +100,7 @@ void UI_Guide6::ShowLiveness(bool pressed)
         return Abandon("the daily missions are gone");
     liveness = Copy(*panel->liveness_slider->GetNode().Parent());
     PointAt(*liveness);
-    Say("Guide6-3", {0, -200}, HintStyle::SlowPlaced, [this] { canSkip2 = true; });
+    Say("Guide6-3", {0, -260}, HintStyle::SlowPlaced, [this] { canSkip2 = true; });
     AwaitReading(
         canSkip2, [this] { ShowClose(true); }, [this] { ShowClose(false); });
 }
