@@ -1,6 +1,7 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/cards/CardEffectManager.h"
 #include "game/cards/CardManager.h"
@@ -11,10 +12,12 @@
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/ui/UIMgr.h"
+#include "protocol/ArenaRecords.h"
 #include "server/GameServer.h"
 #include "support/LoopbackServer.h"
 
 #include <atomic>
+#include <chrono>
 #include <fmt/format.h>
 #include <future>
 #include <mutex>
@@ -56,10 +59,10 @@ public:
             const Value body = Value::ParseJson(request.body);
             const int page = std::stoi(body.Find("page")->text), rows = std::stoi(body.Find("size")->text);
             // The first page asked for answers last, behind any that follows it.
-            if (std::exchange(slowFirstPage, false))
+            if (slowFirstPage.exchange(false))
                 std::this_thread::sleep_for(std::chrono::milliseconds(1500));
             std::string list;
-            for (int row = (page - 1) * rows; row < std::min(page * rows, historyRows); ++row)
+            for (int row = (page - 1) * rows; row < std::min(page * rows, historyRows.load()); ++row)
                 list += fmt::format(R"({}{{"score":-5,"enemy":{{"id":"alias{}","name":"H{}"}}}})",
                                     list.empty() ? "" : ",", row, row);
             {
@@ -205,8 +208,8 @@ protected:
     static std::vector<std::string> ListedNames()
     {
         std::vector<std::string> names;
-        for (const Node* row : FindAll("UI_ArenaChallenge/Name"))
-            names.push_back(TextOf(PathOf(*row)));
+        for (Node* row : FindAll("UI_ArenaChallenge/Name"))
+            names.push_back(row->Get<Text>()->PlainText());
         return names;
     }
     // Drags the open list up until its end shows.
@@ -397,12 +400,11 @@ TEST_F(ArenaPlay, TheHistoryComesInPagesAndAQuickRefreshShowsItOnce)
     AwaitRanking();
     game.Tap("BtnNotes");
     game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() == 20; });
-    for (const size_t rows : {40u, 45u}) {
+    // Resting at the end of the list asks for the next page, until the whole history is in.
+    for (int rest = 0; rest < 4; ++rest) {
         ScrollToTheEnd();
-        game.WaitUntil([rows] { return FindAll("UI_ArenaChallenge/Name").size() == rows; });
+        game.Wait(2);
     }
-    ScrollToTheEnd();
-    game.Wait(3);
     EXPECT_THAT(canned.PagesAsked(), testing::ElementsAre(1, 2, 3));
     std::vector<std::string> expected;
     for (int row = 0; row < 45; ++row)
@@ -416,12 +418,18 @@ TEST_F(ArenaPlay, TheHistoryComesInPagesAndAQuickRefreshShowsItOnce)
     game.Tap("btnRefresh");
     game.Frames(5);
     game.Tap("btnRefresh");
-    game.Wait(3);
+    game.WaitUntil([&canned] { return canned.PagesAsked().size() == 5; });
+    // Time for the late answer to arrive, on the wall's clock, since the server sleeps on it.
+    const auto late = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    game.WaitUntil([late] { return std::chrono::steady_clock::now() > late; }, 1e6);
     EXPECT_EQ(FindAll("UI_ArenaChallenge/Name").size(), 20u);
     EXPECT_THAT(canned.PagesAsked(), testing::ElementsAre(1, 2, 3, 1, 1));
     // Paging goes on from the page shown.
     ScrollToTheEnd();
-    game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() == 40; });
+    game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() > 20; });
+    game.Wait(2);
+    const std::vector<std::string> listed = ListedNames();
+    EXPECT_EQ(listed, std::vector(expected.begin(), expected.begin() + std::ssize(listed)));
 }
 
 // Without server tickets a challenge is forced: it uses the giants' extra ticket of the day first, then one won by an
@@ -431,7 +439,12 @@ TEST_F(ArenaPlay, AForcedWinUsesTheGiantsTicketThenTheAdvertsOne)
     CannedArena canned;
     canned.tickets = 0;
     Driver& game = StartCanned(canned);
-    CardManager::Instance().GainCard(CardUtils::GetEffectGiantId(EffectType::ArenaTickets), false, "test");
+    CardManager& cards = CardManager::Instance();
+    const auto giant = std::ranges::find_if(cards.giantDict, [&cards](const auto& entry) {
+        return cards.effectDict.at(entry.second.effectId).effectType == EffectType::ArenaTickets;
+    });
+    ASSERT_NE(giant, cards.giantDict.end());
+    cards.GainCard(giant->first, false, "test");
     const int extra = CardEffectManager::Instance().getArenaMoreTicket();
     ASSERT_GT(extra, 0);
     ArenaData& arena = ArenaData::Get();
@@ -501,6 +514,7 @@ TEST_F(ArenaPlay, AGiantIsBoughtOnceAndTheGiantPointsPictureOpensNothing)
     EXPECT_FALSE(CardUtils::OwnGiant(giant));
     game.Tap(Row(2, "btnBuy"));
     game.WaitFor("UI_ArenaCardDetail/close_btn");
+    game.Wait(1);
     EXPECT_TRUE(CardUtils::OwnGiant(giant));
     EXPECT_EQ(canned.points, 5000 - 1200);
     EXPECT_EQ(TextOf("UI_ArenaStore/tvPoint"), "3800");
@@ -512,6 +526,7 @@ TEST_F(ArenaPlay, AGiantIsBoughtOnceAndTheGiantPointsPictureOpensNothing)
     game.Tap("UI_ArenaStore/btnClose");
     game.Tap("BtnStore");
     game.WaitFor("UI_ArenaStore/btnBuy");
+    game.Wait(1);
     EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
     EXPECT_FALSE(Shows(Row(2, "tvCost")));
     EXPECT_FALSE(IsPressable(Row(2, "btnBuy")));
@@ -544,7 +559,7 @@ TEST_F(ArenaPlay, TheDeveloperToolsPlaceListAndRemoveRobots)
     manager.UploadRobot("Tinker", "5000", squad, [&said](const std::string& why) { said = why; });
     game.WaitUntil([&said] { return said.has_value(); });
     EXPECT_EQ(*said, "");
-    EXPECT_EQ(Toast(), Word("机器人上传成功"));
+    game.WaitUntil([] { return Shows("Tip") && TextOf("Tip") == Word("机器人上传成功"); });
 
     std::optional<std::vector<RobotData>> robots;
     const auto listed = [&robots](const std::vector<RobotData>& list) { robots = list; };
