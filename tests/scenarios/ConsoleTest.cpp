@@ -83,7 +83,7 @@ TEST_F(Console, ListsTheChildrenOfARootThatExists)
     EXPECT_EQ(TextOf("rootButtons"), "Canvas Nowhere");
     driver->Tap("RootButton[0]");
     driver->Frames(2);
-    EXPECT_THAT(TextOf("hierarchyView"), testing::StartsWith("Canvas Ref"));
+    EXPECT_THAT(TextOf("hierarchyView"), testing::StartsWith("Canvas UI_Main"));
     driver->Tap("RootButton[1]");
     driver->Frames(1);
     EXPECT_FALSE(Shows("hierarchyView"));

@@ -1,11 +1,82 @@
 #include "game/guide/GuideManager.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/Config.h"
 #include "game/data/GuideData.h"
+#include "game/data/Records.h"
 #include "game/economy/GameManager.h"
+#include "game/progression/PlotManager.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/effects/LoopingEffects.h"
 
 #include <algorithm>
 
 REGISTER_COMPONENT(GuideManager);
+
+namespace {
+
+// The event that each guide waits for; the first guide waits for nothing.
+constexpr GuideCondition requiredConditions[] = {
+    GuideCondition::UnlcokThree, GuideCondition::UnlcokFour, GuideCondition::FirstFinishBattle,
+    GuideCondition::UnlockFive,  GuideCondition::UnlockSix,  GuideCondition::UnlockSeven,
+    GuideCondition::UnlockEight, GuideCondition::UnlockTen,  GuideCondition::ReachRevolutionCondition,
+    GuideCondition::PassLevel5,
+};
+
+// Where the finger's tip sits from the ring's centre, in canvas units.
+constexpr Vec2 fingerOffset{15, -100};
+// A first hint rises from below the screen to its place in this long.
+constexpr float flyInSeconds = 0.3f;
+constexpr float hintSeconds = 0.5f;
+
+// The bubble keeps its width, and grows tall enough for the whole text before typing begins.
+void FitHint(Node& hint, Text& words, const std::string& str)
+{
+    words.SetText(str);
+    const Vec2 margin = hint.Size() - words.GetNode().Size();
+    const float height = words.PreferredHeight() + margin.y;
+    words.SetText("");
+    hint.SetSize({hint.Size().x, std::max(height, hint.Size().y)});
+}
+
+// Keeps the whole bubble on the canvas, whatever offset the step gave it.
+void KeepOnCanvas(Node& hint)
+{
+    const Node& canvas = UIMgr::Instance().UIRoot();
+    const Rect bounds = canvas.LocalRect();
+    const Rect rect = hint.LocalRect();
+    const auto lower = canvas.ToLocal(hint.ToWorld(Vec3(rect.min, 0)));
+    const auto upper = canvas.ToLocal(hint.ToWorld(Vec3(rect.max, 0)));
+    if (!lower || !upper)
+        return;
+    Vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if ((*lower)[axis] < bounds.min[axis])
+            shift[axis] = bounds.min[axis] - (*lower)[axis];
+        else if ((*upper)[axis] > bounds.max[axis])
+            shift[axis] = bounds.max[axis] - (*upper)[axis];
+    }
+    hint.SetAnchoredPosition(hint.AnchoredPosition() + shift);
+}
+
+Ref<Text> WordsOf(const Node& hint)
+{
+    return hint.GetInChildren<Text>();
+}
+
+Ref<Image> BackgroundOf(const Node& hint)
+{
+    return hint.Get<Image>();
+}
+
+} // namespace
+
+void GuideManager::OnCreate()
+{
+    MonoSingleton::OnCreate();
+    CurGuideType = GuideType(GuideData::Get().guideIndex);
+}
 
 void GuideManager::ReachCondition(GuideCondition condition)
 {
@@ -18,4 +89,126 @@ void GuideManager::ReachCondition(GuideCondition condition)
 bool GuideManager::HasReached(GuideCondition condition)
 {
     return std::ranges::count(GuideData::Get().conditionList, NameOf(condition)) > 0;
+}
+
+GuideCondition GuideManager::ConditionOf(GuideType guide)
+{
+    const int index = int(guide) - 1;
+    return index >= 0 && index < int(std::size(requiredConditions)) ? requiredConditions[index] : GuideCondition::None;
+}
+
+GuideCondition GuideManager::GetGudieCondition() const
+{
+    return ConditionOf(CurGuideType);
+}
+
+bool GuideManager::IsReachCondition() const
+{
+    return HasReached(GetGudieCondition());
+}
+
+void GuideManager::ShowGuide()
+{
+    if (!Config::Get().useGuide || CurGuideType == GuideType::Max || !IsReachCondition() ||
+        PlotManager::Instance().InPlot)
+        return;
+    if (UIMgr::Instance().OpenUI<UIBase>("Guide/UI_" + NameOf(CurGuideType), true))
+        InGuide = true;
+}
+
+void GuideManager::NextGuide()
+{
+    GuideData& guides = GuideData::Get();
+    if (guides.guideIndex + 1 > int(GuideType::Max))
+        return;
+    ++guides.guideIndex;
+    GameManager::Save();
+    CurGuideType = GuideType(guides.guideIndex);
+    if (CurGuideType == GuideType::Guide9 && PlayerData::Get().revolutionCount != 0)
+        NextGuide();
+    if (CurGuideType == GuideType::Guide10 && !Config::Get().openActivity)
+        NextGuide();
+    InGuide = false;
+}
+
+void GuideManager::SetCircle(Node& circle, Vec3 pos, Vec2 offset)
+{
+    circle.SetPosition(pos);
+    circle.SetAnchoredPosition(circle.AnchoredPosition() + offset);
+    circle.SetAsLastSibling();
+    circle.SetActive(true);
+}
+
+void GuideManager::SetFinger(Node& finger, const Node& circle, bool punchAni)
+{
+    const Ref<UI_Punch> punch = finger.Get<UI_Punch>();
+    const Ref<UI_Movement> movement = finger.Get<UI_Movement>();
+    Component* off = punchAni ? static_cast<Component*>(movement.Get()) : punch.Get();
+    Component* on = punchAni ? static_cast<Component*>(punch.Get()) : movement.Get();
+    if (off)
+        off->SetEnabled(false);
+    if (on) {
+        on->SetEnabled(false);
+        on->SetEnabled(true);
+    }
+    finger.SetPosition(circle.Position());
+    finger.SetAnchoredPosition(finger.AnchoredPosition() + fingerOffset);
+    finger.SetAsLastSibling();
+    finger.SetActive(true);
+}
+
+void GuideManager::SetHint(Node& hint, Vec3 pos, Vec2 offset, std::string str, bool isFirstGuide, Action onFinish)
+{
+    SetHint_DoText(hint, pos, offset, std::move(str), std::move(onFinish), hintSeconds, isFirstGuide);
+}
+
+void GuideManager::SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string str, Action onFinish, float duation,
+                                  bool isFirstGuide)
+{
+    hint.SetAsLastSibling();
+    hint.SetActive(true);
+    Tween::KillById(hintTweenId);
+    const Ref<Text> words = WordsOf(hint);
+    if (words)
+        FitHint(hint, *words, str);
+    if (!isFirstGuide) {
+        hint.SetPosition(pos);
+        hint.SetAnchoredPosition(hint.AnchoredPosition() + offset);
+        KeepOnCanvas(hint);
+        if (onFinish)
+            onFinish();
+        return TypeHint(hint, std::move(str), duation);
+    }
+
+    if (const Ref<Image> background = BackgroundOf(hint))
+        background->SetEnabled(false);
+    hint.SetPosition(pos);
+    hint.SetAnchoredPosition(hint.AnchoredPosition() + offset);
+    KeepOnCanvas(hint);
+    const Vec3 destination = hint.Position();
+    const Node& canvas = UIMgr::Instance().UIRoot();
+    // It rises from just below the canvas's bottom edge.
+    const float bottom = canvas.LocalRect().min.y - hint.LocalRect().max.y;
+    const Vec3 start = canvas.ToWorld(Vec3(0, bottom, 0));
+    hint.SetPosition({destination.x, start.y, destination.z});
+    Ref<Node> bubble = &hint;
+    Tween::Move(bubble, destination, flyInSeconds)
+        .SetEase(Ease::OutBounce)
+        .OnComplete(&hint, [this, bubble, str = std::move(str), onFinish = std::move(onFinish), duation] {
+            if (onFinish)
+                onFinish();
+            if (!bubble)
+                return;
+            if (const Ref<Image> background = BackgroundOf(*bubble))
+                background->SetEnabled(true);
+            TypeHint(*bubble, str, duation);
+        });
+}
+
+void GuideManager::TypeHint(Node& hint, std::string str, float seconds)
+{
+    if (const Ref<Text> words = WordsOf(hint)) {
+        words->SetText("");
+        hint_tween = Tween::Type(words, std::move(str), seconds).SetEase(Ease::Linear).RealTime().SetId(hintTweenId);
+    }
 }

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(UIMgr);
 
 namespace {
 
-constexpr std::string_view ignoreView[] = {"EventSystem", "Ref", "VersionPlatform"};
+constexpr std::string_view ignoreView[] = {"EventSystem", "VersionPlatform"};
 
 } // namespace
 

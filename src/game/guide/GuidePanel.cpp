@@ -1,0 +1,171 @@
+#include "game/guide/GuidePanel.h"
+
+#include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/core/TimerManager_New.h"
+#include "game/guide/HollowOutMask.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/effects/LoopingEffects.h"
+
+void GuidePanel::Fields(FieldList& fields)
+{
+    UIBase::Fields(fields);
+    OPTIONAL_FIELDS(hollowout);
+}
+
+void GuidePanel::OnCreate()
+{
+    hint = GetNode().Find("Hint");
+    finger = GetNode().Find("Finger");
+    circle = GetNode().Find("Circle");
+    for (const Ref<Node>& part : {hint, finger, circle})
+        part->SetActive(false);
+    if (hollowout)
+        hollowout->GetNode().SetActive(false);
+}
+
+void GuidePanel::Update()
+{
+    if (reading && *reading->canSkip && Input::PointerPressed()) {
+        TimerManager_New::Instance().ClearTimer(readingTimer);
+        FinishReading();
+    }
+}
+
+Ref<Node> GuidePanel::Copy(const Node& real)
+{
+    Node& copy = real.Clone(&GetNode());
+    // Anchored to a point, so that it keeps the size that the original has, whatever stretched that.
+    Placement placement = copy.GetPlacement();
+    placement.anchorMin = placement.anchorMax = Vec2(0.5f);
+    placement.sizeDelta = real.Size();
+    copy.SetPlacement(placement);
+    copy.SetScale(real.WorldScale() / GetNode().WorldScale());
+    copy.SetPosition(real.Position());
+    copy.SetActive(true);
+    return &copy;
+}
+
+Button& GuidePanel::OnPress(Node& button, Action handler, bool untag)
+{
+    Button& control = button.GetOrAdd<Button>();
+    if (untag)
+        button.tag = "Untagged";
+    control.onClick.Clear();
+    control.onClick.Add(this, std::move(handler));
+    control.SetEnabled(true);
+    control.SetInteractable(true);
+    return control;
+}
+
+Node& GuidePanel::Part(const Node& copy, std::string_view name)
+{
+    const Ref<Node> part = copy.name == name ? Ref<Node>(const_cast<Node*>(&copy)) : copy.FindBelow(name);
+    if (!part)
+        throw std::runtime_error(fmt::format("{} has no {}", copy.name, name));
+    return *part;
+}
+
+void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
+{
+    finger->SetActive(false);
+    GuideManager::SetCircle(*circle, target.Position(), ringOffset);
+    GuideManager::SetFinger(*finger, *circle, tapping);
+}
+
+void GuidePanel::Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish)
+{
+    SayAt(*circle, key, offset, style, std::move(onFinish));
+}
+
+void GuidePanel::SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish)
+{
+    const bool flies = style == HintStyle::FlyIn || style == HintStyle::SlowFlyIn;
+    const bool slow = style == HintStyle::SlowPlaced || style == HintStyle::SlowFlyIn;
+    GuideManager& guides = GuideManager::Instance();
+    guides.SetHint_DoText(*hint, place.Position(), offset, LocalizationHelper::GetWord(key), std::move(onFinish),
+                          slow ? 1.0f : 0.5f, flies);
+}
+
+void GuidePanel::RestartTapping()
+{
+    for (Component* motion : {static_cast<Component*>(finger->Get<UI_Punch>().Get()),
+                              static_cast<Component*>(finger->Get<UI_Movement>().Get())})
+        if (motion && motion->IsEnabled()) {
+            motion->SetEnabled(false);
+            motion->SetEnabled(true);
+        }
+}
+
+void GuidePanel::HidePointers(bool keepRing)
+{
+    hint->SetActive(false);
+    finger->SetActive(false);
+    if (!keepRing)
+        circle->SetActive(false);
+}
+
+void GuidePanel::Raise()
+{
+    GetNode().SetAsLastSibling();
+    UIMgr::Instance().FindTopUI();
+}
+
+void GuidePanel::SetBlocking(bool blocks)
+{
+    GetNode().Get<Image>()->SetEnabled(blocks);
+}
+
+void GuidePanel::ShowHole(Ref<Node> target)
+{
+    SetBlocking(false);
+    hollowout->GetNode().SetActive(true);
+    hollowout->GetNode().SetAsLastSibling();
+    hollowout->SetTarget(std::move(target));
+}
+
+void GuidePanel::HideHole()
+{
+    SetBlocking(true);
+    hollowout->SetTarget(nullptr);
+    hollowout->GetNode().SetActive(false);
+}
+
+void GuidePanel::AwaitReading(bool& canSkip, Action next)
+{
+    TimerManager_New& timers = TimerManager_New::Instance();
+    if (reading)
+        timers.ClearTimer(readingTimer);
+    reading = Reading{&canSkip, std::move(next)};
+    timers.BeginTimer(
+        this, readingSeconds, [this] { FinishReading(); }, std::string(readingTimer), false);
+}
+
+void GuidePanel::FinishReading()
+{
+    if (!reading)
+        return;
+    const Reading done = std::exchange(reading, std::nullopt).value();
+    *done.canSkip = false;
+    if (done.next)
+        done.next();
+}
+
+void GuidePanel::CloseGuide()
+{
+    UIMgr::Instance().CloseGuideUI(Identity(), true);
+}
+
+void GuidePanel::EndGuide()
+{
+    CloseGuide();
+    GuideManager::Instance().NextGuide();
+}
+
+void GuidePanel::Abandon(std::string_view why)
+{
+    Log::Warning("the guide {} stops: {}", Identity(), why);
+    EndGuide();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/guide/GuideManager.h"
+#include "game/ui/UIBase.h"
+
+#include <optional>
+
+class HollowOutMask;
+
+// How a hint comes: the first of a guide flies in, later ones are placed at once; both type in half a second, a slow
+// one in a whole second.
+enum class HintStyle { FlyIn, Placed, SlowPlaced, SlowFlyIn };
+
+// What every guide's panel is made of. Its root covers the screen with a picture that catches every touch; over it lie
+// copies of the real controls that the player is to press, a ring and a finger that point at them, and a hint bubble.
+// A press on a copy runs the step, which does what the real control would have done. A reading step has nothing to
+// press: the first press anywhere, or six seconds, moves it on.
+class GuidePanel : public UIBase {
+public:
+    void Fields(FieldList& fields) override;
+
+    Ref<Node> hint, finger, circle;
+    // The mask with one hole, for the guides that open a region of a real panel.
+    Ref<HollowOutMask> hollowout;
+
+    bool IsReading() const { return reading.has_value(); }
+    // A reading step whose hint is up, which the next press moves on.
+    bool CanSkip() const { return reading && *reading->canSkip; }
+
+protected:
+    void OnCreate() override;
+    // A guide overrides OnStart with its first step, which runs when the panel first shows.
+    void Update() override;
+
+    // A copy of a real control, on this panel over the control, with its size.
+    Ref<Node> Copy(const Node& real);
+    // The copy's button does `handler` and nothing else, and takes presses whatever the original's state. With `untag`
+    // the press effect of the panels is left off it.
+    Button& OnPress(Node& button, Action handler, bool untag = true);
+    // The copy of a control, or of a button inside a copied item, found by name.
+    static Node& Part(const Node& copy, std::string_view name);
+
+    // The ring on the target, and the finger tapping (or sliding) below it.
+    void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);
+    // A hint of the localised text of `key` at the ring, or at `place`, moved by `offset` in canvas units.
+    void Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {});
+    void SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {});
+    // Starts the finger's motion again, in step with a finished hint.
+    void RestartTapping();
+    // Hides the hint and the finger, and the ring too unless it is kept.
+    void HidePointers(bool keepRing = false);
+    // Draws this panel over every other, after a step has opened one.
+    void Raise();
+    // The picture that catches every touch outside the copies.
+    void SetBlocking(bool blocks);
+    // Lets touches reach the real panel only within `target`, or shuts the hole with none.
+    void ShowHole(Ref<Node> target);
+    void HideHole();
+
+    // A reading step: `canSkip` is armed by the hint's end; then the first press anywhere, or six seconds of game
+    // time, runs `next` once.
+    void AwaitReading(bool& canSkip, Action next);
+
+    // Closes and destroys this panel and makes the next guide due.
+    void EndGuide();
+    // Closes and destroys this panel, for a guide that goes on elsewhere or has advanced already.
+    void CloseGuide();
+    // Gives up a step whose control is missing, so that the guide never leaves the game blocked.
+    void Abandon(std::string_view why);
+
+    static constexpr std::string_view readingTimer = "guide";
+    static constexpr float readingSeconds = 6;
+
+private:
+    void FinishReading();
+
+    struct Reading {
+        bool* canSkip;
+        Action next;
+    };
+    std::optional<Reading> reading;
+};

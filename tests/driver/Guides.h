@@ -1,0 +1,13 @@
+#pragma once
+
+#include "driver/Driver.h"
+
+class GuidePanel;
+
+// The guide's panel that is open, or none.
+GuidePanel* OpenGuide();
+// Whether the open guide shows its ring, or a hint that waits to be read.
+bool GuideAsks();
+// Waits until the open guide asks for a press, then taps where it points: the ring's middle, or, while a hint only
+// waits to be read, the middle of the screen. Answers the path of what took the press.
+std::string FollowGuide(Driver& game, double atMostSeconds = 30);
