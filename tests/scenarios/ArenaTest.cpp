@@ -1,5 +1,7 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
@@ -18,6 +20,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <fmt/format.h>
 #include <future>
 #include <mutex>
@@ -30,9 +33,13 @@ class CannedArena {
 public:
     CannedArena()
     {
-        http.Post("/api/arena/user/register", [this](auto&, httplib::Response& response) {
+        http.Post("/api/arena/user/register", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                const std::scoped_lock lock(mutex);
+                registrations.push_back(request.body);
+            }
             Answer(response, fmt::format(R"({{"id":"{}","name":"Hopper","arenaId":"arena:7","arenaTicket":{},)"
-                                         R"("arenaRemainTime":90000,"count":0,"totalCount":3}})",
+                                         R"("arenaRemainTime":90060,"count":0,"totalCount":3}})",
                                          playerId, tickets.load()));
         });
         http.Post("/api/arena/user/rankingList", [this](auto&, httplib::Response& response) {
@@ -58,9 +65,13 @@ public:
         http.Post("/api/arena/battleHistory", [this](const httplib::Request& request, httplib::Response& response) {
             const Value body = Value::ParseJson(request.body);
             const int page = std::stoi(body.Find("page")->text), rows = std::stoi(body.Find("size")->text);
-            // The first page asked for answers last, behind any that follows it.
-            if (slowFirstPage.exchange(false))
-                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            // A held page answers only once a later first page has been answered, or after two seconds.
+            const bool held = holdFirstPage.exchange(false);
+            if (held) {
+                std::unique_lock lock(mutex);
+                const int before = firstPagesAnswered;
+                overtaken.wait_for(lock, std::chrono::seconds(2), [&] { return firstPagesAnswered > before; });
+            }
             std::string list;
             for (int row = (page - 1) * rows; row < std::min(page * rows, historyRows.load()); ++row)
                 list += fmt::format(R"({}{{"score":-5,"enemy":{{"id":"alias{}","name":"H{}"}}}})",
@@ -70,6 +81,11 @@ public:
                 pagesAsked.push_back(page);
             }
             Answer(response, fmt::format(R"({{"data":[{}],"total":{},"current":{}}})", list, historyRows, page));
+            if (!held && page == 1) {
+                const std::scoped_lock lock(mutex);
+                ++firstPagesAnswered;
+                overtaken.notify_all();
+            }
         });
         http.Post("/api/arena/battleHistory/battleEnd",
                   [this](const httplib::Request& request, httplib::Response& response) {
@@ -88,6 +104,11 @@ public:
         const std::scoped_lock lock(mutex);
         return pagesAsked;
     }
+    std::vector<std::string> Registrations()
+    {
+        const std::scoped_lock lock(mutex);
+        return registrations;
+    }
     std::vector<bool> ForcedWins()
     {
         const std::scoped_lock lock(mutex);
@@ -96,7 +117,8 @@ public:
 
     const std::string playerId = "0123456789abcdef0123456789abcdef";
     std::atomic<int> size = 10, rank = 4, tickets = 3, points = 0, historyRows = 45;
-    std::atomic<bool> slowFirstPage = false;
+    // The next first page of the history waits for the one after it.
+    std::atomic<bool> holdFirstPage = false;
 
 private:
     static void Answer(httplib::Response& response, const std::string& data)
@@ -106,8 +128,11 @@ private:
 
     httplib::Server http;
     std::mutex mutex;
+    std::condition_variable overtaken;
+    int firstPagesAnswered = 0;
     std::vector<int> pagesAsked;
     std::vector<bool> forcedWins;
+    std::vector<std::string> registrations;
     std::optional<LoopbackServer> loopback;
 };
 
@@ -362,6 +387,28 @@ TEST_F(ArenaPlay, AnAdvertGrantsATicketUntilTheServersLimit)
     game.Tap("UI_ArenaTicket/btnClose");
 }
 
+// The world boss's name opens an arena account without asking; afterwards the saved name goes with the id.
+TEST_F(ArenaPlay, ANameFromTheWorldBossRegistersWithoutAsking)
+{
+    CannedArena canned;
+    Driver& game = StartCanned(canned);
+    ArenaData::Get().arenaUserId = "";
+    PlayerData::Get().userName = "Hopper";
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenArena();
+        AwaitRanking();
+        EXPECT_FALSE(Shows("UI_Name"));
+        // 25 hours and a minute.
+        EXPECT_EQ(Trim(TextOf("UI_Arena/tvArenaRemainTime")), "1" + Word("天") + "1" + Word("小时"));
+        game.Tap("quit_btn");
+        game.WaitUntil([] { return !Shows("UI_Arena"); });
+    }
+    EXPECT_THAT(canned.Registrations(),
+                testing::ElementsAre(R"({"id":"","name":"Hopper","level":0})",
+                                     fmt::format(R"({{"id":"{}","name":"Hopper","level":0}})", canned.playerId)));
+    EXPECT_EQ(ArenaData::Get().arenaUserId, canned.playerId);
+}
+
 TEST_F(ArenaPlay, TheChallengeListShowsUpToFiveAboveAndTwoBelow)
 {
     CannedArena canned;
@@ -414,16 +461,19 @@ TEST_F(ArenaPlay, TheHistoryComesInPagesAndAQuickRefreshShowsItOnce)
     EXPECT_EQ(FindAll("UI_ArenaChallenge/btnBattle").size(), 45u);
 
     // The answer to the first of two refreshes comes after the second's, and is dropped.
-    canned.slowFirstPage = true;
+    canned.holdFirstPage = true;
+    // The game goes on while the first is held, as it does on a real clock.
+    HttpClient::SetSteppedPatience(0.05);
     game.Tap("btnRefresh");
     game.Frames(5);
     game.Tap("btnRefresh");
     game.WaitUntil([&canned] { return canned.PagesAsked().size() == 5; });
-    // Time for the late answer to arrive, on the wall's clock, since the server sleeps on it.
-    const auto late = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    // Time for the late answer to arrive, on the wall's clock.
+    const auto late = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     game.WaitUntil([late] { return std::chrono::steady_clock::now() > late; }, 1e6);
     EXPECT_EQ(FindAll("UI_ArenaChallenge/Name").size(), 20u);
     EXPECT_THAT(canned.PagesAsked(), testing::ElementsAre(1, 2, 3, 1, 1));
+    HttpClient::SetSteppedPatience(5);
     // Paging goes on from the page shown.
     ScrollToTheEnd();
     game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() > 20; });
