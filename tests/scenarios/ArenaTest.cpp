@@ -13,6 +13,7 @@
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
+#include "game/progression/ClueType.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ArenaRecords.h"
 #include "server/GameServer.h"
@@ -74,7 +75,7 @@ public:
             }
             std::string list;
             for (int row = (page - 1) * rows; row < std::min(page * rows, historyRows.load()); ++row)
-                list += fmt::format(R"({}{{"score":-5,"enemy":{{"id":"alias{}","name":"H{}"}}}})",
+                list += fmt::format(R"({}{{"score":-5,"enemy":{{"id":"past{}","name":"H{}"}}}})",
                                     list.empty() ? "" : ",", row, row);
             {
                 const std::scoped_lock lock(mutex);
@@ -91,7 +92,9 @@ public:
                   [this](const httplib::Request& request, httplib::Response& response) {
                       {
                           const std::scoped_lock lock(mutex);
-                          forcedWins.push_back(Value::ParseJson(request.body).Find("force")->text == "true");
+                          const Value body = Value::ParseJson(request.body);
+                          forcedWins.push_back(body.Find("force")->text == "true");
+                          enemies.push_back(body.Find("enemyId")->text);
                       }
                       Answer(response, R"({"arenaRank":1,"arenaScore":1010,"score":10,"arenaPoint":5})");
                   });
@@ -103,6 +106,11 @@ public:
     {
         const std::scoped_lock lock(mutex);
         return pagesAsked;
+    }
+    std::vector<std::string> Enemies()
+    {
+        const std::scoped_lock lock(mutex);
+        return enemies;
     }
     std::vector<std::string> Registrations()
     {
@@ -132,7 +140,7 @@ private:
     int firstPagesAnswered = 0;
     std::vector<int> pagesAsked;
     std::vector<bool> forcedWins;
-    std::vector<std::string> registrations;
+    std::vector<std::string> enemies, registrations;
     std::optional<LoopbackServer> loopback;
 };
 
@@ -445,6 +453,10 @@ TEST_F(ArenaPlay, TheHistoryComesInPagesAndAQuickRefreshShowsItOnce)
     Driver& game = StartCanned(canned);
     OpenArena();
     AwaitRanking();
+    // The history's rows are those the challenge list gave back.
+    game.Tap("BtnChallenge");
+    game.WaitFor("UI_ArenaChallenge/btnBattle");
+    game.Tap("UI_ArenaChallenge/btnClose");
     game.Tap("BtnNotes");
     game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() == 20; });
     // Resting at the end of the list asks for the next page, until the whole history is in.
@@ -480,6 +492,12 @@ TEST_F(ArenaPlay, TheHistoryComesInPagesAndAQuickRefreshShowsItOnce)
     game.Wait(2);
     const std::vector<std::string> listed = ListedNames();
     EXPECT_EQ(listed, std::vector(expected.begin(), expected.begin() + std::ssize(listed)));
+
+    // Revenge on the first entry challenges that attacker, whoever the row showed before.
+    game.Reveal("UI_ArenaChallenge/btnBattle[1]");
+    game.Tap("UI_ArenaChallenge/btnBattle[1]");
+    game.WaitUntil([] { return IsPressable("UI_ArenaResult/back_btn_win"); });
+    EXPECT_THAT(canned.Enemies(), testing::ElementsAre("past1"));
 }
 
 // Without server tickets a challenge is forced: it uses the giants' extra ticket of the day first, then one won by an
@@ -500,6 +518,8 @@ TEST_F(ArenaPlay, AForcedWinUsesTheGiantsTicketThenTheAdvertsOne)
     ArenaData& arena = ArenaData::Get();
     arena.MoreTicketUseCount = extra - 1;
     arena.TicketGetCount = 1;
+    arena.gameCount = 8;
+    const bool& tenChallenges = ClueData::Get().clueState.at(DescriptionOf(ClueType::PlayTenArena));
 
     for (const auto& [moreUsed, advertLeft] : {std::pair{extra, 1}, std::pair{extra, 0}}) {
         OpenArena();
@@ -510,6 +530,8 @@ TEST_F(ArenaPlay, AForcedWinUsesTheGiantsTicketThenTheAdvertsOne)
         // Nobody in this arena uploaded an army: the challenge is won at once.
         game.Tap("UI_ArenaChallenge/btnBattle[0]");
         game.WaitUntil([] { return IsPressable("UI_ArenaResult/back_btn_win"); });
+        // The tenth challenge is a clue's, the ninth not yet.
+        EXPECT_EQ(tenChallenges, arena.gameCount == 10);
         EXPECT_EQ(arena.MoreTicketUseCount, moreUsed);
         EXPECT_EQ(arena.TicketGetCount, advertLeft);
         EXPECT_FALSE(arena.force);
