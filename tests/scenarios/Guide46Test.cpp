@@ -276,4 +276,19 @@ TEST_F(GuidedPlayer, DailyMissionStepsMoveOnByThemselvesAndReportTheOneWayIn)
     }
 }
 
+// A guide whose first control the main screen does not show gives up, rather than wait behind its picture for ever.
+TEST_F(GuidedPlayer, DailyMissionGuideWithoutItsButtonLeavesTheGameFree)
+{
+    Driver& game = Start([] {
+        SixIndustries();
+        GuideData::Get().unlockCount = 5;
+    });
+    game.WaitUntil([] { return Due() != GuideType::Guide6; }, 10);
+    EXPECT_EQ(Due(), GuideType::Guide7);
+    EXPECT_FALSE(OpenGuide());
+    EXPECT_THAT(game.log.TakeWarnings(), testing::Contains(testing::HasSubstr("UI_Guide6 stops")));
+    game.Tap("Bar_Research");
+    EXPECT_TRUE(Shows("UI_Intensify"));
+}
+
 } // namespace

@@ -85,7 +85,7 @@ Routine UI_Guide4::Begin()
         co_await RealSeconds(0.1);
     }
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
-    if (!main || !main->Bar_Military || !main->Bar_Military->IsActive()) {
+    if (!main || !main->Bar_Military || !main->Bar_Military->GetNode().IsActiveInHierarchy()) {
         Abandon("the main screen has no army button");
         co_return;
     }

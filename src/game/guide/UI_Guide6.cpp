@@ -16,6 +16,9 @@ namespace {
 
 // The main screen settles, and the missions' rows are built, in this time.
 constexpr float settleSeconds = 0.3f;
+// The main screen may show its daily-mission button a moment after the industry that opens it; so many settling
+// times without it, something is wrong.
+constexpr int buttonTries = 10;
 
 Ref<UI_DailyMission> Missions()
 {
@@ -40,8 +43,14 @@ void UI_Guide6::OnStart()
 void UI_Guide6::ShowButton()
 {
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
-    if (!main || !main->dailyMission_btn || !main->dailyMission_btn->IsActive())
-        return Abandon("the main screen shows no daily missions");
+    if (!main || !main->dailyMission_btn || !main->dailyMission_btn->GetNode().IsActiveInHierarchy()) {
+        if (++buttonWaits < buttonTries)
+            TimerManager::Instance().ApplyTimer(
+                this, settleSeconds, [this] { ShowButton(); }, true);
+        else
+            Abandon("the main screen shows no daily missions");
+        return;
+    }
     dailyMission_btn = Copy(main->dailyMission_btn->GetNode());
     if (const Ref<Node> redPoint = dailyMission_btn->FindBelow("RedPoint_img"))
         redPoint->SetActive(DailyMissionManager::Instance().HaveUnClaimAward());

@@ -22,4 +22,5 @@ private:
 
     // Whether the mission was read to its end by a press.
     bool missionPressed = false;
+    int buttonWaits = 0;
 };
