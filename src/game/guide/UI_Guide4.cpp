@@ -117,7 +117,7 @@ void UI_Guide4::ShowUpgrade()
     upgrade_btn = Copy(panel->upgrade_btn->GetNode());
     OnPress(*upgrade_btn, [this] { OnUpgradeButtonDown(true); });
     PointAt(*upgrade_btn);
-    Say("Guide4-2", {170, 150}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide4-2", {170, 240}, HintStyle::Placed, [this] { RestartTapping(); });
     if (InfantryLevel() > trainedLevel)
         OnUpgradeButtonDown(false);
 }
