@@ -16,7 +16,7 @@
 
 namespace {
 
-// A player whose eighth industry has just opened the giants' guide, with no diamonds to pay for a draw.
+// A player whose tenth industry has just opened the giants' guide, with no diamonds to pay for a draw.
 class GiantsGuide : public Scenario {
 protected:
     GiantsGuide()
@@ -29,7 +29,7 @@ protected:
     {
         Driver& game = Start([more] {
             GuideData::Get().guideIndex = int(GuideType::Guide8_1);
-            GuideData::Get().conditionList.push_back(NameOf(GuideCondition::UnlockEight));
+            GuideData::Get().conditionList.push_back(NameOf(GuideCondition::UnlockTen));
             PlayerData::Get().diamond = 0;
             if (more)
                 more();
@@ -96,7 +96,7 @@ TEST_F(GiantsGuide, DealsFiveFreeCardsAndShowsTheListTheFirstGiantAndTheGroups)
 
     EXPECT_THAT(Next(), testing::HasSubstr("finish_btn"));
     EXPECT_THAT(Next(), testing::HasSubstr("giantList_btn"));
-    EXPECT_THAT(Next(), testing::HasSubstr("giant_btn"));
+    EXPECT_THAT(Next(), testing::HasSubstr("giantItem"));
     EXPECT_TRUE(Shows("giantDetailPage"));
     // The upgrade step is read, not pressed.
     const int points = CardData::Get().giantPoint;

@@ -31,7 +31,7 @@ TOUR(Guide81)
     tour.options.overrides.push_back("unlockAll=true");
     tour.Prepare([] {
         GuideData::Get().guideIndex = int(GuideType::Guide8_1);
-        GuideData::Get().conditionList.push_back(NameOf(GuideCondition::UnlockEight));
+        GuideData::Get().conditionList.push_back(NameOf(GuideCondition::UnlockTen));
         PlayerData::Get().diamond = 0;
     });
     const char* const steps[] = {"guide81-giants", "guide81-draw",   "guide81-card1",   "guide81-card2",
