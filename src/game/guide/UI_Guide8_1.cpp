@@ -109,7 +109,7 @@ Routine UI_Guide8_1::AfterHubOpened()
     Node& button = Part(*multDraw_go, page->multDraw_btn->GetNode().name);
     OnPress(button, [this] { OnMultDrawButtonDown(); });
     PointAt(button);
-    Say("Guide8_1-2", {-250, 250}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide8_1-2", {-200, 400}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnMultDrawButtonDown()
@@ -150,7 +150,8 @@ void UI_Guide8_1::PointAtCard(int index)
         Abandon("the dealt card is missing");
         return;
     }
-    Node& back = page->tempDrawCardList[index]->back->GetNode();
+    // The card's own picture, without the glow around it.
+    Node& back = page->tempDrawCardList[index]->back->card_btn->GetNode();
     ShowHole(&back);
     finger_go->SetActive(false);
     finger_go->SetPosition(back.Position());
@@ -198,7 +199,7 @@ void UI_Guide8_1::ShowFinishDrawButtonGuide()
     finishDraw_btn = Copy(page->finish_btn->GetNode());
     OnPress(*finishDraw_btn, [this] { OnFinishDrawButtonDown(); });
     PointAt(*finishDraw_btn);
-    Say("Guide8_1-4", {0, 300}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide8_1-4", {0, 150}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnFinishDrawButtonDown()
@@ -228,7 +229,7 @@ void UI_Guide8_1::ShowGiantListGuide()
     giantList_btn = Copy(hub->giantList_btn->GetNode());
     OnPress(*giantList_btn, [this] { OnGiantListButtonDown(); });
     PointAt(*giantList_btn);
-    Say("Guide8_1-5", {0, 300}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide8_1-5", {0, -330}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnGiantListButtonDown()
@@ -262,7 +263,7 @@ Routine UI_Guide8_1::ShowGiantItem()
             ShowGiantGroupGuide();
     });
     PointAt(*giantItem_btn);
-    Say("Guide8_1-6", {200, -200}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide8_1-6", {200, 230}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnGiantItemButtonDown(const std::string& giantId)
@@ -329,7 +330,7 @@ void UI_Guide8_1::ShowGiantGroupGuide()
     giantGroup_btn = Copy(hub->giantGroup_btn->GetNode());
     OnPress(*giantGroup_btn, [this] { ShowFinalGuide(); });
     PointAt(*giantGroup_btn);
-    Say("Guide8_1-8", {0, 300}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide8_1-8", {0, -330}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::ShowFinalGuide()
