@@ -11,3 +11,8 @@ bool GuideAsks();
 // Waits until the open guide asks for a press, then taps where it points: the ring's middle, or, while a hint only
 // waits to be read, the middle of the screen. Answers the path of what took the press.
 std::string FollowGuide(Driver& game, double atMostSeconds = 30);
+// Whether the open guide's mask shows a hole to tap through, with no ring up.
+bool GuideOpensHole();
+// Waits until the open guide shows its ring, a hint to read or a hole, and taps there. Answers the path of what took
+// the press.
+std::string FollowGuideOrHole(Driver& game, double atMostSeconds = 30);
