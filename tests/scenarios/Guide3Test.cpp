@@ -9,6 +9,9 @@
 #include "game/guide/GuideManager.h"
 #include "game/guide/UI_Guide3.h"
 #include "game/ui/UIMgr.h"
+#include "game/units/BaseSoldier.h"
+#include "game/units/SoldierProperty.h"
+#include "game/warmap/WarManager.h"
 
 namespace {
 
@@ -17,16 +20,17 @@ class FirstBattleGuide : public Scenario {
 protected:
     FirstBattleGuide() { std::erase(options.overrides, "useGuide=false"); }
 
-    Driver& StartDue()
+    Driver& StartDue() { return Start(Prepare); }
+    static void Prepare()
     {
-        return Start([] {
+        {
             GuideData& guides = GuideData::Get();
             guides.guideIndex = int(GuideType::Guide3);
             guides.conditionList = {"None", "UnlcokThree", "UnlcokFour"};
             guides.unlockCount = 4;
             for (size_t industry = 0; industry < 4; ++industry)
                 PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
-        });
+        }
     }
 
     static Ref<UI_Guide3> Guide() { return UI_Guide3::Running(); }
@@ -43,7 +47,7 @@ protected:
     // Draws where the finger slides, a little lower or higher each time, until the guide asks for something else.
     static void Draw(Driver& game)
     {
-        for (int line = 0; line < 9 && AsksToDraw(); ++line) {
+        for (int line = 0; line < 30 && AsksToDraw(); ++line) {
             SlideWithTheFinger(game, float(line % 3 - 1) * 50);
             game.Wait(0.3);
         }
@@ -52,12 +56,37 @@ protected:
     // Does what the guide asks next: draws, or taps where it points.
     std::string Next(Driver& game)
     {
+        // The pointers of the step just done may stay a moment.
+        game.Wait(0.6);
         game.WaitUntil(Waits, 40);
         if (AsksToDraw()) {
             Draw(game);
             return "drawing";
         }
         return FollowGuide(game);
+    }
+
+    // Does what the guide asks until its panel closes, which the guided second skill does.
+    void FollowToTheEnd(Driver& game)
+    {
+        for (int step = 0; step < 20 && Guide(); ++step)
+            Next(game);
+        ASSERT_FALSE(Guide());
+    }
+
+    // Wins the guided battle, leaves it and finds the next guide due.
+    void WinAndLeave(Driver& game)
+    {
+        EXPECT_EQ(Time::Scale(), BattleManager::Instance().BattleTimeScale());
+        EXPECT_EQ(Due(), GuideType::Guide3);
+        DefeatOpponent(game);
+        LeaveBattle(game);
+        EXPECT_EQ(Due(), GuideType::Guide4);
+        EXPECT_TRUE(GuideManager::HasReached(GuideCondition::FirstFinishBattle));
+        // The next guide opens on the way back, once it has a panel.
+        std::vector<std::string> errors = game.log.TakeErrors();
+        std::erase(errors, "Can't Find UI by Name = Guide/UI_Guide4");
+        EXPECT_THAT(errors, testing::IsEmpty());
     }
 };
 
@@ -90,13 +119,117 @@ TEST_F(FirstBattleGuide, LeadsFromTheMainScreenThroughTheFirstBattleAndAdvancesW
     EXPECT_TRUE(BattleManager::Instance().battleUI->hollowOutMask->IsActive());
     Next(game);
     game.WaitUntil([] { return !Guide(); });
-    EXPECT_EQ(Time::Scale(), BattleManager::Instance().BattleTimeScale());
-    EXPECT_EQ(Due(), GuideType::Guide3);
+    WinAndLeave(game);
+}
 
-    DefeatOpponent(game);
-    LeaveBattle(game);
-    EXPECT_EQ(Due(), GuideType::Guide4);
-    EXPECT_TRUE(GuideManager::HasReached(GuideCondition::FirstFinishBattle));
+// Quitting or killing the game at any step and starting again leads through the guide once more, from the war button:
+// the area already taken is passed at once. A tap away from what the guide points at changes nothing.
+TEST_F(FirstBattleGuide, StartsAgainAfterAQuitOrAKillAtEveryStepAndIgnoresStrayTaps)
+{
+    constexpr int steps = 11;
+    for (int stop = 0; stop < steps; ++stop) {
+        const bool kills = stop % 2 == 1;
+        SCOPED_TRACE(fmt::format("{} at step {}", kills ? "killed" : "quit", stop));
+        const TempFolder folder;
+        options.data = folder.Path();
+        Driver& game = driver.emplace(options);
+        game.Prepare(Prepare);
+        for (int step = 0; step < stop; ++step)
+            Next(game);
+        game.WaitUntil(Waits, 40);
+        // The ring settles for a moment after each step.
+        game.Wait(0.8);
+        const Vec3 pointed = Guide()->circle->Position();
+        // A press anywhere is what moves a reading step on.
+        if (!Guide()->CanSkip()) {
+            game.Tap(Vec2(700, 180));
+            game.Wait(0.5);
+            ASSERT_TRUE(Guide());
+            EXPECT_TRUE(Waits());
+            EXPECT_EQ(Guide()->circle->Position(), pointed);
+            EXPECT_FALSE(stop == 0 && Node::FindActive("UI_War"));
+        }
+
+        kills ? game.Kill() : game.Quit();
+        game.Restart();
+        EXPECT_EQ(Due(), GuideType::Guide3);
+        game.WaitUntil(GuideAsks);
+        EXPECT_THAT(Next(game), testing::HasSubstr("Bar_War"));
+        FollowToTheEnd(game);
+        WinAndLeave(game);
+        driver.reset();
+    }
+}
+
+// A map that stands already is not built again when the guide opens the war tab, and the guide goes on at once.
+TEST_F(FirstBattleGuide, GoesOnOverAMapBuiltEarlierInTheRun)
+{
+    Driver& game = Start([] {
+        Prepare();
+        GuideData::Get().conditionList = {"None", "UnlcokThree"};
+    });
+    game.Tap("Bar_War");
+    game.WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+    game.Tap("Bar_Develop");
+    GuideManager::Instance().ReachCondition(GuideCondition::UnlcokFour);
+    game.WaitUntil(GuideAsks);
+    EXPECT_THAT(Next(game), testing::HasSubstr("Bar_War"));
+    EXPECT_THAT(Next(game), testing::HasSubstr("1-3"));
+    EXPECT_THAT(Next(game), testing::HasSubstr("2-3"));
+    game.WaitUntil(AsksToDraw, 40);
+}
+
+// When the second skill has nobody left to cast it, or the battle is left while the guide has stopped it, the guide
+// lets go and the battle runs at its own pace.
+TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBattleIsLeft)
+{
+    const auto archersFall = [] {
+        for (const Ref<BaseSoldier>& soldier : BattleManager::SoldierList(BattleManager::Instance().pcTotalSoldiers))
+            if (soldier->soldierType == SoldierType::A2)
+                soldier->soldierProperty->Damage(DamageType::Near, 1e9f);
+    };
+    const auto leave = [] { BattleManager::Instance().ExitBattleScene(false, false); };
+    struct Case {
+        std::string what;
+        // Steps followed first: 9 ends with the first skill tapped, 10 with the second.
+        int steps;
+        std::function<void()> happens;
+        bool leaves;
+    };
+    const std::vector<Case> cases = {
+        {"the archers fall after the first skill", 9, archersFall, false},
+        {"the archers fall while the second is aimed", 10, archersFall, false},
+        {"the battle is left at the first skill", 8, leave, true},
+        {"the battle is left while the second is aimed", 10, leave, true},
+    };
+    for (const Case& when : cases) {
+        SCOPED_TRACE(when.what);
+        const TempFolder folder;
+        options.data = folder.Path();
+        Driver& game = driver.emplace(options);
+        game.Prepare(Prepare);
+        for (int step = 0; step < when.steps; ++step)
+            Next(game);
+        // After the first skill's tap the guide waits a moment before it shows the second.
+        if (when.steps != 9)
+            game.WaitUntil(GuideAsks, 40);
+        when.happens();
+        game.WaitUntil([] { return !Guide(); }, 5);
+        EXPECT_NE(Time::Scale(), 0);
+        if (when.leaves) {
+            AwaitMainScreen(game);
+            EXPECT_EQ(Due(), GuideType::Guide4);
+        } else {
+            EXPECT_TRUE(BattleManager::Instance().InBattle);
+            EXPECT_FALSE(BattleManager::Instance().battleUI->hollowOutMask->IsActive());
+            game.Wait(1);
+            EXPECT_EQ(Time::Scale(), BattleManager::Instance().BattleTimeScale());
+        }
+        std::vector<std::string> errors = game.log.TakeErrors();
+        std::erase(errors, "Can't Find UI by Name = Guide/UI_Guide4");
+        EXPECT_THAT(errors, testing::IsEmpty());
+        driver.reset();
+    }
 }
 
 } // namespace

@@ -104,7 +104,8 @@ Routine UI_Guide3::OnWarButtonDown()
         Abandon("the war map is not built");
         co_return;
     }
-    area_btn = CopyArea(areaRow, areaColumn, [this] { OnAreaButtonDown(WarManager::Instance().GetWarConfig().move_time); });
+    area_btn =
+        CopyArea(areaRow, areaColumn, [this] { OnAreaButtonDown(WarManager::Instance().GetWarConfig().move_time); });
     if (!area_btn)
         co_return;
     HoldAvatar(true);
@@ -341,7 +342,8 @@ void UI_Guide3::OnSkill1ButtonDown()
             }
         },
         true);
-    timers.ApplyTimer(this, 2.2f, [this] { ShowSecondSkill(); }, true);
+    timers.ApplyTimer(
+        this, 2.2f, [this] { ShowSecondSkill(); }, true);
 }
 
 void UI_Guide3::ShowSecondSkill()

@@ -34,7 +34,7 @@ void ShowWhenAsked(Tour& tour, const std::string& screen)
 // Draws where the finger slides until the guide asks for something else.
 void Draw(Tour& tour)
 {
-    for (int line = 0; line < 9 && GuideAsksToSlide(); ++line) {
+    for (int line = 0; line < 30 && GuideAsksToSlide(); ++line) {
         SlideWithTheFinger(tour, float(line % 3 - 1) * 50);
         tour.Wait(0.3);
     }

@@ -32,10 +32,7 @@ public:
     void ShowSkillMask() { useSkillMask->SetActive(true); }
     void HideSkillMask() { useSkillMask->SetActive(false); }
     // Whether a skill is being aimed, across the field or, in the tutorial, through the hole alone.
-    bool isShowSkillHint() const
-    {
-        return useSkillMask->IsActive() || (hollowOutMask && hollowOutMask->IsActive());
-    }
+    bool isShowSkillHint() const { return useSkillMask->IsActive() || (hollowOutMask && hollowOutMask->IsActive()); }
     void ReccoverSkillScale(bool force);
 
     void ShowSceneHint(Vec2 screenPoint, std::string_view key);
