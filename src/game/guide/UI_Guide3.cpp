@@ -27,6 +27,8 @@ namespace {
 
 // Where the finger starts its slide across the strip to draw on, from the strip's middle.
 constexpr Vec2 slideStart{-200, 100};
+// How far above the strip the middle of the drawing steps' hint lies.
+constexpr float hintClearance = 110;
 // The first area to step onto, and the camp beyond it.
 constexpr int areaRow = 1, areaColumn = 3, campRow = 2, campColumn = 3;
 
@@ -211,12 +213,17 @@ void UI_Guide3::InitBattleFormationGuide()
 void UI_Guide3::ShowDrawing(std::string_view key)
 {
     const Ref<UI_BattleFormation_New> formation = Formation();
+    const Node& strip = formation->ui_drawline->GetNode();
+    // From the strip's pivot to its middle, and to the field just above it, where the hint covers neither the strip
+    // nor the kinds to choose from.
+    const Rect area = strip.LocalRect();
+    const Vec2 middle = area.Center(), above{0, area.max.y + hintClearance};
     SetBlocking(false);
     formation->GetNode().Find("Mask1")->SetActive(true);
     HidePointers();
-    PointAt(formation->ui_drawline->GetNode(), slideStart, false);
+    PointAt(strip, middle + slideStart, false);
     circle->SetActive(false);
-    SayAt(formation->revert_btn->GetNode(), key, {-150, 50}, HintStyle::Placed, [this] { RestartTapping(); });
+    SayAt(strip, key, above, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide3::ConinueBattleFormationGuide1()
