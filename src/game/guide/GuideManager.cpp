@@ -110,10 +110,12 @@ bool GuideManager::IsReachCondition() const
 void GuideManager::ShowGuide()
 {
     if (!Config::Get().useGuide || CurGuideType == GuideType::Max || !IsReachCondition() ||
-        PlotManager::Instance().InPlot)
+        PlotManager::Instance().InPlot || CurGuideType == unopenable)
         return;
     if (UIMgr::Instance().OpenUI<UIBase>("Guide/UI_" + NameOf(CurGuideType), true))
         InGuide = true;
+    else
+        unopenable = CurGuideType;
 }
 
 void GuideManager::NextGuide()
