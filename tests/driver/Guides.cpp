@@ -1,6 +1,7 @@
 #include "driver/Guides.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/data/Records.h"
 #include "game/guide/GuidePanel.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/LoopingEffects.h"
@@ -54,4 +55,14 @@ void SlideWithTheFinger(Driver& game, float shift)
     const Vec2 way = guide->finger->Get<UI_Movement>()->offset;
     const Vec2 start = ring + Vec2(15, 100 - shift) * perUnit;
     game.Drag({start, start + Vec2(way.x, -way.y) * perUnit});
+}
+
+void PrepareBattleGuide()
+{
+    GuideData& guides = GuideData::Get();
+    guides.guideIndex = int(GuideType::Guide3);
+    guides.conditionList = {"None", "UnlcokThree", "UnlcokFour"};
+    guides.unlockCount = 4;
+    for (size_t industry = 0; industry < 4; ++industry)
+        PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
 }

@@ -15,3 +15,5 @@ std::string FollowGuide(Driver& game, double atMostSeconds = 30);
 bool GuideAsksToSlide();
 // Drags where the finger slides, moved up or down by `shift` canvas units.
 void SlideWithTheFinger(Driver& game, float shift = 0);
+// Makes the battle guide due: the fourth industry has just opened the war map.
+void PrepareBattleGuide();

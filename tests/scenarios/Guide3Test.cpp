@@ -20,20 +20,11 @@ class FirstBattleGuide : public Scenario {
 protected:
     FirstBattleGuide() { std::erase(options.overrides, "useGuide=false"); }
 
-    Driver& StartDue() { return Start(Prepare); }
-    static void Prepare()
-    {
-        {
-            GuideData& guides = GuideData::Get();
-            guides.guideIndex = int(GuideType::Guide3);
-            guides.conditionList = {"None", "UnlcokThree", "UnlcokFour"};
-            guides.unlockCount = 4;
-            for (size_t industry = 0; industry < 4; ++industry)
-                PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
-        }
-    }
+    Driver& StartDue() { return Start(PrepareBattleGuide); }
 
     static Ref<UI_Guide3> Guide() { return UI_Guide3::Running(); }
+    // The guide's panel, whichever guide is due.
+    static Ref<UI_Guide3> Panel() { return UIMgr::Find<UI_Guide3>(NameOf(GuideType::Guide3)); }
     static GuideType Due() { return GuideManager::Instance().CurGuideType; }
     static Ref<Node> Mask1()
     {
@@ -133,7 +124,7 @@ TEST_F(FirstBattleGuide, StartsAgainAfterAQuitOrAKillAtEveryStepAndIgnoresStrayT
         const TempFolder folder;
         options.data = folder.Path();
         Driver& game = driver.emplace(options);
-        game.Prepare(Prepare);
+        game.Prepare(PrepareBattleGuide);
         for (int step = 0; step < stop; ++step)
             Next(game);
         game.WaitUntil(Waits, 40);
@@ -165,7 +156,7 @@ TEST_F(FirstBattleGuide, StartsAgainAfterAQuitOrAKillAtEveryStepAndIgnoresStrayT
 TEST_F(FirstBattleGuide, GoesOnOverAMapBuiltEarlierInTheRun)
 {
     Driver& game = Start([] {
-        Prepare();
+        PrepareBattleGuide();
         GuideData::Get().conditionList = {"None", "UnlcokThree"};
     });
     game.Tap("Bar_War");
@@ -207,14 +198,14 @@ TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBat
         const TempFolder folder;
         options.data = folder.Path();
         Driver& game = driver.emplace(options);
-        game.Prepare(Prepare);
+        game.Prepare(PrepareBattleGuide);
         for (int step = 0; step < when.steps; ++step)
             Next(game);
         // After the first skill's tap the guide waits a moment before it shows the second.
         if (when.steps != 9)
             game.WaitUntil(GuideAsks, 40);
         when.happens();
-        game.WaitUntil([] { return !Guide(); }, 5);
+        game.WaitUntil([] { return !Panel(); }, 5);
         EXPECT_NE(Time::Scale(), 0);
         if (when.leaves) {
             AwaitMainScreen(game);

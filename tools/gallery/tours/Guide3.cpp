@@ -1,7 +1,5 @@
 #include "driver/Guides.h"
 #include "gallery/Tour.h"
-#include "game/data/Records.h"
-#include "game/guide/GuideManager.h"
 
 namespace {
 
@@ -9,14 +7,7 @@ namespace {
 void StartFirstBattleGuide(Tour& tour)
 {
     std::erase(tour.options.overrides, "useGuide=false");
-    tour.Prepare([] {
-        GuideData& guides = GuideData::Get();
-        guides.guideIndex = int(GuideType::Guide3);
-        guides.conditionList = {"None", "UnlcokThree", "UnlcokFour"};
-        guides.unlockCount = 4;
-        for (size_t industry = 0; industry < 4; ++industry)
-            PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
-    });
+    tour.Prepare(PrepareBattleGuide);
 }
 
 bool Asks()
