@@ -170,8 +170,8 @@ TEST_F(FirstBattleGuide, GoesOnOverAMapBuiltEarlierInTheRun)
     game.WaitUntil(AsksToDraw, 40);
 }
 
-// When the second skill has nobody left to cast it, or the battle is left while the guide has stopped it, the guide
-// lets go and the battle runs at its own pace.
+// When the second skill has nobody left to cast it, the battle is decided before it, or the battle is left while the
+// guide has stopped it, the guide lets go and the battle runs at its own pace.
 TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBattleIsLeft)
 {
     const auto archersFall = [] {
@@ -180,6 +180,7 @@ TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBat
                 soldier->soldierProperty->Damage(DamageType::Near, 1e9f);
     };
     const auto leave = [] { BattleManager::Instance().ExitBattleScene(false, false); };
+    const auto foeFalls = [this] { DefeatOpponent(*driver); };
     struct Case {
         std::string what;
         // Steps followed first: 9 ends with the first skill tapped, 10 with the second.
@@ -190,6 +191,7 @@ TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBat
     const std::vector<Case> cases = {
         {"the archers fall after the first skill", 9, archersFall, false},
         {"the archers fall while the second is aimed", 10, archersFall, false},
+        {"the foe falls after the first skill", 9, foeFalls, false},
         {"the battle is left at the first skill", 8, leave, true},
         {"the battle is left while the second is aimed", 10, leave, true},
     };
@@ -211,7 +213,6 @@ TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBat
             AwaitMainScreen(game);
             EXPECT_EQ(Due(), GuideType::Guide4);
         } else {
-            EXPECT_TRUE(BattleManager::Instance().InBattle);
             EXPECT_FALSE(BattleManager::Instance().battleUI->hollowOutMask->IsActive());
             game.Wait(1);
             EXPECT_EQ(Time::Scale(), BattleManager::Instance().BattleTimeScale());

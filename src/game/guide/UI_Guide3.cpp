@@ -37,10 +37,11 @@ Ref<UI_BattleFormation_New> Formation()
     return UIMgr::Find<UI_BattleFormation_New>();
 }
 
+// The screen of the guided battle while it is fought: once a side has fallen, no step may stop time.
 Ref<UI_Battle> BattleScreen()
 {
     BattleManager& battle = BattleManager::Instance();
-    return battle.CurBattleMode == BattleMode::PVE ? battle.battleUI : nullptr;
+    return battle.CurBattleMode == BattleMode::PVE && battle.InBattle ? battle.battleUI : nullptr;
 }
 
 Ref<UI_PressBtn> SkillSlot(int slot)
@@ -408,7 +409,7 @@ void UI_Guide3::LeaveBattle()
         formation->revert_btn->SetEnabled(true);
         formation->UseLastRow->SetActive(BattleManager::Instance().CurBattleMode == BattleMode::PVE);
     }
-    if (const Ref<UI_Battle> screen = BattleScreen(); screen && screen->hollowOutMask)
+    if (const Ref<UI_Battle> screen = BattleManager::Instance().battleUI; screen && screen->hollowOutMask)
         screen->hollowOutMask->SetActive(false);
     Time::SetScale(BattleManager::Instance().BattleTimeScale());
     CloseGuide();
