@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/data/Records.h"
 #include "game/guide/GuidePanel.h"
+#include "game/guide/HollowOutMask.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/LoopingEffects.h"
 
@@ -65,4 +66,22 @@ void PrepareBattleGuide()
     guides.unlockCount = 4;
     for (size_t industry = 0; industry < 4; ++industry)
         PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
+}
+
+bool GuideOpensHole()
+{
+    const GuidePanel* guide = OpenGuide();
+    return guide && guide->hollowout && guide->hollowout->GetNode().IsActiveInHierarchy() &&
+           guide->hollowout->Target() && !guide->circle->IsActiveInHierarchy();
+}
+
+std::string FollowGuideOrHole(Driver& game, double atMostSeconds)
+{
+    game.WaitUntil([] { return GuideAsks() || GuideOpensHole(); }, atMostSeconds);
+    if (!GuideOpensHole())
+        return FollowGuide(game, atMostSeconds);
+    game.Wait(0.6);
+    const HollowOutMask& mask = *OpenGuide()->hollowout;
+    const Vec2 middle = (mask.HoleMin() + mask.HoleMax()) / 2.0f;
+    return game.Tap(FlipY(Canvas::WorldToScreen(mask.GetNode().ToWorld(Vec3(middle, 0)))));
 }

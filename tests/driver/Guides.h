@@ -17,3 +17,8 @@ bool GuideAsksToSlide();
 void SlideWithTheFinger(Driver& game, float shift = 0);
 // Makes the battle guide due: the fourth industry has just opened the war map.
 void PrepareBattleGuide();
+// Whether the open guide's mask shows a hole to tap through, with no ring up.
+bool GuideOpensHole();
+// Waits until the open guide shows its ring, a hint to read or a hole, and taps there. Answers the path of what took
+// the press.
+std::string FollowGuideOrHole(Driver& game, double atMostSeconds = 30);
