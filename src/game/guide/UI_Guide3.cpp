@@ -215,14 +215,13 @@ void UI_Guide3::ShowDrawing(std::string_view key)
 {
     const Ref<UI_BattleFormation_New> formation = Formation();
     const Node& strip = formation->ui_drawline->GetNode();
-    // From the strip's pivot to its middle, and to the field just above it, where the hint covers neither the strip
-    // nor the kinds to choose from.
+    // The hint lies on the field just above the strip, where it covers neither the strip nor the kinds to choose from.
     const Rect area = strip.LocalRect();
-    const Vec2 middle = area.Center(), above{0, area.max.y + hintClearance};
+    const Vec2 above{area.Center().x, area.max.y + hintClearance};
     SetBlocking(false);
     formation->GetNode().Find("Mask1")->SetActive(true);
     HidePointers();
-    PointAt(strip, middle + slideStart, false);
+    PointAt(strip, slideStart, false);
     circle->SetActive(false);
     SayAt(strip, key, above, HintStyle::Placed, [this] { RestartTapping(); });
 }
