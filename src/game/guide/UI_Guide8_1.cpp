@@ -81,7 +81,7 @@ Routine UI_Guide8_1::Begin()
     giant_btn = Copy(main->giant_btn->GetNode());
     OnPress(*giant_btn, [this] { OnGiantButtonDown(); });
     PointAt(*giant_btn);
-    Say("Guide8_1-1", {-200, 250}, HintStyle::FlyIn);
+    Say("Guide8_1-1", {-200, 420}, HintStyle::FlyIn);
 }
 
 void UI_Guide8_1::OnGiantButtonDown()
