@@ -1,9 +1,11 @@
 #include "driver/Guides.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/data/Records.h"
 #include "game/guide/GuidePanel.h"
 #include "game/guide/HollowOutMask.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/effects/LoopingEffects.h"
 
 GuidePanel* OpenGuide()
 {
@@ -31,6 +33,39 @@ std::string FollowGuide(Driver& game, double atMostSeconds)
     if (guide->circle->IsActiveInHierarchy())
         return game.Tap(FlipY(Canvas::WorldToScreen(guide->circle->Position())));
     return game.Tap("Hint");
+}
+
+bool GuideAsksToSlide()
+{
+    const GuidePanel* guide = OpenGuide();
+    if (!guide || guide->circle->IsActiveInHierarchy() || !guide->finger->IsActiveInHierarchy())
+        return false;
+    const Ref<UI_Movement> slide = guide->finger->Get<UI_Movement>();
+    return slide && slide->IsEnabled();
+}
+
+void SlideWithTheFinger(Driver& game, float shift)
+{
+    const GuidePanel* guide = OpenGuide();
+    if (!guide || !GuideAsksToSlide())
+        throw DriverError("the guide asks for no slide");
+    // The finger rests below and right of the ring, which stays where it was put while hidden.
+    const Vec2 canvas = guide->GetNode().Size();
+    const Vec2 perUnit = Vec2(game.options.size) / canvas;
+    const Vec2 ring = FlipY(Canvas::WorldToScreen(guide->circle->Position()));
+    const Vec2 way = guide->finger->Get<UI_Movement>()->offset;
+    const Vec2 start = ring + Vec2(15, 100 - shift) * perUnit;
+    game.Drag({start, start + Vec2(way.x, -way.y) * perUnit});
+}
+
+void PrepareBattleGuide()
+{
+    GuideData& guides = GuideData::Get();
+    guides.guideIndex = int(GuideType::Guide3);
+    guides.conditionList = {"None", "UnlcokThree", "UnlcokFour"};
+    guides.unlockCount = 4;
+    for (size_t industry = 0; industry < 4; ++industry)
+        PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
 }
 
 bool GuideOpensHole()
