@@ -60,6 +60,8 @@ protected:
     // A reading step: `canSkip` is armed by the hint's end; then the first press anywhere, or six seconds of game
     // time, runs `next` once.
     void AwaitReading(bool& canSkip, Action next);
+    // The same, for a step that goes on one way after a press and another after the six seconds.
+    void AwaitReading(bool& canSkip, Action afterPress, Action afterTime);
 
     // Closes and destroys this panel and makes the next guide due.
     void EndGuide();
@@ -72,11 +74,11 @@ protected:
     static constexpr float readingSeconds = 6;
 
 private:
-    void FinishReading();
+    void FinishReading(bool pressed);
 
     struct Reading {
         bool* canSkip;
-        Action next;
+        Action afterPress, afterTime;
     };
     std::optional<Reading> reading;
 };
