@@ -74,10 +74,9 @@ protected:
         LeaveBattle(game);
         EXPECT_EQ(Due(), GuideType::Guide4);
         EXPECT_TRUE(GuideManager::HasReached(GuideCondition::FirstFinishBattle));
-        // The next guide opens on the way back, once it has a panel.
-        std::vector<std::string> errors = game.log.TakeErrors();
-        std::erase(errors, "Can't Find UI by Name = Guide/UI_Guide4");
-        EXPECT_THAT(errors, testing::IsEmpty());
+        // The next guide opens on the way back.
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+        game.WaitUntil([] { return OpenGuide() && OpenGuide()->Identity() == "UI_Guide4"; });
     }
 };
 
@@ -217,9 +216,7 @@ TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBat
             game.Wait(1);
             EXPECT_EQ(Time::Scale(), BattleManager::Instance().BattleTimeScale());
         }
-        std::vector<std::string> errors = game.log.TakeErrors();
-        std::erase(errors, "Can't Find UI by Name = Guide/UI_Guide4");
-        EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
         driver.reset();
     }
 }
