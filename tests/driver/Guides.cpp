@@ -1,6 +1,10 @@
 #include "driver/Guides.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/data/GuideData.h"
+#include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
 #include "game/ui/UIMgr.h"
 
@@ -30,4 +34,33 @@ std::string FollowGuide(Driver& game, double atMostSeconds)
     if (guide->circle->IsActiveInHierarchy())
         return game.Tap(FlipY(Canvas::WorldToScreen(guide->circle->Position())));
     return game.Tap("Hint");
+}
+
+void DueFor(GuideType guide, int industries)
+{
+    GuideData& guides = GuideData::Get();
+    guides.guideIndex = int(guide);
+    GuideManager::Instance().CurGuideType = guide;
+    guides.conditionList = {"None"};
+    if (const GuideCondition condition = GuideManager::ConditionOf(guide); condition != GuideCondition::None)
+        guides.conditionList.emplace_back(NameOf(condition));
+    guides.unlockCount = industries;
+    std::vector<int>& levels = PlayerData::Get().objectLevel;
+    for (int index = 0; index < industries && index < int(levels.size()); ++index)
+        levels[index] = std::max(levels[index], 5);
+    GameManager& economy = GameManager::Instance();
+    economy.curPower = 1e12;
+    economy.totalPower = 1e12;
+}
+
+void FinishGuide(Driver& game)
+{
+    game.Wait(1.5);
+    while (OpenGuide()) {
+        game.WaitUntil([] { return !OpenGuide() || GuideAsks(); });
+        if (!OpenGuide())
+            break;
+        FollowGuide(game);
+        game.Frames(2);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "game/guide/GuideType.h"
 
 class GuidePanel;
 
@@ -11,3 +12,8 @@ bool GuideAsks();
 // Waits until the open guide asks for a press, then taps where it points: the ring's middle, or, while a hint only
 // waits to be read, the middle of the screen. Answers the path of what took the press.
 std::string FollowGuide(Driver& game, double atMostSeconds = 30);
+// For a prepared save: `guide` is due and its condition reached, the first `industries` industries are unlocked, and
+// carrots abound.
+void DueFor(GuideType guide, int industries);
+// Follows the open guide, if one opens within a moment, until it closes.
+void FinishGuide(Driver& game);

@@ -1,0 +1,39 @@
+#include "game/guide/UI_Guide8.h"
+
+#include "game/core/Counter.h"
+#include "game/core/TimerManager.h"
+#include "game/economy/panels/UI_Main.h"
+#include "game/ui/UIMgr.h"
+
+REGISTER_COMPONENT(UI_Guide8);
+
+void UI_Guide8::OnCreate()
+{
+    GuidePanel::OnCreate();
+    Counter::ShowGuide(11, "双倍引导");
+}
+
+void UI_Guide8::OnStart()
+{
+    TimerManager::Instance().ApplyTimer(
+        this, 0.3f, [this] { ShowDoubleButton(); }, false);
+}
+
+void UI_Guide8::ShowDoubleButton()
+{
+    const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
+    if (!main)
+        return Abandon("the main screen is missing");
+    double_btn = Copy(main->btnDoubleBenefit->GetNode());
+    OnPress(*double_btn, [this] { OnDoublePress(); });
+    PointAt(*double_btn);
+    Say("Guide8-1", {-300, 0}, HintStyle::FlyIn);
+}
+
+void UI_Guide8::OnDoublePress()
+{
+    CloseGuide();
+    UIMgr::Find<UI_Main>()->OpenDoubleBenefit();
+    GuideManager::Instance().NextGuide();
+    Counter::OnSystemUnlock("双倍收益");
+}
