@@ -37,6 +37,17 @@ inline std::ostream& operator<<(std::ostream& out, const LeftGuide& left)
 
 // However a guide is left, the next launch leads through it, or past it, to the guide after it.
 class GuideLeft : public TutorialScenario, public testing::WithParamInterface<LeftGuide> {
+public:
+    // Every step of a guide with `presses` presses, left both ways.
+    static std::vector<LeftGuide> EachStep(GuideType guide, int industries, int presses)
+    {
+        std::vector<LeftGuide> cases;
+        for (int step = 0; step < presses; ++step)
+            for (const Leaving how : {Leaving::Quit, Leaving::Kill})
+                cases.push_back({guide, industries, step, how});
+        return cases;
+    }
+
 protected:
     void LeaveAndComeBack()
     {
@@ -53,15 +64,5 @@ protected:
         FinishGuide(game);
         EXPECT_EQ(Guide(), "");
         EXPECT_EQ(Due(), GuideType(int(left.guide) + 1));
-    }
-
-    // Every step of a guide with `presses` presses, left both ways.
-    static std::vector<LeftGuide> EachStep(GuideType guide, int industries, int presses)
-    {
-        std::vector<LeftGuide> cases;
-        for (int step = 0; step < presses; ++step)
-            for (const Leaving how : {Leaving::Quit, Leaving::Kill})
-                cases.push_back({guide, industries, step, how});
-        return cases;
     }
 };

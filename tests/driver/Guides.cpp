@@ -56,7 +56,10 @@ void DueFor(GuideType guide, int industries)
 void FinishGuide(Driver& game)
 {
     game.Wait(1.5);
-    while (OpenGuide()) {
+    // More presses than any guide asks for.
+    for (int press = 0; OpenGuide(); ++press) {
+        if (press == 20)
+            throw DriverError("the guide goes on and on");
         game.WaitUntil([] { return !OpenGuide() || GuideAsks(); });
         if (!OpenGuide())
             break;

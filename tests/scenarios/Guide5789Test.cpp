@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/data/GuideData.h"
 #include "game/data/Records.h"
+#include "game/economy/GameManager.h"
 #include "game/economy/panels/UI_Intensify.h"
 #include "game/progression/panels/UI_MMItem.h"
 #include "game/progression/panels/UI_MainMission.h"
@@ -59,11 +60,11 @@ TEST_P(EpochGuide, ShowsTheMissionsThenClosesThem)
     const int gotos = WorkingGotos();
     EXPECT_FALSE(ListScrolls());
     EXPECT_EQ(gotos, 0);
-    // The list takes presses within the hole, and does nothing with them.
-    EXPECT_THAT(game.Tap("UI_MainMission/content"), HasSubstr("UI_MainMission"));
-    EXPECT_EQ(Guide(), "UI_Guide7");
+    // A press within the hole reaches the list, whose go-to buttons do nothing, and moves the guide on.
     if (isPressed)
-        EXPECT_THAT(FollowGuide(game), HasSubstr("Hint"));
+        EXPECT_THAT(game.Tap("UI_MainMission/goto_btn"), HasSubstr("goto_btn"));
+    EXPECT_EQ(Guide(), "UI_Guide7");
+    EXPECT_TRUE(Missions()->IsActive());
     game.WaitUntil([] { return !OpenGuide()->IsReading(); }, 7);
     EXPECT_TRUE(ListScrolls());
     EXPECT_GT(WorkingGotos(), 0);
@@ -99,7 +100,9 @@ TEST_P(RevolutionGuide, LeadsThroughTheFirstRevolutionFromWhereThePlayerIs)
     const RevolutionStart start = GetParam();
     Driver& game = Start([] {
         DueFor(GuideType::Guide9, 10);
+        // Not yet earned, so that the guide waits while the research view is opened.
         std::erase(GuideData::Get().conditionList, NameOf(GuideCondition::ReachRevolutionCondition));
+        GameManager::Instance().totalPower = 0;
     });
     if (!start.tab.empty()) {
         game.Tap("Bar_Research");
@@ -107,6 +110,7 @@ TEST_P(RevolutionGuide, LeadsThroughTheFirstRevolutionFromWhereThePlayerIs)
             game.Tap(start.tab);
         game.Wait(0.5);
     }
+    GameManager::Instance().totalPower = 1e12;
     GuideManager::Instance().ReachCondition(GuideCondition::ReachRevolutionCondition);
     game.WaitUntil(GuideAsks);
     EXPECT_EQ(Guide(), "UI_Guide9");

@@ -1,5 +1,6 @@
 #include "game/guide/UI_Guide8.h"
 
+#include "engine/ui/Button.h"
 #include "game/core/Counter.h"
 #include "game/core/TimerManager.h"
 #include "game/economy/panels/UI_Main.h"

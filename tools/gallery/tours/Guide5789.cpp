@@ -1,5 +1,6 @@
 #include "gallery/tours/GuideTour.h"
 #include "game/data/GuideData.h"
+#include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
 
 TOUR(Guide5789)
@@ -27,10 +28,13 @@ TOUR(Guide5789)
     // Reached while the research view shows its history.
     tour.Prepare([] {
         DueFor(GuideType::Guide9, 10);
+        // Not yet earned, so that the guide waits while the research view is opened.
         std::erase(GuideData::Get().conditionList, NameOf(GuideCondition::ReachRevolutionCondition));
+        GameManager::Instance().totalPower = 0;
     });
     tour.Tap("Bar_Research");
     tour.Tap("BarIndustry");
+    GameManager::Instance().totalPower = 1e12;
     GuideManager::Instance().ReachCondition(GuideCondition::ReachRevolutionCondition);
     ShowWhenAsked(tour, "guide9-from-history");
 }
