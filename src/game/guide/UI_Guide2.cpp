@@ -54,9 +54,8 @@ void UI_Guide2::ShowFirstResearch()
     if (!research || research->IntensifyContent->ChildCount() == 0)
         return Abandon("there is no research to buy");
     const Node& real = research->IntensifyContent->Child(0);
+    // As wide as the row it covers, so that its button lies over the real one.
     intensifyItem = Copy(real);
-    intensifyItem->SetSize({650, intensifyItem->Size().y});
-    intensifyItem->SetPosition(real.Position());
     Node& button = Part(*intensifyItem, "btnIntensify");
     OnPress(button, [this] { OnFirstResearchPress(); });
     PointAt(button);

@@ -22,7 +22,8 @@ void UI_Guide5::OnStart()
     OnPress(
         *upgradeMode_btn, [this] { OnUpgradeModePress(); }, false);
     PointAt(*upgradeMode_btn);
-    Say("Guide5-1", {-200, -200}, HintStyle::FlyIn);
+    // Low enough to leave the finger below the ring in view.
+    Say("Guide5-1", {-200, -350}, HintStyle::FlyIn);
 }
 
 void UI_Guide5::OnUpgradeModePress()

@@ -36,7 +36,8 @@ void UI_Guide7::OnStart()
     epoch_btn = Copy(main->curEpoch_btn->GetNode());
     OnPress(*epoch_btn, [this] { OnEpochPress(); });
     PointAt(*epoch_btn);
-    Say("Guide7-1", {300, 0}, HintStyle::FlyIn);
+    // Above the ring, clear of the button and of the finger below it.
+    Say("Guide7-1", {300, 220}, HintStyle::FlyIn);
 }
 
 void UI_Guide7::OnDestroy()
@@ -78,7 +79,8 @@ void UI_Guide7::ShowList()
             frozenGotos.push_back(row->goto_btn);
         }
     PointAt(*list, {-100, 0});
-    Say("Guide7-2", {200, -200}, HintStyle::SlowPlaced, [this] { canSkip = true; });
+    // Below the finger, over the bottom of the panel rather than the list.
+    Say("Guide7-2", {150, -330}, HintStyle::SlowPlaced, [this] { canSkip = true; });
 }
 
 void UI_Guide7::ShowClose()

@@ -1,6 +1,7 @@
 #include "game/guide/UI_Guide8.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/Counter.h"
 #include "game/core/TimerManager.h"
 #include "game/economy/panels/UI_Main.h"
@@ -26,9 +27,15 @@ void UI_Guide8::ShowDoubleButton()
     if (!main)
         return Abandon("the main screen is missing");
     double_btn = Copy(main->btnDoubleBenefit->GetNode());
+    // The shaking icon does not play on a copy: show the still icon under it.
+    if (const Ref<Node> effect = double_btn->FindBelow("doubleBenefitEffect")) {
+        effect->SetActive(false);
+        effect->Parent()->Get<Image>()->SetEnabled(true);
+    }
     OnPress(*double_btn, [this] { OnDoublePress(); });
     PointAt(*double_btn);
-    Say("Guide8-1", {-300, 0}, HintStyle::FlyIn);
+    // Far enough to the left to leave the ring clear.
+    Say("Guide8-1", {-360, 0}, HintStyle::FlyIn);
 }
 
 void UI_Guide8::OnDoublePress()

@@ -2,6 +2,7 @@
 #include "game/data/GuideData.h"
 #include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuidePanel.h"
 
 TOUR(Guide5789)
 {
@@ -11,6 +12,8 @@ TOUR(Guide5789)
     tour.Prepare([] { DueFor(GuideType::Guide7, 7); });
     ShowWhenAsked(tour, "guide7-epoch");
     FollowGuide(tour);
+    // The ring stays from the epoch button, so wait for the list's hint itself.
+    tour.WaitUntil([] { return OpenGuide() && OpenGuide()->CanSkip(); });
     ShowWhenAsked(tour, "guide7-missions");
     FollowGuide(tour);
     ShowWhenAsked(tour, "guide7-close");
