@@ -6,6 +6,7 @@
 #include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
+#include "game/guide/HollowOutMask.h"
 #include "game/ui/UIMgr.h"
 
 GuidePanel* OpenGuide()
@@ -66,4 +67,22 @@ void FinishGuide(Driver& game)
         FollowGuide(game);
         game.Frames(2);
     }
+}
+
+bool GuideOpensHole()
+{
+    const GuidePanel* guide = OpenGuide();
+    return guide && guide->hollowout && guide->hollowout->GetNode().IsActiveInHierarchy() &&
+           guide->hollowout->Target() && !guide->circle->IsActiveInHierarchy();
+}
+
+std::string FollowGuideOrHole(Driver& game, double atMostSeconds)
+{
+    game.WaitUntil([] { return GuideAsks() || GuideOpensHole(); }, atMostSeconds);
+    if (!GuideOpensHole())
+        return FollowGuide(game, atMostSeconds);
+    game.Wait(0.6);
+    const HollowOutMask& mask = *OpenGuide()->hollowout;
+    const Vec2 middle = (mask.HoleMin() + mask.HoleMax()) / 2.0f;
+    return game.Tap(FlipY(Canvas::WorldToScreen(mask.GetNode().ToWorld(Vec3(middle, 0)))));
 }

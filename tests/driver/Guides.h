@@ -17,3 +17,8 @@ std::string FollowGuide(Driver& game, double atMostSeconds = 30);
 void DueFor(GuideType guide, int industries);
 // Follows the open guide, if one opens within a moment, until it closes.
 void FinishGuide(Driver& game);
+// Whether the open guide's mask shows a hole to tap through, with no ring up.
+bool GuideOpensHole();
+// Waits until the open guide shows its ring, a hint to read or a hole, and taps there. Answers the path of what took
+// the press.
+std::string FollowGuideOrHole(Driver& game, double atMostSeconds = 30);

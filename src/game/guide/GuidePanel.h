@@ -40,7 +40,7 @@ protected:
     // The copy of a control, or of a button inside a copied item, found by name.
     static Node& Part(const Node& copy, std::string_view name);
 
-    // The ring on the target, and the finger tapping (or sliding) below it.
+    // The ring on the middle of the target, and the finger tapping (or sliding) below it.
     void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);
     // A hint of the localised text of `key` at the ring, or at `place`, moved by `offset` in canvas units.
     void Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {});
