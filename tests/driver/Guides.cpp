@@ -1,7 +1,10 @@
 #include "driver/Guides.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/data/GuideData.h"
 #include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
 #include "game/guide/HollowOutMask.h"
 #include "game/ui/UIMgr.h"
@@ -66,6 +69,38 @@ void PrepareBattleGuide()
     guides.unlockCount = 4;
     for (size_t industry = 0; industry < 4; ++industry)
         PlayerData::Get().objectLevel.at(industry) = std::max(PlayerData::Get().objectLevel.at(industry), 1);
+}
+
+void DueFor(GuideType guide, int industries)
+{
+    GuideData& guides = GuideData::Get();
+    guides.guideIndex = int(guide);
+    GuideManager::Instance().CurGuideType = guide;
+    guides.conditionList = {"None"};
+    if (const GuideCondition condition = GuideManager::ConditionOf(guide); condition != GuideCondition::None)
+        guides.conditionList.emplace_back(NameOf(condition));
+    guides.unlockCount = industries;
+    std::vector<int>& levels = PlayerData::Get().objectLevel;
+    for (int index = 0; index < industries && index < int(levels.size()); ++index)
+        levels[index] = std::max(levels[index], 5);
+    GameManager& economy = GameManager::Instance();
+    economy.curPower = 1e12;
+    economy.totalPower = 1e12;
+}
+
+void FinishGuide(Driver& game)
+{
+    game.Wait(1.5);
+    // More presses than any guide asks for.
+    for (int press = 0; OpenGuide(); ++press) {
+        if (press == 20)
+            throw DriverError("the guide goes on and on");
+        game.WaitUntil([] { return !OpenGuide() || GuideAsks(); });
+        if (!OpenGuide())
+            break;
+        FollowGuide(game);
+        game.Frames(2);
+    }
 }
 
 bool GuideOpensHole()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/Driver.h"
+#include "game/guide/GuideType.h"
 
 class GuidePanel;
 
@@ -17,6 +18,11 @@ bool GuideAsksToSlide();
 void SlideWithTheFinger(Driver& game, float shift = 0);
 // Makes the battle guide due: the fourth industry has just opened the war map.
 void PrepareBattleGuide();
+// For a prepared save: `guide` is due and its condition reached, the first `industries` industries are unlocked, and
+// carrots abound.
+void DueFor(GuideType guide, int industries);
+// Follows the open guide, if one opens within a moment, until it closes.
+void FinishGuide(Driver& game);
 // Whether the open guide's mask shows a hole to tap through, with no ring up.
 bool GuideOpensHole();
 // Waits until the open guide shows its ring, a hint to read or a hole, and taps there. Answers the path of what took
