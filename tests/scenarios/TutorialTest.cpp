@@ -2,7 +2,6 @@
 #include "driver/GuideScenario.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Records.h"
-#include "game/military/panels/UI_BattleFormation_New.h"
 
 namespace {
 
