@@ -6,6 +6,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
+#include "game/battle/BattleManager.h"
 #include "game/cards/CardUtils.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
@@ -51,6 +52,9 @@ std::string Blocker(const std::vector<ScreenNode>& screen)
         return "the reward overlay";
     if (std::ranges::none_of(screen, &ScreenNode::pressable)) {
         const GuidePanel* guide = OpenGuide();
+        // These wait for a drag or a press through the hole, which are not controls.
+        if (guide && (GuideAsksToSlide() || GuideOpensHole()))
+            return "";
         if (guide && !guide->IsReading())
             return "the guide " + guide->Identity();
         return "a screen with nothing to press";
@@ -125,7 +129,14 @@ std::string Monkey::Act()
     const int roll = Below(1000);
     std::string kind;
     std::string action;
-    if (roll < 620 && !pressable.empty()) {
+    if (roll < 300 && OpenGuide() && GuideAsksToSlide()) {
+        kind = "guided";
+        action = "slide as the guide shows";
+        SlideWithTheFinger(game, float(Below(3) - 1) * 50);
+    } else if (roll < 300 && OpenGuide() && (GuideAsks() || GuideOpensHole())) {
+        kind = "guided";
+        action = fmt::format("tap as the guide shows ({})", FollowGuideOrHole(game, 1));
+    } else if (roll < 620 && !pressable.empty()) {
         const ScreenNode& chosen = *pressable[Below(int(pressable.size()))];
         kind = "tap";
         action = fmt::format("tap {}", chosen.path);
@@ -183,7 +194,16 @@ std::string Monkey::Act()
 
 void Monkey::CheckBlock(double elapsed)
 {
-    const std::string blocker = Blocker(ReadScreen());
+    // A fight goes on by itself, and a guide may wait through it.
+    const bool fighting = BattleManager::Instance().InBattle;
+    const GuidePanel* guide = OpenGuide();
+    const std::string shown = guide ? guide->Identity() : "";
+    guideActions = shown != lastGuide ? 0 : guideActions + !fighting;
+    lastGuide = shown;
+    if (guide && guideActions > longestGuide)
+        throw DriverError(fmt::format("the guide {} has held the game for {} actions", shown, guideActions));
+
+    const std::string blocker = fighting ? "" : Blocker(ReadScreen());
     if (blocker.empty()) {
         blockedFor = 0;
         return;
@@ -227,8 +247,7 @@ void Monkey::Check()
 
 void PrepareEarlySave()
 {
-    DueFor(GuideType::Guide2, 2);
-    GameManager::Instance().curPower = 5000;
+    // A new player's, with the tutorial at its start.
 }
 
 void PrepareMiddleSave()

@@ -25,6 +25,9 @@ public:
     // A block on touches that lasts longer than this, in game time, is a fault: no reward's flight, server request or
     // scene load takes so long.
     static constexpr double longestFairBlock = 20;
+    // A guide asks for a press or two a step, and the monkey presses what is offered more often than not: a guide
+    // still open after so many actions does not take the presses it asks for.
+    static constexpr int longestGuide = 300;
 
     // Prints each action as it is taken.
     bool echo = false;
@@ -42,11 +45,13 @@ private:
     // The last actions, newest last.
     std::vector<std::string> trail;
     double blockedFor = 0, longestBlock = 0;
+    std::string lastGuide;
+    int guideActions = 0;
     int steps = 0;
 };
 
-// Prepared saves for the monkey to start from, applied with Driver::Prepare: a player a few minutes in with the
-// tutorial under way, one in the middle of the second epoch, and one far on, with the arena open and most giants owned.
+// Prepared saves for the monkey to start from, applied with Driver::Prepare: a new player's with the tutorial at
+// its start, one in the middle of the second epoch, and one far on, with the arena open and most giants owned.
 void PrepareEarlySave();
 void PrepareMiddleSave();
 void PrepareLateSave();
