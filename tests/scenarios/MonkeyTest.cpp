@@ -15,7 +15,7 @@ TEST_F(Monkeys, PlayAtRandomFromEarlyMiddleAndLateSavesWithoutFault)
     };
     const Case cases[] = {
         {"early", PrepareEarlySave, 1}, {"middle", PrepareMiddleSave, 2}, {"late", PrepareLateSave, 3}};
-    constexpr int actions = 150;
+    constexpr int actions = 250;
     for (const Case& start : cases) {
         SCOPED_TRACE(start.name);
         TempFolder device;
