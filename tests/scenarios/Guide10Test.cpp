@@ -1,11 +1,13 @@
 #include "driver/Guides.h"
 #include "driver/Scenario.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
+#include "server/GameServer.h"
 
 #include <list>
 
@@ -33,6 +35,15 @@ protected:
             GuideManager::Instance().CurGuideType = GuideType::Guide10;
             PlayerData::Get().userName = savedName;
         });
+        // The server reads its rules from the game's content, so the first game starts before it.
+        if (!server && options.server.empty()) {
+            server.emplace(ServerOptions{.database = serverData.Path() / "server.db",
+                                         .rules = ServerRules::Load(),
+                                         .clock = [] { return int64_t(1'800'000'000); },
+                                         .utcOffset = 0,
+                                         .threads = 2});
+            GameSettings::Get().serverUrl = options.server = server->Url();
+        }
         return *driver;
     }
 
@@ -54,6 +65,9 @@ protected:
             pressed.push_back(FollowGuide(game, 60));
         return pressed;
     }
+
+    TempFolder serverData;
+    std::optional<GameServer> server;
 };
 
 TEST_F(ArenaGuide, ANewPlayerNamesHerselfAndIsLedThroughTheRankingAndTheStoreOutOfTheArena)
@@ -70,6 +84,7 @@ TEST_F(ArenaGuide, ANewPlayerNamesHerselfAndIsLedThroughTheRankingAndTheStoreOut
     game.WaitUntil([] { return Shows("Tip"); }, 10);
     EXPECT_EQ(TextOf("Tip"), Word("请输入昵称"));
     EXPECT_EQ(ArenaData::Get().arenaUserId, "");
+    EXPECT_THAT(FollowGuide(game), testing::HasSubstr("tvName"));
     game.Type("Hopper");
     game.Tap("UI_Guide10/btnConfirm");
 

@@ -76,7 +76,8 @@ Node& GuidePanel::Part(const Node& copy, std::string_view name)
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
 {
     finger->SetActive(false);
-    GuideManager::SetCircle(*circle, target.Position(), ringOffset);
+    // On the middle of the control, wherever its pivot lies.
+    GuideManager::SetCircle(*circle, target.ToWorld(Vec3(target.LocalRect().Center(), 0)), ringOffset);
     GuideManager::SetFinger(*finger, *circle, tapping);
 }
 

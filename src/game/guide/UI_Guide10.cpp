@@ -303,7 +303,8 @@ void UI_Guide10::ShowQuit()
         return Abandon("the arena closed");
     quit_btn = Copy(arena->quit_btn->GetNode());
     OnPress(*quit_btn, [this] { OnQuitButtonDown(); });
-    PointAt(*quit_btn, {0, -50});
+    // The round way back is smaller than the ring: the ring stays on its middle.
+    PointAt(*quit_btn);
 }
 
 void UI_Guide10::OnQuitButtonDown()
