@@ -14,6 +14,9 @@ public:
     // The rules are read from the content, which needs the game's services.
     ClockedServer(const std::filesystem::path& folder, ServerRules rules, int64_t start = friday);
 
+    // The content's rules, read outside any game.
+    static ServerRules ShippedRules();
+
     // The address to give the game, ending in "/api/".
     std::string Url() const { return server->Url(); }
     GameServer& Server() { return *server; }

@@ -1,18 +1,148 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/cards/CardEffectManager.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/CardUtils.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/progression/ClueType.h"
 #include "game/ui/UIMgr.h"
+#include "protocol/ArenaRecords.h"
 #include "server/GameServer.h"
 #include "support/LoopbackServer.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fmt/format.h>
 #include <future>
+#include <mutex>
 
 namespace {
+
+// An arena server that answers what the test sets, for the edges that a real arena seldom reaches: an arena of `size`
+// players with nobody's formation, where the player holds `rank` and `tickets`, and a history of `historyRows`.
+class CannedArena {
+public:
+    CannedArena()
+    {
+        http.Post("/api/arena/user/register", [this](const httplib::Request& request, httplib::Response& response) {
+            {
+                const std::scoped_lock lock(mutex);
+                registrations.push_back(request.body);
+            }
+            Answer(response, fmt::format(R"({{"id":"{}","name":"Hopper","arenaId":"arena:7","arenaTicket":{},)"
+                                         R"("arenaRemainTime":90060,"count":0,"totalCount":3}})",
+                                         playerId, tickets.load()));
+        });
+        http.Post("/api/arena/user/rankingList", [this](auto&, httplib::Response& response) {
+            std::string rows, own;
+            for (int place = 1; place <= size; ++place) {
+                const std::string row =
+                    place == rank
+                        ? fmt::format(R"({{"arenaRank":{},"id":"{}","name":"Hopper"}})", place, playerId)
+                        : fmt::format(R"({{"arenaRank":{},"id":"alias{}","name":"P{}"}})", place, place, place);
+                rows += (rows.empty() ? "" : ",") + row;
+                if (place == rank)
+                    own = row;
+            }
+            Answer(response, fmt::format(R"({{"rankList":[{}],"player":{}}})", rows, own));
+        });
+        http.Post("/api/arena/user/checkReward", [this](auto&, httplib::Response& response) {
+            Answer(response, fmt::format(R"({{"arenaPoint":{}}})", points.load()));
+        });
+        http.Post("/api/arena/user/cost", [this](const httplib::Request& request, httplib::Response& response) {
+            points -= std::stoi(Value::ParseJson(request.body).Find("point")->text);
+            Answer(response, fmt::format(R"({{"totalPoint":{}}})", points.load()));
+        });
+        http.Post("/api/arena/battleHistory", [this](const httplib::Request& request, httplib::Response& response) {
+            const Value body = Value::ParseJson(request.body);
+            const int page = std::stoi(body.Find("page")->text), rows = std::stoi(body.Find("size")->text);
+            // A held page answers only once a later first page has been answered, or after two seconds.
+            const bool held = holdFirstPage.exchange(false);
+            if (held) {
+                std::unique_lock lock(mutex);
+                const int before = firstPagesAnswered;
+                overtaken.wait_for(lock, std::chrono::seconds(2), [&] { return firstPagesAnswered > before; });
+            }
+            std::string list;
+            for (int row = (page - 1) * rows; row < std::min(page * rows, historyRows.load()); ++row)
+                list += fmt::format(R"({}{{"score":-5,"enemy":{{"id":"past{}","name":"H{}"}}}})",
+                                    list.empty() ? "" : ",", row, row);
+            {
+                const std::scoped_lock lock(mutex);
+                pagesAsked.push_back(page);
+            }
+            Answer(response, fmt::format(R"({{"data":[{}],"total":{},"current":{}}})", list, historyRows, page));
+            if (!held && page == 1) {
+                const std::scoped_lock lock(mutex);
+                ++firstPagesAnswered;
+                overtaken.notify_all();
+            }
+        });
+        http.Post("/api/arena/battleHistory/battleEnd",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                      {
+                          const std::scoped_lock lock(mutex);
+                          const Value body = Value::ParseJson(request.body);
+                          forcedWins.push_back(body.Find("force")->text == "true");
+                          enemies.push_back(body.Find("enemyId")->text);
+                      }
+                      Answer(response, R"({"arenaRank":1,"arenaScore":1010,"score":10,"arenaPoint":5})");
+                  });
+        loopback.emplace(http);
+    }
+
+    std::string Url() const { return loopback->Url("/api/"); }
+    std::vector<int> PagesAsked()
+    {
+        const std::scoped_lock lock(mutex);
+        return pagesAsked;
+    }
+    std::vector<std::string> Enemies()
+    {
+        const std::scoped_lock lock(mutex);
+        return enemies;
+    }
+    std::vector<std::string> Registrations()
+    {
+        const std::scoped_lock lock(mutex);
+        return registrations;
+    }
+    std::vector<bool> ForcedWins()
+    {
+        const std::scoped_lock lock(mutex);
+        return forcedWins;
+    }
+
+    const std::string playerId = "0123456789abcdef0123456789abcdef";
+    std::atomic<int> size = 10, rank = 4, tickets = 3, points = 0, historyRows = 45;
+    // The next first page of the history waits for the one after it.
+    std::atomic<bool> holdFirstPage = false;
+
+private:
+    static void Answer(httplib::Response& response, const std::string& data)
+    {
+        response.set_content(R"({"code":1,"message":"","data":)" + data + "}", "application/json");
+    }
+
+    httplib::Server http;
+    std::mutex mutex;
+    std::condition_variable overtaken;
+    int firstPagesAnswered = 0;
+    std::vector<int> pagesAsked;
+    std::vector<bool> forcedWins;
+    std::vector<std::string> enemies, registrations;
+    std::optional<LoopbackServer> loopback;
+};
 
 // Players of one arena on the real server, each in a game of their own, on a clock that the test turns.
 class ArenaPlay : public Scenario {
@@ -22,6 +152,7 @@ protected:
     {
         Start(ReachTheArena);
         server.emplace(ServerOptions{.database = serverData.Path() / "server.db",
+                                     .robotTools = robotTools,
                                      .rules = ServerRules::Load(),
                                      .clock = [this] { return serverNow.load(); },
                                      .utcOffset = 0,
@@ -39,6 +170,15 @@ protected:
         }
         options.data = folder.Path();
         driver.emplace(options).Prepare(ReachTheArena);
+        return *driver;
+    }
+
+    // A player with an account on the canned server.
+    Driver& StartCanned(const CannedArena& canned)
+    {
+        options.server = canned.Url();
+        StartAnother(data);
+        ArenaData::Get().arenaUserId = canned.playerId;
         return *driver;
     }
 
@@ -97,7 +237,24 @@ protected:
         return TextOf("Tip");
     }
 
+    // The names of the rows of the open list.
+    static std::vector<std::string> ListedNames()
+    {
+        std::vector<std::string> names;
+        for (Node* row : FindAll("UI_ArenaChallenge/Name"))
+            names.push_back(row->Get<Text>()->PlainText());
+        return names;
+    }
+    // Drags the open list up until its end shows.
+    void ScrollToTheEnd()
+    {
+        const ScrollView& scroll = *FindAll("UI_ArenaChallenge/scroll").front()->Get<ScrollView>();
+        for (int drag = 0; drag < 20 && scroll.NormalizedPosition().y > 0; ++drag)
+            driver->Drag({{375, 1000}, {375, 300}});
+    }
+
     TempFolder serverData;
+    bool robotTools = false;
     std::atomic<int64_t> serverNow = 1'800'000'000;
     std::optional<GameServer> server;
 };
@@ -236,6 +393,266 @@ TEST_F(ArenaPlay, AnAdvertGrantsATicketUntilTheServersLimit)
     EXPECT_EQ(TextOf("adCountText"), "0/" + std::to_string(limit));
     EXPECT_FALSE(IsPressable("BtnAD"));
     game.Tap("UI_ArenaTicket/btnClose");
+}
+
+// The world boss's name opens an arena account without asking; afterwards the saved name goes with the id.
+TEST_F(ArenaPlay, ANameFromTheWorldBossRegistersWithoutAsking)
+{
+    CannedArena canned;
+    Driver& game = StartCanned(canned);
+    ArenaData::Get().arenaUserId = "";
+    PlayerData::Get().userName = "Hopper";
+    for (int visit = 0; visit < 2; ++visit) {
+        OpenArena();
+        AwaitRanking();
+        EXPECT_FALSE(Shows("UI_Name"));
+        // 25 hours and a minute.
+        EXPECT_EQ(Trim(TextOf("UI_Arena/tvArenaRemainTime")), "1" + Word("天") + "1" + Word("小时"));
+        game.Tap("quit_btn");
+        game.WaitUntil([] { return !Shows("UI_Arena"); });
+    }
+    EXPECT_THAT(canned.Registrations(),
+                testing::ElementsAre(R"({"id":"","name":"Hopper","level":0})",
+                                     fmt::format(R"({{"id":"{}","name":"Hopper","level":0}})", canned.playerId)));
+    EXPECT_EQ(ArenaData::Get().arenaUserId, canned.playerId);
+}
+
+TEST_F(ArenaPlay, TheChallengeListShowsUpToFiveAboveAndTwoBelow)
+{
+    CannedArena canned;
+    Driver& game = StartCanned(canned);
+    struct Case {
+        int size, rank;
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {10, 1, {"P2", "P3"}},
+        {10, 4, {"P1", "P2", "P3", "P5", "P6"}},
+        {10, 9, {"P4", "P5", "P6", "P7", "P8", "P10"}},
+        {10, 10, {"P5", "P6", "P7", "P8", "P9"}},
+        {1, 1, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("rank {} of {}", test.rank, test.size));
+        canned.size = test.size;
+        canned.rank = test.rank;
+        OpenArena();
+        AwaitRanking();
+        game.Tap("BtnChallenge");
+        game.WaitFor("UI_ArenaChallenge/btnClose");
+        EXPECT_EQ(ListedNames(), test.listed);
+        game.Tap("UI_ArenaChallenge/btnClose");
+        game.Tap("quit_btn");
+        game.WaitUntil([] { return !Shows("UI_Arena"); });
+    }
+}
+
+TEST_F(ArenaPlay, TheHistoryComesInPagesAndAQuickRefreshShowsItOnce)
+{
+    CannedArena canned;
+    Driver& game = StartCanned(canned);
+    OpenArena();
+    AwaitRanking();
+    // The history's rows are those the challenge list gave back.
+    game.Tap("BtnChallenge");
+    game.WaitFor("UI_ArenaChallenge/btnBattle");
+    game.Tap("UI_ArenaChallenge/btnClose");
+    game.Tap("BtnNotes");
+    game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() == 20; });
+    // Resting at the end of the list asks for the next page, until the whole history is in.
+    for (int rest = 0; rest < 4; ++rest) {
+        ScrollToTheEnd();
+        game.Wait(2);
+    }
+    EXPECT_THAT(canned.PagesAsked(), testing::ElementsAre(1, 2, 3));
+    std::vector<std::string> expected;
+    for (int row = 0; row < 45; ++row)
+        expected.push_back("H" + std::to_string(row));
+    EXPECT_EQ(ListedNames(), expected);
+    // Every entry was lost, so each offers its revenge.
+    EXPECT_EQ(FindAll("UI_ArenaChallenge/btnBattle").size(), 45u);
+
+    // The answer to the first of two refreshes comes after the second's, and is dropped.
+    canned.holdFirstPage = true;
+    // The game goes on while the first is held, as it does on a real clock.
+    HttpClient::SetSteppedPatience(0.05);
+    game.Tap("btnRefresh");
+    game.Frames(5);
+    game.Tap("btnRefresh");
+    game.WaitUntil([&canned] { return canned.PagesAsked().size() == 5; });
+    // Time for the late answer to arrive, on the wall's clock.
+    const auto late = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    game.WaitUntil([late] { return std::chrono::steady_clock::now() > late; }, 1e6);
+    EXPECT_EQ(FindAll("UI_ArenaChallenge/Name").size(), 20u);
+    EXPECT_THAT(canned.PagesAsked(), testing::ElementsAre(1, 2, 3, 1, 1));
+    HttpClient::SetSteppedPatience(5);
+    // Paging goes on from the page shown.
+    ScrollToTheEnd();
+    game.WaitUntil([] { return FindAll("UI_ArenaChallenge/Name").size() > 20; });
+    game.Wait(2);
+    const std::vector<std::string> listed = ListedNames();
+    EXPECT_EQ(listed, std::vector(expected.begin(), expected.begin() + std::ssize(listed)));
+
+    // Revenge on the first entry challenges that attacker, whoever the row showed before.
+    game.Reveal("UI_ArenaChallenge/btnBattle[1]");
+    game.Tap("UI_ArenaChallenge/btnBattle[1]");
+    game.WaitUntil([] { return IsPressable("UI_ArenaResult/back_btn_win"); });
+    EXPECT_THAT(canned.Enemies(), testing::ElementsAre("past1"));
+}
+
+// Without server tickets a challenge is forced: it uses the giants' extra ticket of the day first, then one won by an
+// advert, and the server is told not to take one of its own.
+TEST_F(ArenaPlay, AForcedWinUsesTheGiantsTicketThenTheAdvertsOne)
+{
+    CannedArena canned;
+    canned.tickets = 0;
+    Driver& game = StartCanned(canned);
+    CardManager& cards = CardManager::Instance();
+    const auto giant = std::ranges::find_if(cards.giantDict, [&cards](const auto& entry) {
+        return cards.effectDict.at(entry.second.effectId).effectType == EffectType::ArenaTickets;
+    });
+    ASSERT_NE(giant, cards.giantDict.end());
+    cards.GainCard(giant->first, false, "test");
+    const int extra = CardEffectManager::Instance().getArenaMoreTicket();
+    ASSERT_GT(extra, 0);
+    ArenaData& arena = ArenaData::Get();
+    arena.MoreTicketUseCount = extra - 1;
+    arena.TicketGetCount = 1;
+    arena.gameCount = 8;
+    const bool& tenChallenges = ClueData::Get().clueState.at(DescriptionOf(ClueType::PlayTenArena));
+
+    for (const auto& [moreUsed, advertLeft] : {std::pair{extra, 1}, std::pair{extra, 0}}) {
+        OpenArena();
+        AwaitRanking();
+        EXPECT_EQ(TextOf("UI_Arena/tvTicket"), std::to_string(1 + advertLeft + extra - moreUsed));
+        game.Tap("BtnChallenge");
+        game.WaitFor("UI_ArenaChallenge/btnBattle");
+        // Nobody in this arena uploaded an army: the challenge is won at once.
+        game.Tap("UI_ArenaChallenge/btnBattle[0]");
+        game.WaitUntil([] { return IsPressable("UI_ArenaResult/back_btn_win"); });
+        // The tenth challenge is a clue's, the ninth not yet.
+        EXPECT_EQ(tenChallenges, arena.gameCount == 10);
+        EXPECT_EQ(arena.MoreTicketUseCount, moreUsed);
+        EXPECT_EQ(arena.TicketGetCount, advertLeft);
+        EXPECT_FALSE(arena.force);
+        game.Wait(1);
+        game.Tap("UI_ArenaResult/back_btn_win");
+        game.WaitUntil([] { return !Shows("UI_ArenaResult"); }, 10);
+    }
+    EXPECT_THAT(canned.ForcedWins(), testing::ElementsAre(true, true));
+    // With no ticket of any kind left, nobody can be challenged.
+    OpenArena();
+    AwaitRanking();
+    EXPECT_EQ(TextOf("UI_Arena/tvTicket"), "0");
+    game.Tap("BtnChallenge");
+    game.WaitFor("UI_ArenaChallenge/btnBattle");
+    for (const Node* button : FindAll("UI_ArenaChallenge/btnBattle"))
+        EXPECT_FALSE(IsPressable(PathOf(*button)));
+    // A server ticket is the server's to count.
+    canned.tickets = 1;
+    game.Tap("UI_ArenaChallenge/btnClose");
+    game.Tap("quit_btn");
+    OpenArena();
+    AwaitRanking();
+    game.Tap("BtnChallenge");
+    game.WaitFor("UI_ArenaChallenge/btnBattle");
+    game.Tap("UI_ArenaChallenge/btnBattle[0]");
+    game.WaitUntil([] { return IsPressable("UI_ArenaResult/back_btn_win"); });
+    EXPECT_THAT(canned.ForcedWins(), testing::ElementsAre(true, true, false));
+    EXPECT_EQ(arena.MoreTicketUseCount, extra);
+    EXPECT_EQ(arena.TicketGetCount, 0);
+}
+
+TEST_F(ArenaPlay, AGiantIsBoughtOnceAndTheGiantPointsPictureOpensNothing)
+{
+    CannedArena canned;
+    canned.points = 5000;
+    Driver& game = StartCanned(canned);
+    const auto Row = [](int row, std::string_view part) {
+        return fmt::format("UI_ArenaStore/ItemStore[{}]/{}", row, part);
+    };
+    OpenArena();
+    AwaitRanking();
+    game.Tap("BtnStore");
+    game.WaitFor("UI_ArenaStore/btnBuy");
+    game.Tap(Row(0, "giant_btn"));
+    game.Wait(1);
+    EXPECT_FALSE(Shows("UI_CardDetail"));
+    game.Tap(Row(2, "giant_btn"));
+    game.WaitFor("UI_CardDetail");
+    UIMgr::Instance().CloseUI("UI_CardDetail", false);
+
+    const std::string giant = "36";
+    EXPECT_FALSE(CardUtils::OwnGiant(giant));
+    game.Tap(Row(2, "btnBuy"));
+    game.WaitFor("UI_ArenaCardDetail/close_btn");
+    game.Wait(1);
+    EXPECT_TRUE(CardUtils::OwnGiant(giant));
+    EXPECT_EQ(canned.points, 5000 - 1200);
+    EXPECT_EQ(TextOf("UI_ArenaStore/tvPoint"), "3800");
+    EXPECT_THAT(ArenaData::Get().boughtCache, testing::Contains(3));
+    game.Tap("UI_ArenaCardDetail/close_btn");
+    EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
+
+    // The next visit shows it bought, with no price and no way to pay again.
+    game.Tap("UI_ArenaStore/btnClose");
+    game.Tap("BtnStore");
+    game.WaitFor("UI_ArenaStore/btnBuy");
+    game.Wait(1);
+    EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
+    EXPECT_FALSE(Shows(Row(2, "tvCost")));
+    EXPECT_FALSE(IsPressable(Row(2, "btnBuy")));
+    EXPECT_TRUE(IsPressable(Row(3, "btnBuy")));
+}
+
+TEST_F(ArenaPlay, TheDeveloperToolsPlaceListAndRemoveRobots)
+{
+    robotTools = true;
+    Driver& game = StartFirst();
+    GameManager& manager = GameManager::Instance();
+    GroupSerializeData squad;
+    squad.hostScene = "Scene_grass_1";
+    for (int i = 0; i < 3; ++i)
+        squad.soldierDatas.push_back({.soliderID = "C11",
+                                      .soliderPos = std::to_string(i) + ",0,0",
+                                      .soliderAtk = 10,
+                                      .soliderHp = 100,
+                                      .soldierLevel = 4,
+                                      .soldierAtkSpd = 1});
+    squad.totalLevel = 12;
+    squad.totalHp = 300;
+    squad.totalAtk = 30;
+
+    std::optional<std::string> said;
+    manager.UploadRobot("Tinker", "lots", squad, [&said](const std::string& why) { said = why; });
+    ASSERT_TRUE(said);
+    EXPECT_EQ(*said, Word("机器人分数无效"));
+    said.reset();
+    manager.UploadRobot("Tinker", "5000", squad, [&said](const std::string& why) { said = why; });
+    game.WaitUntil([&said] { return said.has_value(); });
+    EXPECT_EQ(*said, "");
+    game.WaitUntil([] { return Shows("Tip") && TextOf("Tip") == Word("机器人上传成功"); });
+
+    std::optional<std::vector<RobotData>> robots;
+    const auto listed = [&robots](const std::vector<RobotData>& list) { robots = list; };
+    manager.GetAllRobot(listed);
+    game.WaitUntil([&robots] { return robots.has_value(); });
+    ASSERT_FALSE(robots->empty());
+    const RobotData tinker = robots->front();
+    EXPECT_EQ(tinker.name, "Tinker");
+    EXPECT_EQ(tinker.arenaScore, 5000);
+    EXPECT_EQ(GroupSerializeData::FromJson(tinker.detail)->SoldiersAverageLv(), 4);
+
+    std::vector<bool> removed;
+    for (int twice = 0; twice < 2; ++twice) {
+        manager.RemoveRobot(tinker.id, [&removed](bool done) { removed.push_back(done); });
+        game.WaitUntil([&removed, twice] { return removed.size() == size_t(twice) + 1; });
+    }
+    EXPECT_THAT(removed, testing::ElementsAre(true, false));
+    robots.reset();
+    manager.GetAllRobot(listed);
+    game.WaitUntil([&robots] { return robots.has_value(); });
+    EXPECT_TRUE(robots->front().isDeleted);
 }
 
 // A server that is down, says nothing or answers garbage: the player is told, and can always leave.

@@ -1,16 +1,19 @@
 #include "driver/Battles.h"
 #include "driver/ClockedServer.h"
 #include "driver/Scenario.h"
-#include "engine/base/Service.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
 #include "game/data/ActivityData.h"
 #include "game/data/ArenaData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
+#include "game/economy/GameManager.h"
+#include "game/online/panels/Item_World.h"
 #include "game/online/panels/UI_Boss.h"
+#include "game/online/panels/UI_World.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ActivityRecords.h"
 #include "protocol/ResponseBody.h"
@@ -23,12 +26,6 @@ namespace {
 constexpr int64_t hour = ClockedServer::hour, day = ClockedServer::day;
 // Saturday 5:00 UTC, the week's opening of the boss, and the end of its challenges two days later.
 constexpr int64_t opens = ClockedServer::friday + 17 * hour, ends = opens + 2 * day;
-
-ServerRules ShippedRules()
-{
-    const ServiceScope scope;
-    return ServerRules::Load();
-}
 
 void ReachBossLevel()
 {
@@ -50,7 +47,7 @@ protected:
     AcTicketInfo& Ticket() { return *UIMgr::Find<UI_Boss>()->getCurTicketInfo(); }
 
     TempFolder serverFolder;
-    ClockedServer server{serverFolder.Path(), ShippedRules()};
+    ClockedServer server{serverFolder.Path(), ClockedServer::ShippedRules()};
 };
 
 TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
@@ -132,6 +129,11 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_TRUE(Shows("UI_ActivityRank/TopRank"));
     EXPECT_FALSE(Shows("UI_ActivityRank/tvRank"));
     game.Tap("UI_ActivityRank/btnClose");
+    // A second showing takes its rows from the pool again, in place of the first's.
+    game.Tap("btnRank");
+    game.Wait(1);
+    EXPECT_EQ(FindAll("UI_ActivityRank/RankRow").size(), 1u);
+    game.Tap("UI_ActivityRank/btnClose");
 
     // The reward period: no more battles, and the box pays once, however fast the taps come.
     server.now = ends + hour;
@@ -177,42 +179,49 @@ TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
 // Serves the activity list with the boss open, and answers the rest by `answer`.
 class StubServer : public Scenario {
 protected:
-    void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer)
+    using Answer = std::function<void(httplib::Response&)>;
+
+    void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer, bool listToo = true)
     {
-        stub.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
-            ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
-            list.data = {{.id = "1", .opening = true, .expireTime = day, .rewardExpireTime = 2 * day}};
-            response.body = ToJson(list);
-        });
+        if (listToo)
+            stub.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
+                ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
+                list.data = {{.id = "1", .opening = true, .expireTime = day, .rewardExpireTime = 2 * day}};
+                response.body = ToJson(list);
+            });
         stub.Post("/api/.*", std::move(answer));
         loopback.emplace(stub);
         options.server = loopback->Url("/api/");
+    }
+    // Serves each of `unreadable` in turn, from `current`.
+    void ServeUnreadable(bool listToo)
+    {
+        Serve([this](auto&, httplib::Response& response) { unreadable[current].second(response); }, listToo);
     }
     ~StubServer() override { over.set_value(); }
 
     std::promise<void> over;
     std::shared_future<void> testOver = over.get_future();
+    const std::vector<std::pair<std::string, Answer>> unreadable{
+        {"garbage", [](httplib::Response& response) { response.body = "<html>busy</html>"; }},
+        {"success without data", [](httplib::Response& response) { response.body = R"({"code":1})"; }},
+        {"silence", [this](httplib::Response&) { testOver.wait(); }},
+    };
+    std::atomic<size_t> current = 0;
     httplib::Server stub;
     std::optional<LoopbackServer> loopback;
 };
 
 TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
 {
-    using Answer = std::function<void(httplib::Response&)>;
-    const std::vector<std::pair<std::string, Answer>> answers{
-        {"garbage", [](httplib::Response& response) { response.body = "<html>busy</html>"; }},
-        {"success without data", [](httplib::Response& response) { response.body = R"({"code":1})"; }},
-        {"silence", [this](httplib::Response&) { testOver.wait(); }},
-    };
-    std::atomic<size_t> current = 0;
-    Serve([&](auto&, httplib::Response& response) { answers[current].second(response); });
+    ServeUnreadable(true);
     Driver& game = Start([] {
         ReachBossLevel();
         PlayerData::Get().userName = "Hazel";
         PlayerData::Get().userId = std::string(32, 'a');
     });
-    for (; current < answers.size(); ++current) {
-        SCOPED_TRACE(answers[current].first);
+    for (; current < unreadable.size(); ++current) {
+        SCOPED_TRACE(unreadable[current].first);
         ShowWorldTab(game);
         game.Tap("Boss");
         game.WaitUntil([] { return Shows("Tip"); }, 20);
@@ -226,7 +235,79 @@ TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
     }
 }
 
+TEST_F(StubServer, TheWorldTabToldOfAListThatCannotBeReadStaysUsable)
+{
+    ServeUnreadable(false);
+    Driver& game = Start(ReachBossLevel);
+    for (; current < unreadable.size(); ++current) {
+        SCOPED_TRACE(unreadable[current].first);
+        ShowWorldTab(game);
+        // While the list is on its way, the tab answers.
+        game.Tap("btnMiracle");
+        EXPECT_TRUE(Shows("UI_Miracle"));
+        game.Tap("UI_Miracle/Back");
+        game.WaitUntil([] { return Shows("Tip"); }, 20);
+        EXPECT_EQ(TextOf("Tip"), Word("网络请求失败"));
+        EXPECT_TRUE(Shows("Boss/Mask"));
+        game.Tap("Boss");
+        EXPECT_FALSE(Shows("UI_Boss"));
+        game.Wait(3);
+    }
+}
+
 using NoServer = Scenario;
+
+// The entry's rules of a second, on lists that the test sets in place of the server's.
+TEST_F(NoServer, EachSecondMovesTheEntryOnlyAtTheEdgesThatItSees)
+{
+    options.server = "http://127.0.0.1:1/api/";
+    Driver& game = Start(ReachBossLevel);
+    game.Tap("Bar_World");
+    game.WaitUntil([] { return Shows("Tip"); });
+    UI_World& world = *UIMgr::Find<UI_World>();
+    Item_World& item = *FindAll("Boss").at(0)->Get<Item_World>();
+
+    struct Case {
+        std::string name;
+        bool opening;
+        // Seconds from now to each end point, as the last tick left them; none for a time that the server gave as 0.
+        std::optional<int64_t> open, expire, reward;
+        bool collected = false;
+        bool opensAfter, covered, redPoint;
+        int64_t openLeft = 0;
+    };
+    const std::vector<Case> cases{
+        {"opens on this tick", false, 0, 2 * day, 3 * day, false, true, false, true},
+        {"the tick went past the opening", false, -1, 2 * day, 3 * day, false, false, true, true, 1},
+        {"all times 0, open", true, {}, {}, {}, false, true, false, false},
+        {"all times 0, shut", false, {}, {}, {}, false, false, true, false},
+        {"the box is collected", true, {}, -hour, hour, true, true, false, false},
+        {"the page closes on this tick", true, {}, -hour, 0, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActivityData::Get().ActivityInfos.clear();
+        if (c.collected)
+            ActivityData::Get().collectActivityData("1", 0);
+        Activity given{.id = "1", .opening = c.opening, .openExpireTime = c.openLeft};
+        world.showActivity({given});
+        Activity& activity = *world.getActivityById("1");
+        const int64_t now = ActivityNow();
+        activity.openExpireTimeTimestamp = c.open ? now + *c.open : 0;
+        activity.expireTimeTimestamp = c.expire ? now + *c.expire : 0;
+        activity.rewardExpireTimeTimestamp = c.reward ? now + *c.reward : 0;
+        GameManager::Instance().bossActivityOpen = !c.redPoint;
+        item.SecondAction();
+        EXPECT_EQ(activity.opening, c.opensAfter);
+        EXPECT_EQ(activity.openExpireTime, c.open && *c.open >= 0 ? *c.open : c.openLeft);
+        EXPECT_EQ(Shows("Boss/Mask"), c.covered);
+        EXPECT_EQ(Shows("Boss/bottom"), c.covered);
+        EXPECT_EQ(Shows("Boss/RedPoint"), c.redPoint);
+        EXPECT_EQ(GameManager::Instance().bossActivityOpen, c.redPoint);
+    }
+    // The last case's page has closed, and its strip says so.
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("x后活动页面关闭", Utils::GetTimeString(0)));
+}
 
 TEST_F(NoServer, TheWorldTabSaysSoAndStaysUsable)
 {

@@ -90,16 +90,23 @@ TEST_F(IndustryList, EachBuyMode)
     EXPECT_FALSE(IsPressable(Row(1, "btnUpgrade")));
 }
 
-TEST_F(IndustryList, AnUnlockCutShortByQuittingIsDeliveredOnce)
+// The industry opens with its payment, while the effect still plays; quitting or killing the game then keeps both.
+TEST_F(IndustryList, AnUnlockCutShortByQuittingOrKillingIsDeliveredOnce)
 {
-    Driver& game = Start();
-    Press(2);
-    game.Wait(0.3);
-    ASSERT_EQ(Level(2), 0);
-    game.Restart();
-    EXPECT_EQ(Level(2), 1);
-    EXPECT_EQ(Power(), 900);
-    EXPECT_EQ(GuideData::Get().unlockCount, 2);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        TempFolder device;
+        options.data = device.Path();
+        driver.reset();
+        Driver& game = driver.emplace(options);
+        Press(2);
+        game.Wait(0.3);
+        killed ? game.Kill() : game.Quit();
+        game.Restart();
+        EXPECT_EQ(Level(2), 1);
+        EXPECT_EQ(Power(), 900);
+        EXPECT_EQ(GuideData::Get().unlockCount, 2);
+    }
 }
 
 TEST_F(IndustryList, EachIndustryEvolvesOnceAndARestartKeepsOneUnderWay)

@@ -1,8 +1,10 @@
+#include "driver/ClockedServer.h"
 #include "driver/Scenario.h"
 #include "driver/ScreenAudit.h"
 #include "engine/platform/Links.h"
 #include "engine/render/Sprite.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/core/SoundMgr.h"
 #include "game/data/CardData.h"
 #include "game/data/PlayerData.h"
@@ -24,6 +26,14 @@ protected:
     {
         Press("selectLanguage_btn");
         Press(fmt::format("item[{}]", index));
+    }
+    // On the redeem panel, from the settings.
+    void EnterCode(std::string_view code)
+    {
+        Press("btnRedeem");
+        Press("evRedeemCode");
+        driver->Type(std::string(code));
+        Press("btnConfirm");
     }
 };
 
@@ -119,13 +129,7 @@ protected:
         Press("headicon_btn");
         return *driver;
     }
-    void Enter(size_t code)
-    {
-        Press("btnRedeem");
-        Press("evRedeemCode");
-        driver->Type(std::to_string(code));
-        Press("btnConfirm");
-    }
+    void Enter(size_t code) { EnterCode(std::to_string(code)); }
 
     httplib::Server server;
     std::optional<LoopbackServer> loopback;
@@ -177,6 +181,68 @@ TEST_F(Redeem, RefusalsAreWordedAndFaultyPackagesPayNothing)
         Press("UI_Redeem/btnClose");
     }
     EXPECT_EQ(PlayerData::Get().diamond, 0);
+}
+
+// The codes of the real server, whose clock the test turns.
+class RedeemAtServer : public SettingsPanel {
+protected:
+    static constexpr int64_t day = ClockedServer::day, start = ClockedServer::friday;
+
+    RedeemAtServer()
+    {
+        server.Server().Service().AddRedeemCode(
+            {.code = "SPRING",
+             .packageName = "Spring",
+             .tools = {{.key = "diamonds", .count = 100}, {.key = "giantPoints", .count = 7}},
+             .startedAt = start + day,
+             .expiredAt = start + 3 * day});
+        options.server = server.Url();
+    }
+    void Expect(std::string_view tip)
+    {
+        driver->WaitUntil([] { return Shows("Tip") || Shows("btnGet"); });
+        EXPECT_EQ(TextOf("Tip"), Word(tip));
+        EXPECT_FALSE(Shows("btnGet"));
+        driver->Wait(3);
+        Press("UI_Redeem/btnClose");
+    }
+
+    TempFolder serverFolder;
+    ClockedServer server{serverFolder.Path(), ClockedServer::ShippedRules()};
+};
+
+TEST_F(RedeemAtServer, ACodePaysOnceWithinItsWindow)
+{
+    Driver& game = Start();
+    Press("headicon_btn");
+    EnterCode("SPRING");
+    Expect("Redeem.NotStarted");
+    EnterCode("AUTUMN");
+    Expect("Redeem.Unknown");
+
+    server.now = start + 2 * day;
+    EnterCode("SPRING");
+    game.WaitFor("btnGet");
+    Press("btnGet");
+    game.Wait(3);
+    EXPECT_EQ(PlayerData::Get().diamond, 100);
+    EXPECT_EQ(CardData::Get().giantPoint, 7);
+    EnterCode("SPRING");
+    Expect("Redeem.Used");
+    game.Restart();
+    Press("headicon_btn");
+    EnterCode("SPRING");
+    Expect("Redeem.Used");
+    EXPECT_EQ(PlayerData::Get().diamond, 100);
+
+    server.now = start + 4 * day;
+    server.Server().Service().AddRedeemCode({.code = "WINTER",
+                                             .tools = {{.key = "diamonds", .count = 5}},
+                                             .startedAt = start,
+                                             .expiredAt = start + 3 * day});
+    EnterCode("WINTER");
+    Expect("Redeem.Expired");
+    EXPECT_EQ(PlayerData::Get().diamond, 100);
 }
 
 } // namespace

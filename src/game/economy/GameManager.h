@@ -7,6 +7,10 @@
 #include "game/economy/Milestones.h"
 #include "game/progression/DailyMissonType.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 class ActivityData;
 class ArenaData;
 class CardData;
@@ -24,6 +28,9 @@ class WarData;
 
 // The heart of the game: it boots it, holds the live values of the economy, pays the income once a second and saves.
 // Its source is split by subject, in the files that the sections below name.
+struct GroupSerializeData;
+struct RobotData;
+
 class GameManager : public DontDestroy<GameManager> {
 public:
     enum class CheatType { OneHourPower, SixHourPower, OneYear };
@@ -146,6 +153,16 @@ public:
     // For an advert, a few times a day.
     int RevolutionSkipsLeft() const;
     void SkipRevolutionCooldown();
+
+    // GameManagerRobots.cpp: developer tools that place, list and take away the arena's robots. No screen offers them,
+    // and the server answers them only when its setting allows.
+
+    // `score` is a decimal whole number; `cbk` hears "" once the robot stands, else why not.
+    void UploadRobot(const std::string& name, std::string_view score, const GroupSerializeData& groupSerializeData,
+                     std::function<void(const std::string&)> cbk);
+    // Every robot, removed ones included; an answer without a list is an empty list.
+    void GetAllRobot(std::function<void(const std::vector<RobotData>&)> cbk);
+    void RemoveRobot(const std::string& robotId, std::function<void(bool)> cbk);
 
     // The records, empty until they are loaded. Elsewhere `PlayerData::Get()` is the short way to the same object.
     Ref<::PlayerData> PlayerData;

@@ -43,8 +43,10 @@ void FitHint(Node& hint, Text& words, const std::string& str)
 // Keeps the whole bubble on the canvas, whatever offset the step gave it.
 void KeepOnCanvas(Node& hint)
 {
+    // It stays clear of the edges by this much.
+    constexpr float margin = 12;
     const Node& canvas = UIMgr::Instance().UIRoot();
-    const Rect bounds = canvas.LocalRect();
+    const Rect bounds{canvas.LocalRect().min + margin, canvas.LocalRect().max - margin};
     const Rect rect = hint.LocalRect();
     const auto lower = canvas.ToLocal(hint.ToWorld(Vec3(rect.min, 0)));
     const auto upper = canvas.ToLocal(hint.ToWorld(Vec3(rect.max, 0)));
@@ -110,10 +112,12 @@ bool GuideManager::IsReachCondition() const
 void GuideManager::ShowGuide()
 {
     if (!Config::Get().useGuide || CurGuideType == GuideType::Max || !IsReachCondition() ||
-        PlotManager::Instance().InPlot)
+        PlotManager::Instance().InPlot || CurGuideType == unopenable)
         return;
     if (UIMgr::Instance().OpenUI<UIBase>("Guide/UI_" + NameOf(CurGuideType), true))
         InGuide = true;
+    else
+        unopenable = CurGuideType;
 }
 
 void GuideManager::NextGuide()

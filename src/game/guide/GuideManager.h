@@ -5,6 +5,8 @@
 #include "game/guide/GuideCondition.h"
 #include "game/guide/GuideType.h"
 
+#include <optional>
+
 // Drives the tutorial: a chain of guides, one due at a time, each opening once the event that it waits for has been
 // recorded. The due guide and the recorded events live in GuideData. It also places the ring, the finger and the
 // hint with which every guide panel points at a control.
@@ -46,4 +48,7 @@ protected:
 
 private:
     void TypeHint(Node& hint, std::string str, float seconds);
+
+    // A guide whose panel could not be made, which is not tried again in this run; the error was logged once.
+    std::optional<GuideType> unopenable;
 };

@@ -6,6 +6,7 @@
 #include "gallery/Tour.h"
 #include "game/core/GameSettings.h"
 #include "game/data/ArenaData.h"
+#include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
 #include "protocol/ActivityRecords.h"
 #include "server/Request.h"
@@ -41,26 +42,41 @@ void ShowWorldTab(Tour& tour)
 TOUR(Activities)
 {
     tour.Prepare([] {
-        WarData::Get().curWarLevel = 7;
+        WarData::Get().curWarLevel = 5;
         ArenaData::Get().arenaUserName = "Hazel";
     });
     ClockedServer server(Files::DataFolder() / "clocked", ServerRules::Load());
     GameSettings::Get().serverUrl = server.Url();
 
     tour.Tap("Bar_World");
-    tour.Wait(1.5);
+    // The miracles that the war has found are told first, one after another.
+    tour.WaitUntil([] { return !Shows("Tip1"); }, 30);
+    tour.Show("world-locked");
+    WarData::Get().curWarLevel = 7;
+    ShowWorldTab(tour);
+    tour.WaitUntil([] { return !Shows("Tip1"); }, 30);
     tour.Show("world-countdown");
     tour.Tap("Boss/btnTips");
     tour.Show("activity-tips");
     tour.Tap("UI_ActivityTips/btnConfirm");
+    tour.Tap("btnArenaTips");
+    tour.Show("arena-tips");
+    tour.Tap("UI_ActivityTips/btnConfirm");
 
     server.now = opens + hour;
-    AddRivals(server.Server().Service());
     ShowWorldTab(tour);
     tour.Show("world-activities");
     tour.Tap("Boss");
     tour.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    tour.Tap("btnRank");
+    tour.Wait(1);
+    tour.Show("boss-ranking-empty");
+    tour.Tap("UI_ActivityRank/btnClose");
+    AddRivals(server.Server().Service());
     tour.Show("boss-panel");
+    tour.Tap("btnTicketAdd");
+    tour.Show("boss-ticket");
+    tour.Tap("UI_ArenaTicket/btnClose");
     tour.Tap("Skill3");
     tour.Show("boss-skill");
     tour.Tap("Skill3");
@@ -84,6 +100,19 @@ TOUR(Activities)
     tour.Show("boss-ranking");
     tour.Tap("UI_ActivityRank/btnClose");
 
+    // The tickets that are left go on other battles.
+    for (int spent = 0; spent < 2; ++spent)
+        server.Server().Service().Answer(
+            "activity/submitActivity",
+            Request::FromJson(
+                ToJson(JsonMap{{"activityId", "1"}, {"score", 10}, {"userId", PlayerData::Get().userId}})),
+            false);
+    tour.Tap("btnBack");
+    tour.Tap("Boss");
+    tour.WaitUntil([] { return TextOf("tvTicket") == "0"; });
+    tour.Wait(0.5);
+    tour.Show("boss-no-tickets");
+
     server.now = ends + hour;
     tour.Tap("btnBack");
     ShowWorldTab(tour);
@@ -95,5 +124,12 @@ TOUR(Activities)
     tour.Wait(0.4);
     tour.Show("boss-collecting");
     tour.Wait(3);
+    tour.Show("boss-collected");
     tour.Tap("btnBack");
+
+    // The server is gone.
+    GameSettings::Get().serverUrl = "http://127.0.0.1:1/api/";
+    ShowWorldTab(tour);
+    tour.WaitUntil([] { return Shows("Tip"); });
+    tour.Show("world-offline");
 }

@@ -1,6 +1,10 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gallery/Tour.h"
+#include "game/core/EasyObjectPool.h"
+#include "game/data/Records.h"
 #include "game/online/panels/UI_Arena.h"
+#include "game/online/panels/UI_ArenaChallenge.h"
 #include "game/online/panels/UI_ArenaResult.h"
 #include "game/online/panels/UI_ArenaReward.h"
 #include "game/online/panels/UI_ArenaStore.h"
@@ -38,6 +42,15 @@ TOUR(Arena)
     tour.Wait(1);
     tour.Tap("BtnNotes");
     tour.Wait(1);
+    tour.Show("arena-history-empty");
+    // A won battle, and two lost defences that offer their revenge.
+    const Ref<UI_ArenaChallenge> lists = UIMgr::Find<UI_ArenaChallenge>();
+    for (const auto& [name, score] : {std::pair{"Sorrel", 20}, std::pair{"Mallow", -12}, std::pair{"Cowslip", -8}})
+        EasyObjectPool::Instance()
+            .GetObjectFromPool("RankItem", &*lists->Content)
+            ->Get<ArenaRankItem>()
+            ->SetUpHistoryRank({.score = score, .enemy = {.id = name, .name = name}});
+    tour.Wait(0.5);
     tour.Show("arena-history");
     tour.Tap("UI_ArenaChallenge/btnClose");
     tour.Wait(1);
@@ -49,6 +62,9 @@ TOUR(Arena)
     tour.Show("arena-season");
     UIMgr::Instance().CloseUI("UI_ArenaReward", false);
 
+    // Points enough for all but the dearest giant, which was bought already.
+    ArenaData::Get().CompetitivePoints = 1500;
+    ArenaData::Get().boughtCache = {4};
     tour.Tap("BtnStore");
     tour.WaitFor("UI_ArenaStore/btnBuy");
     tour.Show("arena-store");
@@ -58,13 +74,18 @@ TOUR(Arena)
     tour.Tap("UI_ArenaCardDetail/close_btn");
     tour.Tap("UI_ArenaStore/btnClose");
 
+    // As the server answered a win, away from the arena.
+    UI_Arena::HideForArenaBattle();
     const Ref<UI_ArenaResult> result = UIMgr::Open<UI_ArenaResult>();
     result->point = 10;
     result->tvRewardPoint->SetText("x10");
+    result->back_btn_win->SetInteractable(true);
     result->showResult(true, 20);
     tour.Wait(1);
     tour.Show("arena-result");
     result->Close(false);
+    UI_Arena::Open();
+    tour.WaitFor("RankGroup/Name");
 
     UI_Network::Show(nullptr);
     tour.Show("network");

@@ -30,6 +30,8 @@ TOUR(WorldBoss)
     tour.Show("boss-result");
     tour.Tap("btnClamp");
     tour.WaitFor("btnCancel");
+    tour.Wait(0.5);
+    tour.Show("boss-result-refused");
     tour.Tap("btnCancel");
     AwaitMainScreen(tour);
 }

@@ -70,15 +70,14 @@ void ObjectItem::BeginUnlock()
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     main->inUnlockItemAnima = true;
 
-    const auto tookBonus = std::make_shared<bool>();
-    const PendingGrant unlock([id = industry->id, tookBonus] {
-        *tookBonus = RaiseLevel(id, 1);
-        GameManager::Instance().ReCalculatePower();
-    });
+    // The industry opens with the payment, and is saved with it; the row shows it once the effect covers it.
+    const bool tookBonus = RaiseLevel(industry->id, 1);
+    GameManager::Instance().ReCalculatePower();
+    const PendingGrant unlock([] {});
     unlock.Then(this, [this, main, tookBonus] {
         initView();
         main->RefreshPowerPer();
-        ShowLevelGained(*tookBonus);
+        ShowLevelGained(tookBonus);
     });
     const PendingGrant end([] {});
     end.BlockInput().Then(main.Get(), [main] {

@@ -3,7 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/EasyObjectPool.h"
 #include "game/core/Utils.h"
+#include "game/online/Arena.h"
 #include "game/online/panels/UI_Boss.h"
 #include "game/ui/UIMgr.h"
 
@@ -39,7 +41,7 @@ void Item_ActivityRank::Setup(const AcRankInfo& rankInfo)
 void UI_ActivityRank::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
-    FIELDS(Content, btnClose, Item_ActivityRankItem);
+    FIELDS(Content, btnClose);
 }
 
 void UI_ActivityRank::OnCreate()
@@ -55,7 +57,7 @@ void UI_ActivityRank::OnView()
 
 void UI_ActivityRank::ClearContent()
 {
-    Content->DestroyChildren();
+    Arena::ReturnRows(*Content);
 }
 
 void UI_ActivityRank::LoadRank()
@@ -76,5 +78,8 @@ void UI_ActivityRank::InitRank(const std::vector<AcRankInfo>& bodyData)
     // A late answer of an earlier showing has nothing left to add to.
     ClearContent();
     for (const AcRankInfo& row : bodyData)
-        Item_ActivityRankItem.Instantiate<Item_ActivityRank>(Content.Get()).Setup(row);
+        EasyObjectPool::Instance()
+            .GetObjectFromPool("Item_ActivityRank", Content.Get())
+            ->Get<Item_ActivityRank>()
+            ->Setup(row);
 }

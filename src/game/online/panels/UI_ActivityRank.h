@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
-#include "engine/scene/Templates.h"
 #include "game/ui/UIBase.h"
 #include "protocol/ActivityRecords.h"
 
@@ -27,12 +26,12 @@ public:
     void OnView() override;
 
     void LoadRank();
+    // The rows go back to their pool.
     void ClearContent();
     void InitRank(const std::vector<AcRankInfo>& bodyData);
 
     Ref<Node> Content;
     Ref<Button> btnClose;
-    TemplatePath Item_ActivityRankItem;
 
 private:
     void OnCreate() override;

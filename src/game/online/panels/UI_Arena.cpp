@@ -80,6 +80,8 @@ void UI_Arena::OnView()
     UIBase::OnView();
     ClearRows();
     tvTicket->SetText("");
+    // The player's own row shows once the ranking says what it holds.
+    RankItem->GetNode().SetActive(false);
     if (!ArenaData::Get().arenaUserId.empty())
         Login("", nullptr);
     else
@@ -184,6 +186,7 @@ void UI_Arena::OnRanking(const RankBody& ranking)
         if (const auto formation = Arena::FormationOf(own.detail))
             BattleManager::Instance().UploadBattle(*formation);
     }
+    RankItem->GetNode().SetActive(true);
     RankItem->SetUpRank(own);
     arena.oldScore = own.arenaScore;
 
