@@ -14,6 +14,7 @@ public:
 
     Node& Content() const { return *content; }
     Node& Viewport() const;
+    bool Scrolls(Axis axis) const { return axis == Horizontal ? horizontal : vertical; }
     void SetScrolls(Axis axis, bool value) { (axis == Horizontal ? horizontal : vertical) = value; }
 
     // From 0 at the left and the bottom to 1 at the right and the top.
@@ -43,7 +44,6 @@ protected:
 private:
     void LateUpdate() override;
 
-    bool Scrolls(Axis axis) const { return axis == Horizontal ? horizontal : vertical; }
     bool Owns(const Ref<Node>& part) const;
     Ref<ScrollView> Enclosing() const;
     Rect ContentRect() const;

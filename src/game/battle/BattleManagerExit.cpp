@@ -13,6 +13,7 @@
 #include "game/economy/panels/UI_Main.h"
 #include "game/economy/panels/UI_Object.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/UI_Guide3.h"
 #include "game/online/panels/UI_Arena.h"
 #include "game/online/panels/UI_Boss.h"
 #include "game/progression/DailyMissionManager.h"
@@ -79,6 +80,9 @@ void BattleManager::ExitBattleScene(bool isWin, bool /*finishBattle*/)
     if (underExiting || mode == BattleMode::NOT_IN_BATTLE || mode == BattleMode::REPLAY ||
         LoadSceneManager::Instance().IsLoading())
         return;
+    // Whatever step the first battle's guide is at, it ends with the battle.
+    if (const Ref<UI_Guide3> guide = UI_Guide3::Running())
+        guide->LeaveBattle();
     SetBattleTimeScale(1);
     underExiting = true;
     ClearField();

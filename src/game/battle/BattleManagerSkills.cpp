@@ -47,11 +47,11 @@ void BattleManager::RealUseSkill()
     battleUI->HideSkillMask();
     marker.SetActive(false);
 
+    // The tutorial may have stopped time while the player aimed, whether or not anybody is left to cast.
+    Time::SetScale(battleTimeScale);
     const SoldierList casters = LivingOfKind(pcTotalSoldiers, curSkillSoldierType);
     if (casters.empty())
         return;
-    // The tutorial may have stopped time while the player aimed.
-    Time::SetScale(battleTimeScale);
     for (const Ref<BaseSoldier>& soldier : casters)
         soldier->onUseSkill(marker.Position() + aboveMarker);
     battleUI->SetSkillUnderCD(curSkillSoldierType);

@@ -151,12 +151,26 @@ void GuideManager::SetFinger(Node& finger, const Node& circle, bool punchAni)
     Component* on = punchAni ? static_cast<Component*>(punch.Get()) : movement.Get();
     if (off)
         off->SetEnabled(false);
+
+    // Below a ring at the bottom of the screen the finger would not show: then it points down from above.
+    finger.SetLocalRotation(Quat(1, 0, 0, 0));
+    finger.SetPosition(circle.Position());
+    finger.SetAnchoredPosition(finger.AnchoredPosition() + fingerOffset);
+    const Node& canvas = UIMgr::Instance().UIRoot();
+    const auto lowest = canvas.ToLocal(finger.ToWorld(Vec3(0, finger.LocalRect().min.y, 0)));
+    const bool flips = lowest && lowest->y < canvas.LocalRect().min.y;
+    if (flips) {
+        finger.SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
+        finger.SetPosition(circle.Position());
+        finger.SetAnchoredPosition(finger.AnchoredPosition() + Vec2(fingerOffset.x, -fingerOffset.y));
+    }
+    if (punch)
+        punch->offset.y = std::abs(punch->offset.y) * (flips ? -1.0f : 1.0f);
+
     if (on) {
         on->SetEnabled(false);
         on->SetEnabled(true);
     }
-    finger.SetPosition(circle.Position());
-    finger.SetAnchoredPosition(finger.AnchoredPosition() + fingerOffset);
     finger.SetAsLastSibling();
     finger.SetActive(true);
 }

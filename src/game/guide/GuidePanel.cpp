@@ -30,7 +30,7 @@ void GuidePanel::Update()
 {
     if (reading && *reading->canSkip && Input::PointerPressed()) {
         TimerManager_New::Instance().ClearTimer(readingTimer);
-        FinishReading();
+        FinishReading(true);
     }
 }
 
@@ -141,22 +141,28 @@ void GuidePanel::HideHole()
 
 void GuidePanel::AwaitReading(bool& canSkip, Action next)
 {
+    Action same = next;
+    AwaitReading(canSkip, std::move(next), std::move(same));
+}
+
+void GuidePanel::AwaitReading(bool& canSkip, Action afterPress, Action afterTime)
+{
     TimerManager_New& timers = TimerManager_New::Instance();
     if (reading)
         timers.ClearTimer(readingTimer);
-    reading = Reading{&canSkip, std::move(next)};
+    reading = Reading{&canSkip, std::move(afterPress), std::move(afterTime)};
     timers.BeginTimer(
-        this, readingSeconds, [this] { FinishReading(); }, std::string(readingTimer), false);
+        this, readingSeconds, [this] { FinishReading(false); }, std::string(readingTimer), false);
 }
 
-void GuidePanel::FinishReading()
+void GuidePanel::FinishReading(bool pressed)
 {
     if (!reading)
         return;
     const Reading done = std::exchange(reading, std::nullopt).value();
     *done.canSkip = false;
-    if (done.next)
-        done.next();
+    if (const Action& next = pressed ? done.afterPress : done.afterTime)
+        next();
 }
 
 void GuidePanel::CloseGuide()

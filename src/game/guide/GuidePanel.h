@@ -42,7 +42,7 @@ protected:
     // The copy of a control, or of a button inside a copied item, found by name.
     static Node& Part(const Node& copy, std::string_view name);
 
-    // The ring on the target, and the finger tapping (or sliding) below it.
+    // The ring on the middle of the target, and the finger tapping (or sliding) below it.
     void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);
     // A hint of the localised text of `key` at the ring, or at `place`, moved by `offset` in canvas units.
     void Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {});
@@ -62,6 +62,8 @@ protected:
     // A reading step: `canSkip` is armed by the hint's end; then the first press anywhere, or six seconds of game
     // time, runs `next` once.
     void AwaitReading(bool& canSkip, Action next);
+    // The same, for a step that goes on one way after a press and another after the six seconds.
+    void AwaitReading(bool& canSkip, Action afterPress, Action afterTime);
 
     // Closes and destroys this panel and makes the next guide due.
     void EndGuide();
@@ -74,11 +76,11 @@ protected:
     static constexpr float readingSeconds = 6;
 
 private:
-    void FinishReading();
+    void FinishReading(bool pressed);
 
     struct Reading {
         bool* canSkip;
-        Action next;
+        Action afterPress, afterTime;
     };
     std::optional<Reading> reading;
 };

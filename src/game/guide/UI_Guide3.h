@@ -1,10 +1,13 @@
 #pragma once
 
-#include "game/guide/GuideManager.h"
+#include "game/guide/GuidePanel.h"
 #include "game/ui/UIMgr.h"
 
-// The guide through the first battle.
-class UI_Guide3 : public UIBase {
+class UI_PressBtn;
+
+// The guide through the first battle: onto the war map, two areas on to the first camp, the formation of the two
+// types, and the first use of both skills. The battle manager advances it when that battle is left.
+class UI_Guide3 : public GuidePanel {
 public:
     // Empty unless that guide runs and its panel exists.
     static Ref<UI_Guide3> Running()
@@ -13,9 +16,37 @@ public:
         return runs ? UIMgr::Find<UI_Guide3>(NameOf(GuideType::Guide3)) : nullptr;
     }
 
-    void InitBattleFormationGuide() {}
-    void ConinueBattleFormationGuide1() {}
-    void ConinueBattleFormationGuide2() {}
-    void SkillGuide1() {}
-    void CompleteGuide() {}
+    // Entry points of the formation panel, the battle manager and the battle screen.
+    void InitBattleFormationGuide();
+    void ConinueBattleFormationGuide1();
+    void ConinueBattleFormationGuide2();
+    void SkillGuide1();
+    void CompleteGuide();
+    // The battle is being left: the guide's panel goes, and time runs at the battle's pace again.
+    void LeaveBattle();
+
+    // The copies, each destroyed by the step that follows it.
+    Ref<Node> war_btn, area_btn, enemy_btn, remainPopulation_go, soldierItem_go, beginBattle_btn, skill1_btn,
+        skill2_btn;
+    bool canSkip = false;
+
+private:
+    void OnStart() override;
+    Routine Begin();
+    Routine OnWarButtonDown();
+    void OnAreaButtonDown(float _waitTime);
+    void OnEnemyButtonDown();
+    void OnSoldierItemButtonDown();
+    void OnBeginBattleButtonDown();
+    void OnSkill1ButtonDown();
+    void OnSkill2ButtonDown();
+
+    // A copy of the area that the avatar is to step onto, which takes the tap itself.
+    Ref<Node> CopyArea(int row, int column, Action handler);
+    void ShowDrawing(std::string_view key);
+    void ShowSecondSkill();
+    Ref<Node> CopySkill(int slot, Action handler);
+    // Ends the guide's part in a battle that cannot go on as it teaches, and lets the battle run.
+    void GiveUpBattle(std::string_view why);
+    void HoldAvatar(bool onPanel);
 };

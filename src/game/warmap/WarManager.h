@@ -28,6 +28,7 @@ public:
     const WarConfig& GetWarConfig() const { return warConfig; }
     // Whether the map of the level stands, with nothing left to build.
     bool IsBuilt() const { return Player && !build.IsRunning(); }
+    bool IsBuilding() const { return build.IsRunning(); }
     // The map text of the level that is built, once Init has read it.
     const MapText* CurrentMap() const { return map ? &*map : nullptr; }
 

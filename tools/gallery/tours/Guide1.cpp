@@ -1,25 +1,5 @@
-#include "driver/Guides.h"
-#include "gallery/Tour.h"
+#include "gallery/tours/GuideTour.h"
 #include "game/economy/GameManager.h"
-#include "game/guide/GuidePanel.h"
-
-namespace {
-
-// Starts with the tutorial on, from a save that `prepare` makes.
-void StartTutorial(Tour& tour, const Action& prepare)
-{
-    std::erase(tour.options.overrides, "useGuide=false");
-    tour.Prepare(prepare);
-}
-
-void ShowWhenAsked(Tour& tour, const std::string& screen)
-{
-    tour.WaitUntil(GuideAsks);
-    tour.Wait(1.2);
-    tour.Show(screen);
-}
-
-} // namespace
 
 TOUR(Guide1)
 {

@@ -200,6 +200,12 @@ void UI_Battle::Cast()
 void UI_Battle::StopAiming()
 {
     HideSkillMask();
+    // The tutorial's aim has nobody left to cast it: the guide lets go and time runs again.
+    if (hollowOutMask->IsActive()) {
+        if (const Ref<UI_Guide3> guide = UI_Guide3::Running())
+            guide->LeaveBattle();
+        hollowOutMask->SetActive(false);
+    }
     Battle().GameSceneRoot()->skillUsed->SetActive(false);
 }
 

@@ -31,7 +31,8 @@ public:
     void HandleSoldierDieCountdown(SoldierType type, int count);
     void ShowSkillMask() { useSkillMask->SetActive(true); }
     void HideSkillMask() { useSkillMask->SetActive(false); }
-    bool isShowSkillHint() const { return useSkillMask->IsActive(); }
+    // Whether a skill is being aimed, across the field or, in the tutorial, through the hole alone.
+    bool isShowSkillHint() const { return useSkillMask->IsActive() || (hollowOutMask && hollowOutMask->IsActive()); }
     void ReccoverSkillScale(bool force);
 
     void ShowSceneHint(Vec2 screenPoint, std::string_view key);

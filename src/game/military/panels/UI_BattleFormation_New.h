@@ -22,6 +22,8 @@ public:
     void OfferKinds(const std::vector<std::string>& ids);
 
 private:
+    // The first battle's guide turns the panel's controls on and off.
+    friend class UI_Guide3;
     using Item = UI_BattleFormation_SoldierItem_New;
 
     struct DrawLineRecord {

@@ -142,7 +142,7 @@ void UI_Military_PanelUnlock::RefreshPrice()
     const bool isMax = army.IsMaxLevel(type);
     const int price = isMax ? 0 : army.GetSoldierBudgetByType(type),
               reduced = isMax ? 0 : army.GetReducedBudgetByType(type);
-    const bool suffices = iron >= reduced;
+    const bool suffices = BudgetEnough();
 
     evolve_btn->SetActive(isMax);
     ShowRedPoint(*evolve_btn, isMax && army.IsReachEpoch(type));
@@ -161,7 +161,7 @@ void UI_Military_PanelUnlock::OnUpgradeButtonDown()
 {
     MilitaryManager& army = MilitaryManager::Instance();
     const int type = selectSoldierType;
-    if (army.IsMaxLevel(type) || PlayerData::Get().budget < army.GetReducedBudgetByType(type))
+    if (army.IsMaxLevel(type) || !BudgetEnough())
         return;
     if (!army.ReachUpgradeCondition(type) && !Config::Get().openCheatButton)
         return Utils::ShowPopups(army.GetSoldierUpgradeConditionSignStr(type), 2, false);
@@ -178,6 +178,13 @@ void UI_Military_PanelUnlock::OnUpgradeButtonDown()
     army.LevelUpgrade(type, isFree, extraLevel);
     Celebrate(upgrade_btn);
     Refresh(type, true);
+}
+
+bool UI_Military_PanelUnlock::BudgetEnough() const
+{
+    const MilitaryManager& army = MilitaryManager::Instance();
+    const int type = selectSoldierType;
+    return army.IsMaxLevel(type) || PlayerData::Get().budget >= army.GetReducedBudgetByType(type);
 }
 
 void UI_Military_PanelUnlock::OnEvolveButtonDown()

@@ -28,6 +28,9 @@ public:
     void Refresh(int type, bool isUpgrade);
     void OnUpgradeButtonDown();
     void OnEvolveButtonDown();
+    // Whether the iron covers the next level's price (there is none at the top level); it makes the train button
+    // pressable.
+    bool BudgetEnough() const;
 
     Ref<Button> upgrade_btn, evolve_btn;
 
