@@ -136,6 +136,9 @@ void UI_Guide10::ShowNickname()
 {
     const Ref<UI_Name> name = Asking();
     stage = Stage::Naming;
+    // The arena opens the name panel again when the server refuses a saved name, over this panel: the copy of the
+    // confirm button must lie over the panel's own, or the arena would take the name without the guide.
+    Raise();
     SetBlocking(false);
     HidePointers();
     name->btnClose->GetNode().SetActive(false);
