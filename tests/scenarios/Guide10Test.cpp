@@ -7,11 +7,46 @@
 #include "game/data/Records.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
+#include "game/guide/UI_Guide10.h"
 #include "server/GameServer.h"
+#include "support/LoopbackServer.h"
 
 #include <list>
 
 namespace {
+
+// An arena that takes every name, and then refuses its ranking or answers one that holds only the player.
+class RankinglessArena {
+public:
+    explicit RankinglessArena(bool refused)
+    {
+        http.Post("/api/arena/user/register", [](auto&, httplib::Response& response) {
+            Answer(response, 1,
+                   R"({"id":"0123456789abcdef0123456789abcdef","name":"Bunny","arenaId":"arena:7","arenaTicket":3,)"
+                   R"("arenaRemainTime":90060,"count":0,"totalCount":3})");
+        });
+        http.Post("/api/arena/user/rankingList", [refused](auto&, httplib::Response& response) {
+            if (refused)
+                return Answer(response, 605, "null");
+            Answer(
+                response, 1,
+                R"({"rankList":[],"player":{"arenaRank":1,"id":"0123456789abcdef0123456789abcdef","name":"Bunny"}})");
+        });
+        http.Post("/api/.*", [](auto&, httplib::Response& response) { Answer(response, 1, "null"); });
+        loopback.emplace(http);
+    }
+    std::string Url() const { return loopback->Url("/api/"); }
+
+private:
+    static void Answer(httplib::Response& response, int code, const std::string& data)
+    {
+        response.set_content(R"({"code":)" + std::to_string(code) + R"(,"message":"","data":)" + data + "}",
+                             "application/json");
+    }
+
+    httplib::Server http;
+    std::optional<LoopbackServer> loopback;
+};
 
 // A player whose war has just opened the arena, with the tutorial on and the arena's guide due, on the game's own
 // server. The player taps only where the guide points.
@@ -171,6 +206,34 @@ TEST_F(ArenaGuide, WithoutAServerTheGuideEndsAndTheArenaCanBeLeft)
         game.WaitUntil(Finished);
         game.WaitUntil([] { return !Shows("UI_Arena"); });
         EXPECT_TRUE(IsPressable("btnArena"));
+    }
+}
+
+// Logged in, the guide waits for a ranking row: a refused ranking ends it at once, one without rows once it has had its
+// time. Either way the arena is the player's to leave.
+TEST_F(ArenaGuide, AfterALoginTheGuideEndsWhenTheRankingIsRefusedOrShowsNobody)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "nobody");
+        const RankinglessArena arena(refused);
+        options.server = arena.Url();
+        const TempFolder device;
+        Driver& game = StartAtTheGuide("Bunny", &device);
+        FollowGuide(game);
+        FollowGuide(game);
+        game.WaitUntil([] { return !ArenaData::Get().arenaUserId.empty(); }, 20);
+        if (!refused) {
+            game.WaitUntil([] { return Shows("UI_Arena/RankItem"); }, 20);
+            game.Wait(UI_Guide10::rankingSeconds - 5);
+            EXPECT_EQ(Guide(), "UI_Guide10");
+            EXPECT_FALSE(GuideAsks());
+        }
+        game.WaitUntil(Finished, refused ? 20 : 10);
+        game.Tap("UI_Arena/quit_btn");
+        game.WaitUntil([] { return !Shows("UI_Arena"); });
+        EXPECT_TRUE(IsPressable("btnArena"));
+        EXPECT_THAT(driver->log.TakeErrors(), testing::IsEmpty());
+        driver.reset();
     }
 }
 
