@@ -146,7 +146,8 @@ void UI_Guide10::ShowNickname()
     confirm_btn = Copy(name->btnConfirm->GetNode());
     OnPress(*confirm_btn, [this] { OnConfirmButtonDown(); });
     PointAt(name->tvName->GetNode());
-    Say("Guide10-2", {150, -100}, HintStyle::Placed, [this] { RestartTapping(); });
+    // Above the name panel: below the input lie the finger and the confirm button.
+    Say("Guide10-2", {0, 330}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide10::OnConfirmButtonDown()
@@ -224,7 +225,8 @@ Routine UI_Guide10::ShowChallangeGuide()
     challenge_btn->SetActive(battle.IsActive());
     OnPress(*challenge_btn, [this] { OnScreenButtonDown(); });
     PointAt(*challenge_btn);
-    Say("Guide10-3", {-200, -150}, HintStyle::Placed, [this] { RestartTapping(); });
+    // Above the first row, clear of the finger below it and of the rivals.
+    Say("Guide10-3", {-200, 220}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide10::OnScreenButtonDown()
@@ -266,7 +268,8 @@ void UI_Guide10::ShowStoreItem()
     for (const Ref<Button>& button : awardItem_go->GetAllInChildren<Button>())
         button->onClick.Clear();
     PointAt(*awardItem_go, {-50, -50});
-    Say("Guide10-5", {0, -150}, HintStyle::SlowPlaced, [this] {
+    // Below the finger, over the later items.
+    Say("Guide10-5", {0, -330}, HintStyle::SlowPlaced, [this] {
         canSkip = true;
         RestartTapping();
     });
