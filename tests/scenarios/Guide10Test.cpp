@@ -101,7 +101,8 @@ protected:
             // Asked for a name, the player gives one.
             if (pressed.back().ends_with("tvName")) {
                 game.Type("Clover" + std::to_string(pressed.size()) + ArenaData::Get().arenaUserName);
-                game.Tap("UI_Guide10/btnConfirm");
+                // The guide's copy takes the press, over a name panel that the arena opened after the guide.
+                EXPECT_THAT(game.Tap("UI_Guide10/btnConfirm"), testing::HasSubstr("UI_Guide10"));
             }
             game.Frames(2);
         }
