@@ -1,22 +1,10 @@
-#include "driver/Guides.h"
-#include "driver/Scenario.h"
+#include "driver/GuideScenario.h"
 #include "game/data/Records.h"
-#include "game/guide/GuideManager.h"
-#include "game/guide/GuidePanel.h"
 
 namespace {
 
-// A new player with the tutorial on, who taps only where the guide points.
-class NewPlayer : public Scenario {
+class NewPlayer : public TutorialScenario {
 protected:
-    NewPlayer() { std::erase(options.overrides, "useGuide=false"); }
-
-    static std::string Guide()
-    {
-        const GuidePanel* guide = OpenGuide();
-        return guide ? guide->Identity() : "";
-    }
-    static GuideType Due() { return GuideManager::Instance().CurGuideType; }
     static int Level(int industry) { return PlayerData::Get().objectLevel.at(industry); }
 
     // From wherever the first guide stands, on to its end.

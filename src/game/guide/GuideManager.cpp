@@ -11,6 +11,8 @@
 #include "game/ui/effects/LoopingEffects.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 
 REGISTER_COMPONENT(GuideManager);
 
@@ -60,6 +62,43 @@ void KeepOnCanvas(Node& hint)
             shift[axis] = bounds.max[axis] - (*upper)[axis];
     }
     hint.SetAnchoredPosition(hint.AnchoredPosition() + shift);
+}
+
+// What a node and its active children cover of the canvas.
+std::optional<Rect> CanvasRect(const Node& node, std::optional<Rect> bounds = {})
+{
+    const Node& canvas = UIMgr::Instance().UIRoot();
+    const Rect rect = node.LocalRect();
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)})
+        if (const auto local = canvas.ToLocal(node.ToWorld(Vec3(corner, 0)))) {
+            const Vec2 point(*local);
+            bounds = bounds ? Rect{glm::min(bounds->min, point), glm::max(bounds->max, point)} : Rect{point, point};
+        }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (node.Child(i).IsActive())
+            bounds = CanvasRect(node.Child(i), bounds);
+    return bounds;
+}
+
+// Moves the bubble up or down until it covers none of the pointers: to the side of them where it lies, unless it
+// would leave the canvas there.
+void KeepClearOf(Node& hint, std::span<const Node* const> pointers)
+{
+    constexpr float gap = 8;
+    std::optional<Rect> covered;
+    for (const Node* pointer : pointers)
+        if (const auto rect = pointer && pointer->IsActiveInHierarchy() ? CanvasRect(*pointer) : std::nullopt)
+            covered = covered ? Rect{glm::min(covered->min, rect->min), glm::max(covered->max, rect->max)} : *rect;
+    const auto own = CanvasRect(hint);
+    if (!covered || !own || own->max.x <= covered->min.x || covered->max.x <= own->min.x ||
+        own->max.y <= covered->min.y || covered->max.y <= own->min.y)
+        return;
+    const Rect canvas = UIMgr::Instance().UIRoot().LocalRect();
+    const float up = covered->max.y + gap - own->min.y, down = covered->min.y - gap - own->max.y;
+    const bool fitsAbove = own->max.y + up <= canvas.max.y, fitsBelow = own->min.y + down >= canvas.min.y;
+    const bool liesAbove = own->max.y + own->min.y > covered->max.y + covered->min.y;
+    const bool goesUp = fitsAbove && (liesAbove || !fitsBelow);
+    hint.SetAnchoredPosition(hint.AnchoredPosition() + Vec2(0, goesUp ? up : down));
 }
 
 Ref<Text> WordsOf(const Node& hint)
@@ -181,7 +220,7 @@ void GuideManager::SetHint(Node& hint, Vec3 pos, Vec2 offset, std::string str, b
 }
 
 void GuideManager::SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string str, Action onFinish, float duation,
-                                  bool isFirstGuide)
+                                  bool isFirstGuide, std::span<const Node* const> keepClearOf)
 {
     hint.SetAsLastSibling();
     hint.SetActive(true);
@@ -193,6 +232,8 @@ void GuideManager::SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string
         hint.SetPosition(pos);
         hint.SetAnchoredPosition(hint.AnchoredPosition() + offset);
         KeepOnCanvas(hint);
+        KeepClearOf(hint, keepClearOf);
+        KeepOnCanvas(hint);
         if (onFinish)
             onFinish();
         return TypeHint(hint, std::move(str), duation);
@@ -202,6 +243,8 @@ void GuideManager::SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string
         background->SetEnabled(false);
     hint.SetPosition(pos);
     hint.SetAnchoredPosition(hint.AnchoredPosition() + offset);
+    KeepOnCanvas(hint);
+    KeepClearOf(hint, keepClearOf);
     KeepOnCanvas(hint);
     const Vec3 destination = hint.Position();
     const Node& canvas = UIMgr::Instance().UIRoot();

@@ -6,6 +6,7 @@
 #include "game/guide/GuideType.h"
 
 #include <optional>
+#include <span>
 
 // Drives the tutorial: a chain of guides, one due at a time, each opening once the event that it waits for has been
 // recorded. The due guide and the recorded events live in GuideData. It also places the ring, the finger and the
@@ -32,8 +33,9 @@ public:
     // Types `str` into the bubble in half a second. The first hint of a guide flies in from below the screen, and
     // `onFinish` runs when it lands; a later one is placed at once and runs `onFinish` before typing.
     void SetHint(Node& hint, Vec3 pos, Vec2 offset, std::string str, bool isFirstGuide, Action onFinish = {});
+    // `keepClearOf` are the pointers that the bubble must not cover: it moves up or down, away from them.
     void SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string str, Action onFinish, float duation,
-                        bool isFirstGuide);
+                        bool isFirstGuide, std::span<const Node* const> keepClearOf = {});
 
     GuideType CurGuideType = GuideType::Guide1;
     // From the opening of a guide's panel until the next guide is due.

@@ -91,8 +91,9 @@ void GuidePanel::SayAt(const Node& place, std::string_view key, Vec2 offset, Hin
     const bool flies = style == HintStyle::FlyIn || style == HintStyle::SlowFlyIn;
     const bool slow = style == HintStyle::SlowPlaced || style == HintStyle::SlowFlyIn;
     GuideManager& guides = GuideManager::Instance();
+    const Node* const pointers[] = {circle.Get(), finger.Get()};
     guides.SetHint_DoText(*hint, place.Position(), offset, LocalizationHelper::GetWord(key), std::move(onFinish),
-                          slow ? 1.0f : 0.5f, flies);
+                          slow ? 1.0f : 0.5f, flies, pointers);
 }
 
 void GuidePanel::RestartTapping()

@@ -52,6 +52,14 @@ Ref<UI_Giant> UI_Guide8_1::Hub()
     return hub && hub->IsActive() ? hub : nullptr;
 }
 
+Ref<UI_Giant> UI_Guide8_1::HubOrAbandon()
+{
+    const Ref<UI_Giant> hub = Hub();
+    if (!hub)
+        Abandon("the giants' hub is gone");
+    return hub;
+}
+
 Ref<UI_Card> UI_Guide8_1::CardPage()
 {
     const Ref<UI_Giant> hub = Hub();
@@ -216,11 +224,9 @@ void UI_Guide8_1::ShowGiantListGuide()
 {
     HidePointers();
     Raise();
-    const Ref<UI_Giant> hub = Hub();
-    if (!hub) {
-        Abandon("the giants' hub is gone");
+    const Ref<UI_Giant> hub = HubOrAbandon();
+    if (!hub)
         return;
-    }
     // A draw cut short by the end of the game leaves no giant to show in the list.
     if (CardData::Get().giant.empty()) {
         ShowGiantGroupGuide();
@@ -237,11 +243,9 @@ void UI_Guide8_1::OnGiantListButtonDown()
     Drop(giantList_btn);
     HidePointers();
     Raise();
-    const Ref<UI_Giant> hub = Hub();
-    if (!hub) {
-        Abandon("the giants' hub is gone");
+    const Ref<UI_Giant> hub = HubOrAbandon();
+    if (!hub)
         return;
-    }
     hub->OnGiantListButtonDown();
     StartRoutine(ShowGiantItem());
 }
@@ -278,11 +282,9 @@ void UI_Guide8_1::OnGiantItemButtonDown(const std::string& giantId)
 Routine UI_Guide8_1::ShowUpgrade()
 {
     co_await Seconds(settleSeconds);
-    const Ref<UI_Giant> hub = Hub();
-    if (!hub) {
-        Abandon("the giants' hub is gone");
+    const Ref<UI_Giant> hub = HubOrAbandon();
+    if (!hub)
         co_return;
-    }
     const UI_GiantDetail& detail = *hub->giantList->giantDetailPage->Get<UI_GiantDetail>();
     upgrade_btn = Copy(detail.upgrade_btn->GetNode());
     upgrade_btn->Get<Button>()->SetEnabled(false);
@@ -298,11 +300,9 @@ void UI_Guide8_1::ShowCloseButton()
 {
     Drop(upgrade_btn);
     HidePointers();
-    const Ref<UI_Giant> hub = Hub();
-    if (!hub) {
-        Abandon("the giants' hub is gone");
+    const Ref<UI_Giant> hub = HubOrAbandon();
+    if (!hub)
         return;
-    }
     const UI_GiantDetail& detail = *hub->giantList->giantDetailPage->Get<UI_GiantDetail>();
     close_btn = Copy(detail.close_btn->GetNode());
     OnPress(*close_btn, [this] { OnCloseButtonDown(); });
@@ -322,11 +322,9 @@ void UI_Guide8_1::ShowGiantGroupGuide()
 {
     HidePointers();
     Raise();
-    const Ref<UI_Giant> hub = Hub();
-    if (!hub) {
-        Abandon("the giants' hub is gone");
+    const Ref<UI_Giant> hub = HubOrAbandon();
+    if (!hub)
         return;
-    }
     giantGroup_btn = Copy(hub->giantGroup_btn->GetNode());
     OnPress(*giantGroup_btn, [this] { ShowFinalGuide(); });
     PointAt(*giantGroup_btn);

@@ -66,6 +66,8 @@ private:
 
     // Null when the hub is gone, which leaves the guide nothing to point at.
     Ref<UI_Giant> Hub();
+    // The hub, or none after giving the guide up.
+    Ref<UI_Giant> HubOrAbandon();
     Ref<UI_Card> CardPage();
     static void Drop(Ref<Node>& copy);
 };
