@@ -37,15 +37,20 @@ void GuidePanel::Update()
 Ref<Node> GuidePanel::Copy(const Node& real)
 {
     Node& copy = real.Clone(&GetNode());
-    // Anchored to a point, so that it keeps the size that the original has, whatever stretched that.
-    Placement placement = copy.GetPlacement();
-    placement.anchorMin = placement.anchorMax = Vec2(0.5f);
-    placement.sizeDelta = real.Size();
-    copy.SetPlacement(placement);
-    copy.SetScale(real.WorldScale() / GetNode().WorldScale());
-    copy.SetPosition(real.Position());
+    LayOver(copy, real);
     copy.SetActive(true);
     return &copy;
+}
+
+void GuidePanel::LayOver(Node& node, const Node& real) const
+{
+    // Anchored to a point, so that it keeps the size that the original has, whatever stretched that.
+    Placement placement = node.GetPlacement();
+    placement.anchorMin = placement.anchorMax = Vec2(0.5f);
+    placement.sizeDelta = real.Size();
+    node.SetPlacement(placement);
+    node.SetScale(real.WorldScale() / GetNode().WorldScale());
+    node.SetPosition(real.Position());
 }
 
 Button& GuidePanel::OnPress(Node& button, Action handler, bool untag)

@@ -34,6 +34,8 @@ protected:
 
     // A copy of a real control, on this panel over the control, with its size.
     Ref<Node> Copy(const Node& real);
+    // Places a node of this panel over a real control, with its size.
+    void LayOver(Node& node, const Node& real) const;
     // The copy's button does `handler` and nothing else, and takes presses whatever the original's state. With `untag`
     // the press effect of the panels is left off it.
     Button& OnPress(Node& button, Action handler, bool untag = true);
