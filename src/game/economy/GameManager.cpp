@@ -1,6 +1,8 @@
 #include "game/economy/GameManager.h"
 
+#include "engine/platform/Clock.h"
 #include "game/core/Counter.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -13,9 +15,19 @@ REGISTER_COMPONENT(GameManager);
 
 void GameManager::Save()
 {
+    constexpr double longestWait = 3;
     GameManager& game = Instance();
-    if (!game.LastFormationData || std::exchange(game.saving, true))
+    if (!game.LastFormationData || game.saving)
         return;
+    if (PendingGrant::AnyPending()) {
+        const DateTime now = Clock::Now();
+        if (!game.savingWaitsSince)
+            game.savingWaitsSince = now;
+        if (now.SecondsSince(*game.savingWaitsSince) < longestWait)
+            return;
+    }
+    game.savingWaitsSince.reset();
+    game.saving = true;
     Guarded("saving", [&] {
         if (game.isloadedData)
             game.StoreLiveValues();
