@@ -19,14 +19,17 @@ void GameManager::Save()
     GameManager& game = Instance();
     if (!game.LastFormationData || game.saving)
         return;
-    if (PendingGrant::AnyPending()) {
+    if (!PendingGrant::AnyPending()) {
+        game.savingWaitsSince.reset();
+    } else {
         const DateTime now = Clock::Now();
         if (!game.savingWaitsSince)
             game.savingWaitsSince = now;
-        if (now.SecondsSince(*game.savingWaitsSince) < longestWait)
+        // A grant that is held for long, or a clock that went back, holds nothing up.
+        const double waited = now.SecondsSince(*game.savingWaitsSince);
+        if (waited >= 0 && waited < longestWait)
             return;
     }
-    game.savingWaitsSince.reset();
     game.saving = true;
     Guarded("saving", [&] {
         if (game.isloadedData)
