@@ -27,14 +27,17 @@ const std::vector<std::string> typings = {
     "%s%n{}", "\n",    "\t", " ",  std::string(300, 'w'),  "é",      "\x7f"};
 const std::vector<std::string> keys = {"Backspace", "Delete", "Return", "Escape", "Left", "Right", "Home", "End"};
 
-template <class Record>
+template <class... Records>
 void Validate(std::vector<std::string>& faults)
 {
-    try {
-        Record::Get().Validate();
-    } catch (const DataError& error) {
-        faults.push_back(fmt::format("{} would not load again: {}", NameOfType(typeid(Record)), error.what()));
-    }
+    const auto check = [&](const SaveJsonData& record, std::string_view name) {
+        try {
+            record.Validate();
+        } catch (const DataError& error) {
+            faults.push_back(fmt::format("{} would not load again: {}", name, error.what()));
+        }
+    };
+    (check(Records::Get(), NameOfType(typeid(Records))), ...);
 }
 
 void RequireNotNegative(std::vector<std::string>& faults, std::string_view what, double amount)
@@ -228,19 +231,8 @@ void Monkey::Check()
     RequireNotNegative(faults, "arena points", arena.CompetitivePoints);
     RequireNotNegative(faults, "tickets bought", arena.TicketGetCount);
     RequireNotNegative(faults, "giants' tickets used", arena.MoreTicketUseCount);
-    Validate<PlayerData>(faults);
-    Validate<WarData>(faults);
-    Validate<MilitaryData>(faults);
-    Validate<MainMissionData>(faults);
-    Validate<DailyMissionData>(faults);
-    Validate<GuideData>(faults);
-    Validate<PlotData>(faults);
-    Validate<CardData>(faults);
-    Validate<ClueData>(faults);
-    Validate<ArenaData>(faults);
-    Validate<ActivityData>(faults);
-    Validate<MealData>(faults);
-    Validate<SigninData>(faults);
+    Validate<PlayerData, WarData, MilitaryData, MainMissionData, DailyMissionData, GuideData, PlotData, CardData,
+             ClueData, ArenaData, ActivityData, MealData, SigninData>(faults);
     if (!faults.empty())
         throw DriverError(fmt::format("{}", fmt::join(faults, "\n")));
 }
