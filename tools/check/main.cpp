@@ -44,6 +44,15 @@ void CheckGlyphs(Mistakes& mistakes)
                     mistakes.insert(fmt::format("{}: {}: no font has U+{:04X}", row.place, id, uint32_t(code)));
 }
 
+// The English game reads as English: a word left in Chinese there is a missing translation.
+void CheckEnglish(Mistakes& mistakes)
+{
+    for (const auto& [id, row] : WordTable::Shipped().Rows())
+        if (const LocalizationConfig* english = WordTable::Shipped().Find(id, Language::EN);
+            english && HasCjk(english->word))
+            mistakes.insert(fmt::format("{}: {}: the English text \"{}\" is Chinese", row.place, id, english->word));
+}
+
 void CheckTemplates(Mistakes& mistakes)
 {
     for (const char* folder : {"Kit", "Prefabs", "Scenes", "Effect"})
@@ -144,6 +153,7 @@ int main(int argc, char** argv)
     const Engine engine;
     Mistakes mistakes;
     Collect(mistakes, [&] { CheckGlyphs(mistakes); });
+    Collect(mistakes, [&] { CheckEnglish(mistakes); });
     CheckTemplates(mistakes);
     Collect(mistakes, CheckConfiguration);
     Collect(mistakes, [] { CheckCampaign(ShippedCampaign()); });
