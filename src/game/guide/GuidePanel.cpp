@@ -37,15 +37,20 @@ void GuidePanel::Update()
 Ref<Node> GuidePanel::Copy(const Node& real)
 {
     Node& copy = real.Clone(&GetNode());
-    // Anchored to a point, so that it keeps the size that the original has, whatever stretched that.
-    Placement placement = copy.GetPlacement();
-    placement.anchorMin = placement.anchorMax = Vec2(0.5f);
-    placement.sizeDelta = real.Size();
-    copy.SetPlacement(placement);
-    copy.SetScale(real.WorldScale() / GetNode().WorldScale());
-    copy.SetPosition(real.Position());
+    LayOver(copy, real);
     copy.SetActive(true);
     return &copy;
+}
+
+void GuidePanel::LayOver(Node& node, const Node& real) const
+{
+    // Anchored to a point, so that it keeps the size that the original has, whatever stretched that.
+    Placement placement = node.GetPlacement();
+    placement.anchorMin = placement.anchorMax = Vec2(0.5f);
+    placement.sizeDelta = real.Size();
+    node.SetPlacement(placement);
+    node.SetScale(real.WorldScale() / GetNode().WorldScale());
+    node.SetPosition(real.Position());
 }
 
 Button& GuidePanel::OnPress(Node& button, Action handler, bool untag)
@@ -66,6 +71,12 @@ Node& GuidePanel::Part(const Node& copy, std::string_view name)
     if (!part)
         throw std::runtime_error(fmt::format("{} has no {}", copy.name, name));
     return *part;
+}
+
+void GuidePanel::Drop(Ref<Node>& copy)
+{
+    if (copy)
+        std::exchange(copy, nullptr)->Destroy();
 }
 
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)

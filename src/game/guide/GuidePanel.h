@@ -34,11 +34,15 @@ protected:
 
     // A copy of a real control, on this panel over the control, with its size.
     Ref<Node> Copy(const Node& real);
+    // Places a node of this panel over a real control, with its size.
+    void LayOver(Node& node, const Node& real) const;
     // The copy's button does `handler` and nothing else, and takes presses whatever the original's state. With `untag`
     // the press effect of the panels is left off it.
     Button& OnPress(Node& button, Action handler, bool untag = true);
     // The copy of a control, or of a button inside a copied item, found by name.
     static Node& Part(const Node& copy, std::string_view name);
+    // Destroys a copy that the panel placed, if it is still there, and forgets it.
+    static void Drop(Ref<Node>& copy);
 
     // The ring on the middle of the target, and the finger tapping (or sliding) below it.
     void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);

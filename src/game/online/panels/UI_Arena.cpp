@@ -114,6 +114,7 @@ void UI_Arena::AskName(bool always)
 
 void UI_Arena::Login(const std::string& name, std::function<void(bool)> action)
 {
+    failed = false;
     const ArenaData& arena = ArenaData::Get();
     int level = 0;
     if (!name.empty())
@@ -137,6 +138,7 @@ void UI_Arena::OnRegistered(const std::string& name, const ResponseBody<Register
         // A name taken over from the world boss may be taken here: let the player choose another.
         if (answer.Is(ErrorCode::NameExists) && !(asking && asking->IsActive()))
             return AskName(true);
+        failed = true;
         return UI_Name::ResetButtonState();
     }
     ArenaData& arena = ArenaData::Get();
@@ -167,6 +169,8 @@ void UI_Arena::LoadRank()
         [this](const ResponseBody<RankBody>& answer) {
             if (const RankBody* ranking = Arena::Answered(answer))
                 OnRanking(*ranking);
+            else
+                failed = true;
         },
         true, false);
 }

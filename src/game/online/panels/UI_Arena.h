@@ -43,6 +43,8 @@ public:
     std::optional<RankBody> rankBody;
     std::optional<RewardData> rewardData;
     bool canClick = false;
+    // The last login or ranking was refused or went unanswered, and the panel asks for nothing more.
+    bool failed = false;
     float expireTime = 0;
 
 private:

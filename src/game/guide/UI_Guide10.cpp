@@ -1,0 +1,317 @@
+#include "game/guide/UI_Guide10.h"
+
+#include "engine/base/Strings.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "game/core/Counter.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/core/TimerManager.h"
+#include "game/core/TimerManager_New.h"
+#include "game/data/Records.h"
+#include "game/economy/panels/UI_Main.h"
+#include "game/online/panels/UI_Arena.h"
+#include "game/online/panels/UI_ArenaChallenge.h"
+#include "game/online/panels/UI_ArenaStore.h"
+#include "game/online/panels/UI_Name.h"
+#include "game/online/panels/UI_World.h"
+#include "game/ui/TipManager.h"
+#include "game/ui/UIMgr.h"
+
+REGISTER_COMPONENT(UI_Guide10);
+
+namespace {
+
+// The first row that a list shows, or none.
+Ref<Node> FirstShown(const Node& list)
+{
+    for (const Ref<Node>& row : list.Children())
+        if (row->IsActive())
+            return row;
+    return nullptr;
+}
+
+Ref<UI_Arena> ShownArena()
+{
+    const Ref<UI_Arena> arena = UI_Arena::Find();
+    return arena && arena->IsActive() ? arena : nullptr;
+}
+
+// The name panel, while it asks.
+Ref<UI_Name> Asking()
+{
+    const Ref<UI_Name> panel = UIMgr::Find<UI_Name>();
+    return panel && panel->IsActive() ? panel : nullptr;
+}
+
+} // namespace
+
+void UI_Guide10::Fields(FieldList& fields)
+{
+    GuidePanel::Fields(fields);
+    FIELDS(screen_btn);
+}
+
+void UI_Guide10::OnCreate()
+{
+    GuidePanel::OnCreate();
+    screen_btn->GetNode().SetActive(false);
+    Counter::ShowGuide(14, "竞技场引导");
+}
+
+void UI_Guide10::OnStart()
+{
+    After(0.2f, [this] { ShowWorld(); });
+}
+
+void UI_Guide10::After(float seconds, Action step)
+{
+    TimerManager_New::Instance().BeginTimer(this, seconds, std::move(step));
+}
+
+void UI_Guide10::Update()
+{
+    GuidePanel::Update();
+    // A player who gives up the name after a failed try leaves the arena: the guide has nothing left to show.
+    if (stage == Stage::Naming && !sending && !Asking())
+        Abandon("the name was not given");
+}
+
+void UI_Guide10::ShowWorld()
+{
+    const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
+    if (!main || !main->Bar_World->GetNode().IsActiveInHierarchy())
+        return Abandon("the main screen has no World button");
+    world_btn = Copy(main->Bar_World->GetNode());
+    OnPress(*world_btn, [this] { OnWorldButtonDown(); });
+    PointAt(*world_btn);
+    Say("Guide10-1", {0, 500}, HintStyle::FlyIn, [this] { RestartTapping(); });
+}
+
+void UI_Guide10::OnWorldButtonDown()
+{
+    HidePointers();
+    Drop(world_btn);
+    if (const Ref<UI_Main> main = UIMgr::Find<UI_Main>())
+        main->OnWorldButtonDown();
+    Raise();
+    After(0.2f, [this] { ShowArenaEntry(); });
+}
+
+void UI_Guide10::ShowArenaEntry()
+{
+    const Ref<UI_World> world = UIMgr::Find<UI_World>();
+    if (!world || !world->IsActive() || !world->btnArena->GetNode().IsActiveInHierarchy())
+        return Abandon("the World tab shows no arena");
+    arena_btn = Copy(world->btnArena->GetNode());
+    OnPress(*arena_btn, [this] { OnArenaButtonDown(); });
+    PointAt(*arena_btn);
+}
+
+void UI_Guide10::OnArenaButtonDown()
+{
+    HidePointers();
+    Drop(arena_btn);
+    if (const Ref<UI_World> world = UIMgr::Find<UI_World>())
+        world->OnArenaButtonDown();
+    Raise();
+    SetBlocking(false);
+    // A player without an account is asked for a name, unless one was saved for the arena or the world boss: the
+    // arena then logs in with it at once, as it does for a player with an account.
+    if (ArenaData::Get().arenaUserId.empty() && Asking())
+        return ShowNickname();
+    HidePointers();
+    SetBlocking(true);
+    StartChallenge();
+}
+
+void UI_Guide10::ShowNickname()
+{
+    const Ref<UI_Name> name = Asking();
+    stage = Stage::Naming;
+    // The arena opens the name panel again when the server refuses a saved name, over this panel: the copy of the
+    // confirm button must lie over the panel's own, or the arena would take the name without the guide.
+    Raise();
+    SetBlocking(false);
+    HidePointers();
+    name->btnClose->GetNode().SetActive(false);
+    Drop(confirm_btn);
+    confirm_btn = Copy(name->btnConfirm->GetNode());
+    OnPress(*confirm_btn, [this] { OnConfirmButtonDown(); });
+    PointAt(name->tvName->GetNode());
+    // Above the name panel: below the input lie the finger and the confirm button.
+    Say("Guide10-2", {0, 330}, HintStyle::Placed, [this] { RestartTapping(); });
+}
+
+void UI_Guide10::OnConfirmButtonDown()
+{
+    const Ref<UI_Name> panel = Asking();
+    const Ref<UI_Arena> arena = ShownArena();
+    if (sending || !panel || !arena)
+        return;
+    const std::string name(Trim(panel->tvName->GetText()));
+    if (name.empty())
+        return TipManager::Instance().ShowNotification(Word("请输入昵称"), 2.5f);
+    sending = true;
+    arena->Login(name, WhileAlive(this, [this](bool accepted) {
+                     sending = false;
+                     if (!accepted) {
+                         // The player may try another name, or leave.
+                         if (const Ref<UI_Name> asking = Asking())
+                             asking->btnClose->GetNode().SetActive(true);
+                         return;
+                     }
+                     HidePointers();
+                     Drop(confirm_btn);
+                     SetBlocking(true);
+                     StartChallenge();
+                 }));
+}
+
+void UI_Guide10::StartChallenge()
+{
+    stage = Stage::AwaitingRanking;
+    waiting.Stop();
+    waiting = StartRoutine(ShowChallangeGuide());
+}
+
+Routine UI_Guide10::ShowChallangeGuide()
+{
+    const double deadline = Time::RealNow() + rankingSeconds;
+    Ref<Node> row;
+    while (!row) {
+        co_await NextFrame();
+        const Ref<UI_Arena> arena = ShownArena();
+        if (!arena) {
+            Abandon("the arena closed before its ranking came");
+            co_return;
+        }
+        row = FirstShown(*arena->RankGroup);
+        if (row)
+            break;
+        // The server refused a saved name, and the arena asks for another.
+        if (ArenaData::Get().arenaUserId.empty() && Asking()) {
+            ShowNickname();
+            co_return;
+        }
+        if (arena->failed || Time::RealNow() > deadline) {
+            Abandon(arena->failed ? "the arena's login or ranking failed" : "the ranking did not come");
+            co_return;
+        }
+    }
+    stage = Stage::Other;
+    co_await Seconds(0.5);
+    row = ShownArena() ? FirstShown(*ShownArena()->RankGroup) : nullptr;
+    const Ref<ArenaRankItem> item = row ? row->Get<ArenaRankItem>() : nullptr;
+    if (!item || !item->btnBattle) {
+        Abandon("the ranking has no row to show");
+        co_return;
+    }
+    Raise();
+    Node& screen = screen_btn->GetNode();
+    LayOver(screen, *row);
+    screen.SetActive(true);
+    screen_btn->onClick.Set(this, [this] { OnScreenButtonDown(); });
+    // The player's own row offers no challenge: its copy stays hidden, and the row itself leads on.
+    const Node& battle = item->btnBattle->GetNode();
+    challenge_btn = Copy(battle);
+    challenge_btn->SetActive(battle.IsActive());
+    OnPress(*challenge_btn, [this] { OnScreenButtonDown(); });
+    PointAt(*challenge_btn);
+    // Above the first row, clear of the finger below it and of the rivals.
+    Say("Guide10-3", {-200, 220}, HintStyle::Placed, [this] { RestartTapping(); });
+}
+
+void UI_Guide10::OnScreenButtonDown()
+{
+    HidePointers();
+    screen_btn->GetNode().SetActive(false);
+    Drop(challenge_btn);
+    const Ref<UI_Arena> arena = ShownArena();
+    if (!arena)
+        return Abandon("the arena closed");
+    shop_btn = Copy(arena->BtnStore->GetNode());
+    OnPress(*shop_btn, [this] { OnShopButtonDown(); });
+    PointAt(*shop_btn);
+    Say("Guide10-4", {200, 300}, HintStyle::Placed, [this] { RestartTapping(); });
+}
+
+void UI_Guide10::OnShopButtonDown()
+{
+    HidePointers();
+    Drop(shop_btn);
+    const Ref<UI_Arena> arena = ShownArena();
+    if (!arena)
+        return Abandon("the arena closed");
+    arena->OnShopButtonDown();
+    Raise();
+    After(0.3f, [this] { ShowStoreItem(); });
+}
+
+void UI_Guide10::ShowStoreItem()
+{
+    const Ref<UI_ArenaStore> store = UIMgr::Find<UI_ArenaStore>();
+    if (!store || !store->IsActive())
+        return Abandon("the arena's store did not open");
+    const Ref<Node> first = FirstShown(*store->Content);
+    if (!first)
+        return ShowShopBack();
+    awardItem_go = Copy(*first);
+    // Only looked at: its buttons buy nothing.
+    for (const Ref<Button>& button : awardItem_go->GetAllInChildren<Button>())
+        button->onClick.Clear();
+    PointAt(*awardItem_go, {-50, -50});
+    // Below the finger, over the later items.
+    Say("Guide10-5", {0, -330}, HintStyle::SlowPlaced, [this] {
+        canSkip = true;
+        RestartTapping();
+    });
+    AwaitReading(canSkip, [this] { ShowShopBack(); });
+}
+
+void UI_Guide10::ShowShopBack()
+{
+    canSkip = false;
+    HidePointers();
+    Drop(awardItem_go);
+    Raise();
+    const Ref<UI_ArenaStore> store = UIMgr::Find<UI_ArenaStore>();
+    if (!store || !store->IsActive())
+        return Abandon("the arena's store closed");
+    shopBack_btn = Copy(store->btnClose->GetNode());
+    OnPress(*shopBack_btn, [this] { OnShopBackButtonDown(); });
+    PointAt(*shopBack_btn);
+}
+
+void UI_Guide10::OnShopBackButtonDown()
+{
+    HidePointers();
+    Drop(shopBack_btn);
+    Raise();
+    TimerManager::Instance().ApplyTimer(
+        this, 0.5f, [this] { ShowQuit(); }, true);
+}
+
+void UI_Guide10::ShowQuit()
+{
+    UIMgr& panels = UIMgr::Instance();
+    if (panels.ContainUI("UI_ArenaStore"))
+        panels.CloseUI("UI_ArenaStore", false);
+    const Ref<UI_Arena> arena = ShownArena();
+    if (!arena)
+        return Abandon("the arena closed");
+    quit_btn = Copy(arena->quit_btn->GetNode());
+    OnPress(*quit_btn, [this] { OnQuitButtonDown(); });
+    // The round way back is smaller than the ring: the ring stays on its middle.
+    PointAt(*quit_btn);
+}
+
+void UI_Guide10::OnQuitButtonDown()
+{
+    Counter::OnSystemUnlock("竞技场");
+    const Ref<UI_Arena> arena = ShownArena();
+    EndGuide();
+    // The way out of the arena does what it says.
+    if (arena)
+        arena->OnBack();
+}
