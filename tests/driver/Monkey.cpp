@@ -201,7 +201,9 @@ void Monkey::CheckBlock(double elapsed)
     const bool fighting = BattleManager::Instance().InBattle;
     const GuidePanel* guide = OpenGuide();
     const std::string shown = guide ? guide->Identity() : "";
-    guideActions = shown != lastGuide ? 0 : guideActions + !fighting;
+    // A guide starts again with the game.
+    const bool restarted = trail.back().starts_with("restart") || trail.back().starts_with("kill");
+    guideActions = shown != lastGuide || restarted ? 0 : guideActions + !fighting;
     lastGuide = shown;
     if (guide && guideActions > longestGuide)
         throw DriverError(fmt::format("the guide {} has held the game for {} actions", shown, guideActions));

@@ -27,7 +27,7 @@ public:
     static constexpr double longestFairBlock = 20;
     // A guide asks for a press or two a step, and the monkey presses what is offered more often than not: a guide
     // still open after so many actions does not take the presses it asks for.
-    static constexpr int longestGuide = 300;
+    static constexpr int longestGuide = 500;
 
     // Prints each action as it is taken.
     bool echo = false;
