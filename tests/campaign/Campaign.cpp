@@ -120,6 +120,12 @@ int Play(uint64_t seed, int days)
                 fmt::print("\n");
             }
             if (std::getenv("CAMPAIGN_DEBUG"))
+                if (const MapText* map = WarManager::Instance().CurrentMap()) {
+                    const AreaGrid grid(*map, WarManager::Instance().GetWarConfig());
+                    fmt::print("   here {} path {}\n", WarData::Get().curArea, grid.FindPath(*AreaKey::Parse(WarData::Get().curArea), {8, 1}).size());
+                    for (const AreaKey next : NeighboursOf({8, 1}))
+                        fmt::print("   {} passable {} {}\n", next.ToString(), grid.IsPassable(next), NameOf(WarManager::Instance().GetObjectType(next.row, next.column)));
+                }
                 if (const MapText* map = WarManager::Instance().CurrentMap())
                     for (const MapArea& area : map->areas)
                         if (const ObjectType type = WarManager::Instance().GetObjectType(area.row, area.column);
@@ -138,6 +144,13 @@ int Play(uint64_t seed, int days)
         }
     } catch (const std::exception& error) {
         fmt::print("STALL at {}: {}\n", campaign.When(), error.what());
+        if (game.IsRunning()) {
+            fmt::print("on top: {}; pressable:", TopPanel());
+            for (const ScreenNode& shown : ReadScreen())
+                if (shown.pressable)
+                    fmt::print(" {}", shown.path);
+            fmt::print("\n");
+        }
         result = 1;
     }
 

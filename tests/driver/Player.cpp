@@ -107,6 +107,17 @@ bool Player::Due(std::string_view move, double seconds)
     return true;
 }
 
+bool Player::TakeAdvert()
+{
+    for (double waited = 0; waited < 1 && !Shows("UI_Advert"); waited += 0.1)
+        game.Wait(0.1);
+    if (!Shows("UI_Advert"))
+        return false;
+    game.WatchAdvert();
+    ++adverts;
+    return true;
+}
+
 bool Player::TapIfPressable(std::string_view target, double thenWait)
 {
     if (!IsPressable(target))
@@ -149,7 +160,7 @@ bool Player::Act()
         return true;
     if (Due("troops", 90) && TrainTroops())
         return true;
-    if (Due("war", 45) && GoToWar())
+    if (Due("war", 20) && GoToWar())
         return true;
     if (Due("arena", 3 * 3600) && FightInArena())
         return true;
@@ -163,17 +174,16 @@ bool Player::Act()
 
 bool Player::AnswerPopups()
 {
+    if (Shows("UI_Advert/whenEnded/btnCollect") || Shows("UI_Advert"))
+        return TakeAdvert();
     if (Shows("next_go")) {
         game.Tap("UI_Plot");
         return true;
     }
     if (Shows("UI_Offline")) {
-        if (IsPressable("BtnDoubleGet")) {
-            game.Tap("BtnDoubleGet");
-            game.WatchAdvert();
-        } else {
-            game.Tap("BtnPowerGet");
-        }
+        // Doubled by an advert while one is on offer.
+        if (!TapIfPressable("BtnDoubleGet", 0.2) || !TakeAdvert())
+            TapIfPressable("BtnPowerGet", 0.2);
         game.Wait(1.5);
         return true;
     }
@@ -205,6 +215,8 @@ bool Player::PlayOutBattle()
     for (const std::string_view way : ways)
         if (IsPressable(way)) {
             game.Tap(way);
+            // A win's reward is doubled by an advert where one is on offer.
+            TakeAdvert();
             break;
         }
     game.WaitUntil([] { return !InBattleScene(); }, 60);
@@ -303,13 +315,13 @@ bool Player::Revolve()
     if (economy.IsRevolutionCoolingDown()) {
         if (!TapIfPressable("BtnJumpOver"))
             return ShowDevelop(), false;
-        game.WatchAdvert();
+        TakeAdvert();
         game.Wait(1);
     }
     if (!TapIfPressable("BtnPractice", 0.6))
         return ShowDevelop(), false;
     if (TapIfPressable("superRevolution_btn", 0.2))
-        game.WatchAdvert();
+        TakeAdvert();
     else
         TapIfPressable("revolution_btn");
     game.WaitUntil([] { return Shows("Sure") || Shows("UI_RevolutionSuccess/Back"); }, 30);
@@ -379,7 +391,7 @@ bool Player::DoubleIncome()
         return false;
     const bool watched = TapIfPressable("btnGetDouble", 0.2);
     if (watched)
-        game.WatchAdvert();
+        TakeAdvert();
     game.Wait(0.5);
     TapIfPressable("UI_DoubleBenefit/Back");
     return watched;
@@ -395,8 +407,10 @@ bool Player::GoToWar()
     if (Shows("infoFrame_btn"))
         game.Tap("infoFrame_btn");
     game.Wait(0.8);
+    // The nearest object by open ground first; failing that, one that the avatar's own search may find.
     const MapText* map = War().CurrentMap();
-    std::vector<std::pair<size_t, AreaKey>> reachable;
+    const AreaGrid grid(*map, War().GetWarConfig());
+    std::vector<std::pair<size_t, AreaKey>> targets;
     for (const MapArea& area : map->areas) {
         const AreaKey key{area.row, area.column};
         const ObjectType type = War().GetObjectType(area.row, area.column);
@@ -405,20 +419,30 @@ bool Player::GoToWar()
         if (const auto lost = beatenAt.find(key);
             lost != beatenAt.end() && lost->second >= PlayerData::Get().armsUpgradeCount)
             continue;
-        if (const std::vector<AreaKey> route = RouteOnTheMap(key); !route.empty())
-            reachable.emplace_back(route.size(), key);
+        const std::vector<AreaKey> route = RouteOnTheMap(key);
+        if (!route.empty())
+            targets.emplace_back(route.size(), key);
+        else if (const std::vector<AreaKey> path = grid.FindPath(Here(), key); !path.empty())
+            targets.emplace_back(100 + path.size(), key);
     }
-    if (reachable.empty()) {
+    std::ranges::sort(targets);
+    AreaKey target;
+    for (const auto& [length, key] : targets) {
+        const AreaKey from = Here();
+        if (length < 100) {
+            for (const AreaKey step : RouteOnTheMap(key))
+                WalkTo(step);
+        } else {
+            WalkTo(key);
+        }
+        if (Here() != from || InBattleScene()) {
+            target = Here() == from ? key : Here();
+            break;
+        }
+    }
+    if (target == AreaKey{}) {
         ShowDevelop();
         return false;
-    }
-    const AreaKey target = std::ranges::min(reachable).second;
-    for (const AreaKey step : RouteOnTheMap(target)) {
-        const std::string area = fmt::format("map_content/{}/ClickArea", step.ToString());
-        game.Reveal(area);
-        game.Tap(area);
-        game.WaitUntil([] { return War().CanSelect || InBattleScene(); });
-        game.Wait(0.6);
     }
     if (InBattleScene()) {
         const int won = battlesWon;
@@ -426,15 +450,62 @@ bool Player::GoToWar()
         if (battlesWon == won)
             beatenAt[target] = PlayerData::Get().armsUpgradeCount;
     } else {
-        for (const char* button : {"claim_btn", "confirm_btn"})
-            if (TapIfPressable(button, 0.2))
-                break;
+        AnswerWarPopup();
         game.WaitUntil([] { return War().CanSelect; });
         game.Wait(2.5);
         AnswerPopups();
     }
     ShowDevelop();
     return true;
+}
+
+namespace {
+
+// The war map's popups, the advert's button first where there is one.
+constexpr std::string_view warButtons[] = {"DiamondMinePopups/doubleClaim_btn",
+                                           "DiamondMinePopups/claim_btn",
+                                           "IronMinePopups/claim_btn",
+                                           "FoodTimePopups/claim_btn",
+                                           "FoodDoublePopups/confirm_btn",
+                                           "MiraclePopups/confirm_btn",
+                                           "FoodPopups/confirm_btn",
+                                           "FoodPourPopups/close_btn",
+                                           "PassLevelPopups/confirm_btn"};
+
+bool WarAsks()
+{
+    return std::ranges::any_of(warButtons, IsPressable);
+}
+
+} // namespace
+
+bool Player::AnswerWarPopup()
+{
+    for (double waited = 0; waited < 3 && !WarAsks() && !InBattleScene(); waited += 0.1)
+        game.Wait(0.1);
+    for (const std::string_view button : warButtons)
+        if (TapIfPressable(button, 0.2)) {
+            // A doubled mine, a harvest and some villages come after an advert.
+            TakeAdvert();
+            game.WaitUntil([] { return War().CanSelect || InBattleScene() || Shows("UI_Advert"); }, 60);
+            TakeAdvert();
+            game.Wait(1.5);
+            return true;
+        }
+    return false;
+}
+
+void Player::WalkTo(AreaKey area)
+{
+    const std::string target = fmt::format("map_content/{}/ClickArea", area.ToString());
+    game.Reveal(target);
+    game.Tap(target);
+    game.Wait(0.2);
+    game.WaitUntil([] { return War().CanSelect || InBattleScene() || WarAsks() || Shows("UI_Advert"); }, 60);
+    TakeAdvert();
+    game.Wait(0.6);
+    if (!InBattleScene() && WarAsks())
+        AnswerWarPopup();
 }
 
 bool Player::BuyIndustry()

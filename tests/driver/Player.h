@@ -25,7 +25,7 @@ public:
     bool AnswerPopups();
 
     // What has been done so far.
-    int purchases = 0, battlesWon = 0, battlesLost = 0;
+    int purchases = 0, battlesWon = 0, battlesLost = 0, adverts = 0;
 
 private:
     bool Revolve();
@@ -39,8 +39,13 @@ private:
     bool OpenWorld(std::string_view button);
     bool FightInArena();
     bool FightTheBoss();
-    void Fight();
+    // Taps the area and waits while the avatar walks.
+    void WalkTo(AreaKey area);
+    // Takes what the popup over the war map offers; false when none shows within a moment.
+    bool AnswerWarPopup();
     void DrawArmy();
+    // Sits through the advert that a press has offered, if one shows.
+    bool TakeAdvert();
     bool TapIfPressable(std::string_view target, double thenWait = 0.5);
     void ShowDevelop();
 
