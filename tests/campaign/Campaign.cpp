@@ -2,7 +2,9 @@
 // ten minutes a day, and the program prints the day on which each stage of the pace is reached. It fails on a logged
 // error and on a stall: a wait that never ends, or a whole day with nothing bought.
 
+#include "driver/Guides.h"
 #include "driver/Player.h"
+#include "game/guide/GuidePanel.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
 #include "game/data/Config.h"
@@ -113,7 +115,7 @@ int Play(uint64_t seed, int days)
                        PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
                        player.battlesLost);
             if (player.purchases == purchases) {
-                fmt::print("  nothing bought; on top: {}; pressable:", TopPanel());
+                fmt::print("  nothing bought; guide {}; on top: {}; pressable:", OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());
                 for (const ScreenNode& shown : ReadScreen())
                     if (shown.pressable)
                         fmt::print(" {}", shown.path);

@@ -146,6 +146,12 @@ void Player::ShowDevelop()
 
 bool Player::Act()
 {
+    // The offline income can open over a guide, and is taken first.
+    if (Shows("UI_Offline") && AnswerPopups())
+        return true;
+    // A second press on a dealt card shows its details, over the giants' guide too.
+    if (TapIfPressable("UI_CardDetail/close_btn"))
+        return true;
     if (FollowGuide())
         return true;
     if (PlayOutBattle() || AnswerPopups())
