@@ -62,7 +62,12 @@ Routine GameManager::PayIncome()
     while (true) {
         co_await Seconds(1);
         PlayerData->inGameTime += 1;
-        Guarded("income", [this] { GetPower(powerPerSec); });
+        Guarded("income", [this] {
+            // Nothing else need happen when a window of double income runs out, so its factor leaves here.
+            if (doubleBenefitEffect > 1 && GetDoubleBenefitRestTime() <= 0)
+                ReCalculatePower();
+            GetPower(powerPerSec);
+        });
         Guarded("daily refresh", [] { DailyManager::Instance().Refresh(); });
         if (canChangeOffline)
             PlayerData->offlineTime = SavedTime::Now();

@@ -73,6 +73,12 @@ Node& GuidePanel::Part(const Node& copy, std::string_view name)
     return *part;
 }
 
+void GuidePanel::Drop(Ref<Node>& copy)
+{
+    if (copy)
+        std::exchange(copy, nullptr)->Destroy();
+}
+
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
 {
     finger->SetActive(false);

@@ -41,6 +41,8 @@ protected:
     Button& OnPress(Node& button, Action handler, bool untag = true);
     // The copy of a control, or of a button inside a copied item, found by name.
     static Node& Part(const Node& copy, std::string_view name);
+    // Destroys a copy that the panel placed, if it is still there, and forgets it.
+    static void Drop(Ref<Node>& copy);
 
     // The ring on the middle of the target, and the finger tapping (or sliding) below it.
     void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);

@@ -69,13 +69,6 @@ void UI_Guide10::After(float seconds, Action step)
     TimerManager_New::Instance().BeginTimer(this, seconds, std::move(step));
 }
 
-void UI_Guide10::Drop(Ref<Node>& copy)
-{
-    if (copy)
-        copy->Destroy();
-    copy = nullptr;
-}
-
 void UI_Guide10::Update()
 {
     GuidePanel::Update();

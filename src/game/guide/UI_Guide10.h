@@ -45,7 +45,6 @@ private:
     // The next step after `seconds` of game time, while this panel lives.
     void After(float seconds, Action step);
     // Puts away the copy of the step that ends.
-    static void Drop(Ref<Node>& copy);
 
     Stage stage = Stage::Other;
     // A name is on its way to the server.

@@ -60,12 +60,6 @@ bool AnyAlive(SoldierType kind)
                                });
 }
 
-void Drop(Ref<Node>& copy)
-{
-    if (copy)
-        std::exchange(copy, nullptr)->Destroy();
-}
-
 } // namespace
 
 // The war map.

@@ -66,13 +66,6 @@ Ref<UI_Card> UI_Guide8_1::CardPage()
     return hub ? hub->card : nullptr;
 }
 
-void UI_Guide8_1::Drop(Ref<Node>& copy)
-{
-    if (copy)
-        copy->Destroy();
-    copy = nullptr;
-}
-
 void UI_Guide8_1::OnStart()
 {
     StartRoutine(Begin());

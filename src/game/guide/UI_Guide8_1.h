@@ -69,5 +69,4 @@ private:
     // The hub, or none after giving the guide up.
     Ref<UI_Giant> HubOrAbandon();
     Ref<UI_Card> CardPage();
-    static void Drop(Ref<Node>& copy);
 };

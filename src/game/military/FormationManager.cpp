@@ -76,10 +76,7 @@ int FormationManager::ArmyLimit()
 
 int FormationManager::GetAdditionPop()
 {
-    int sum = 0;
-    for (const AdditionData& bonus : CardManager::Instance().Additions(EffectType::TotalTroopLimit))
-        sum += int(bonus.coe1);
-    return sum;
+    return CardManager::Instance().WholeTotal(EffectType::TotalTroopLimit);
 }
 
 int FormationManager::GetSingleSoldierExtraPop(int type)

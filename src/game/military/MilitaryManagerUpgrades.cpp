@@ -119,7 +119,7 @@ void MilitaryManager::LevelUpgrade(int type, bool isFree, int extraLevel)
         PlayerData::Get().ConsumeBudget(price, "兵种升级消耗");
 
     EquipmentManager::Instance().CheckUnlockByType(UnLockType::powerNum);
-    Counter::onEventV3("solider_levelup", {{"solider_type", type}, {"solider_level", after}});
+    Counter::onEvent("solider_levelup", {{"solider_type", type}, {"solider_level", after}});
     Counter::OnLevelUp(LevelUp::soldier, type, after, before, 1);
     GameManager::Save();
     RefreshRedPoint();

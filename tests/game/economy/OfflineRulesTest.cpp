@@ -53,11 +53,28 @@ TEST_F(OfflineRules, AnAdvertLengthensARunningWindowOrStartsANewOne)
     Game().ReCalculatePower();
 
     Clock::Advance(4 * hour);
-    EXPECT_EQ(Income(), 2) << "doubled income lasts until it is next recomputed";
+    EXPECT_EQ(Income(), 2) << "doubled income lasts until it is next recomputed, as the next second of income does";
     Game().ReCalculatePower();
     EXPECT_EQ(Income(), 1);
     Game().SyncDoubleBenefitTime();
     EXPECT_EQ(Game().GetDoubleBenefitRestTime(), 2 * hour);
+}
+
+TEST_F(OfflineRules, DoubledIncomeEndsWithItsWindow)
+{
+    const auto paidEachSecond = [this] {
+        const double power = Game().curPower.ToDouble();
+        const int seconds = Player().inGameTime;
+        Run(1.5);
+        EXPECT_GT(Player().inGameTime, seconds);
+        return (Game().curPower.ToDouble() - power) / (Player().inGameTime - seconds);
+    };
+    Game().SyncDoubleBenefitTime();
+    Game().ReCalculatePower();
+    EXPECT_NEAR(paidEachSecond(), 2, 1e-9);
+    Clock::Advance(2 * hour);
+    EXPECT_NEAR(paidEachSecond(), 1, 1e-9) << "with nothing bought since the window ran out";
+    EXPECT_EQ(Income(), 1);
 }
 
 } // namespace

@@ -45,10 +45,7 @@ void UI_WinPanel::Fields(FieldList& fields)
 
 int UI_WinPanel::GetAdditionDiamond()
 {
-    int sum = 0;
-    for (const AdditionData& bonus : CardManager::Instance().Additions(EffectType::BattleReward))
-        sum += int(bonus.coe1);
-    return sum;
+    return CardManager::Instance().WholeTotal(EffectType::BattleReward);
 }
 
 void UI_WinPanel::OnCreate()

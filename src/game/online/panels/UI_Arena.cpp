@@ -58,7 +58,7 @@ void UI_Arena::OnCreate()
     Bind(*BtnNotes, "竞技场记录",
          [] { UIMgr::Open<UI_ArenaChallenge>()->InitRank(ChallengePage::ChallengeHistory, std::nullopt); });
     Bind(*BtnStore, "竞技场商店", [this] { OnShopButtonDown(); });
-    BtnHelp->onClick.Add(this, [] { UI_Message::Show(Word("Arena.Help"), nullptr); });
+    BtnHelp->onClick.Add(this, [] { UI_Message::Show(Word("竞技场玩法介绍"), nullptr); });
     Bind(*BtnReward, "竞技场奖励", [] { UIMgr::Open<UI_ArenaReward>()->Show(); });
     Bind(*btnTicketAdd, "", [] { UI_ArenaTicket::OpenForArena(); });
     quit_btn->onClick.Add(this, &UI_Arena::OnBack);

@@ -35,7 +35,7 @@ void UI_World::Fields(FieldList& fields)
 void UI_World::OnCreate()
 {
     btnMiracle->onClick.Add(this, [] { UIMgr::Open<UI_Miracle>(); });
-    btnArenaTips->onClick.Add(this, [] { UI_ActivityTips::Show(Word("Arena.Help")); });
+    btnArenaTips->onClick.Add(this, [] { UI_ActivityTips::Show(Word("竞技场玩法介绍")); });
 }
 
 void UI_World::OnView()
