@@ -4,13 +4,13 @@
 
 #include "driver/Guides.h"
 #include "driver/Player.h"
-#include "game/guide/GuidePanel.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuidePanel.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 #include "support/TempFolder.h"
@@ -108,14 +108,15 @@ int Play(uint64_t seed, int days)
             boughtToday += player.purchases - purchases;
             const GameManager& economy = GameManager::Instance();
             fmt::print("day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, epoch {}, war level {}, {} "
-                       "revolutions, {} research, {} bought, battles {} won {} lost\n",
+                       "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, {} troop levels\n",
                        campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
                        Short(economy.powerPerSec), GuideData::Get().unlockCount, PlayerData::Get().epoch,
                        WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
                        PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
-                       player.battlesLost);
+                       player.battlesLost, PlayerData::Get().budget, PlayerData::Get().armsUpgradeCount);
             if (player.purchases == purchases) {
-                fmt::print("  nothing bought; guide {}; on top: {}; pressable:", OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());
+                fmt::print("  nothing bought; guide {}; on top: {}; pressable:",
+                           OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());
                 for (const ScreenNode& shown : ReadScreen())
                     if (shown.pressable)
                         fmt::print(" {}", shown.path);
@@ -124,16 +125,18 @@ int Play(uint64_t seed, int days)
             if (std::getenv("CAMPAIGN_DEBUG"))
                 if (const MapText* map = WarManager::Instance().CurrentMap()) {
                     const AreaGrid grid(*map, WarManager::Instance().GetWarConfig());
-                    fmt::print("   here {} path {}\n", WarData::Get().curArea, grid.FindPath(*AreaKey::Parse(WarData::Get().curArea), {8, 1}).size());
+                    fmt::print("   here {} path {}\n", WarData::Get().curArea,
+                               grid.FindPath(*AreaKey::Parse(WarData::Get().curArea), {8, 1}).size());
                     for (const AreaKey next : NeighboursOf({8, 1}))
-                        fmt::print("   {} passable {} {}\n", next.ToString(), grid.IsPassable(next), NameOf(WarManager::Instance().GetObjectType(next.row, next.column)));
+                        fmt::print("   {} passable {} {}\n", next.ToString(), grid.IsPassable(next),
+                                   NameOf(WarManager::Instance().GetObjectType(next.row, next.column)));
                 }
-                if (const MapText* map = WarManager::Instance().CurrentMap())
-                    for (const MapArea& area : map->areas)
-                        if (const ObjectType type = WarManager::Instance().GetObjectType(area.row, area.column);
-                            type != ObjectType::Null)
-                            fmt::print("   {}-{} {} route {}\n", area.row, area.column, NameOf(type),
-                                       RouteOnTheMap({area.row, area.column}).size());
+            if (const MapText* map = WarManager::Instance().CurrentMap())
+                for (const MapArea& area : map->areas)
+                    if (const ObjectType type = WarManager::Instance().GetObjectType(area.row, area.column);
+                        type != ObjectType::Null)
+                        fmt::print("   {}-{} {} route {}\n", area.row, area.column, NameOf(type),
+                                   RouteOnTheMap({area.row, area.column}).size());
             std::fflush(stdout);
             if (campaign.visit % visitsPerDay == visitsPerDay - 1) {
                 if (boughtToday == 0)

@@ -48,9 +48,7 @@ std::vector<AreaKey> RouteOnTheMap(AreaKey to)
 {
     const AreaGrid grid(*War().CurrentMap(), War().GetWarConfig());
     const auto free = [&](AreaKey area) {
-        const ObjectType object = War().GetObjectType(area.row, area.column);
-        // Carrot fields do not stop a walk.
-        return area == to || (grid.IsPassable(area) && (object == ObjectType::Null || object == ObjectType::Food));
+        return area == to || (grid.IsPassable(area) && War().GetObjectType(area.row, area.column) == ObjectType::Null);
     };
     std::map<AreaKey, AreaKey> cameFrom;
     std::deque<AreaKey> waiting{Here()};
@@ -521,9 +519,15 @@ bool Player::BuyIndustry()
     if (PlayerData::Get().UpgradeMode != UpgradeMode::Single && PlayerData::Get().UpgradeMode != UpgradeMode::Max &&
         TapIfPressable("btnUpgradeMode", 0.2))
         return true;
-    // The list scrolls: a row below the screen is scrolled to before it is looked at.
-    for (int row = int(FindAll("ObjectItem/btnUpgrade").size()) - 1; row >= 0; --row) {
-        const std::string button = fmt::format("ObjectItem[{}]/btnUpgrade", row);
+    // A new industry first, then the row of the lowest level, as the levels shown on the list say. The list scrolls:
+    // a row below the screen is scrolled to before it is looked at.
+    const std::vector<int>& levels = PlayerData::Get().objectLevel;
+    std::vector<std::pair<int, int>> rows;
+    for (int row = 0; row < int(FindAll("ObjectItem/btnUpgrade").size()); ++row)
+        rows.emplace_back(row < int(levels.size()) ? levels[row] : 0, -row);
+    std::ranges::sort(rows);
+    for (const auto& [level, negative] : rows) {
+        const std::string button = fmt::format("ObjectItem[{}]/btnUpgrade", -negative);
         if (!IsPressable(button))
             game.Reveal(button);
         if (IsPressable(button)) {

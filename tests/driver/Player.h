@@ -57,5 +57,6 @@ private:
     std::map<AreaKey, int> beatenAt;
 };
 
-// The way to an area over open ground, past nothing that would stop the avatar; empty when there is none.
+// The way to an area over open ground, past nothing that would stop the avatar (a carrot field opens its popup);
+// empty when there is none.
 std::vector<AreaKey> RouteOnTheMap(AreaKey to);
