@@ -6,7 +6,9 @@
 #include "driver/Player.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
+#include "game/battle/BattleManager.h"
 #include "game/data/Config.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
@@ -60,6 +62,19 @@ std::vector<Stage> Stages()
     };
 }
 
+bool InBattle()
+{
+    return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE;
+}
+
+bool CanBuyALevel()
+{
+    const GameManager& economy = GameManager::Instance();
+    return std::ranges::any_of(ConfigManager::Instance().ObjectCaps, [&](const ObjectCap& industry) {
+        return PlayerData::Get().GetUnlockState(industry.id) && industry.getUpgradePower() <= economy.curPower;
+    });
+}
+
 std::string Short(BigNumber number)
 {
     return fmt::format("{:.1f}e{}", number.Number, number.Digits);
@@ -72,7 +87,10 @@ int Play(uint64_t seed, int days)
     Player player(game);
     Campaign campaign;
     std::vector<Stage> stages;
-    double longestEarlyWait = 0, lastPurchase = 0;
+    // In the first five minutes of play: seconds outside battles since the last purchase, and the most of them.
+    double sinceBought = 0, longestEarlyWait = 0;
+    // And seconds in which no level could be paid for, as seen between moves.
+    double sinceAffordable = 0, longestUnaffordable = 0;
     int boughtToday = 0;
 
     const auto note = [&] {
@@ -94,13 +112,24 @@ int Play(uint64_t seed, int days)
             while (Clock::Seconds() - began < visitLength) {
                 const double before = Clock::Seconds();
                 const int bought = player.purchases;
+                const bool wasInBattle = InBattle();
                 player.Act();
-                campaign.played += Clock::Seconds() - before;
-                if (player.purchases != bought) {
-                    if (campaign.played <= earlySeconds)
-                        longestEarlyWait = std::max(longestEarlyWait, campaign.played - lastPurchase);
-                    lastPurchase = campaign.played;
+                const double step = Clock::Seconds() - before;
+                // A battle is something to do, and its time is no wait to buy.
+                if (campaign.played < earlySeconds) {
+                    if (!wasInBattle && !InBattle())
+                        sinceBought += step;
+                    longestEarlyWait = std::max(longestEarlyWait, sinceBought);
+                    sinceAffordable = CanBuyALevel() ? 0 : sinceAffordable + step;
+                    longestUnaffordable = std::max(longestUnaffordable, sinceAffordable);
                 }
+                campaign.played += step;
+                if (player.purchases != bought)
+                    sinceBought = 0;
+                if (std::getenv("CAMPAIGN_DEBUG") && campaign.played < earlySeconds + 60)
+                    fmt::print("   {:.1f} s: {} bought, {} waited, guide {}, top {}\n", campaign.played,
+                               player.purchases, sinceBought, OpenGuide() ? OpenGuide()->Identity() : "none",
+                               TopPanel());
                 note();
                 if (const std::vector<std::string> errors = game.log.TakeErrors(); !errors.empty())
                     throw DriverError("logged: " + errors.front());
@@ -159,8 +188,10 @@ int Play(uint64_t seed, int days)
         result = 1;
     }
 
-    fmt::print("\nSeed {}. Longest wait between purchases in the first five minutes: {:.0f} s\n", seed,
-               longestEarlyWait);
+    fmt::print("\nSeed {}. Longest wait between purchases in the first five minutes of play, battles aside: {:.0f} s\n",
+               seed, longestEarlyWait);
+    fmt::print("Longest time in the first five minutes with no level that could be paid for: {:.0f} s\n",
+               longestUnaffordable);
     for (const Stage& stage : stages)
         fmt::print("{:<22} {}\n", stage.name, stage.when.empty() ? "not reached" : stage.when);
     for (const std::string& error : game.log.TakeErrors()) {

@@ -91,7 +91,10 @@ bool Player::FollowGuide()
         }
         return true;
     }
-    FollowGuideOrHole(game);
+    // A guide's press on a row or on research buys it.
+    if (const std::string pressed = FollowGuideOrHole(game);
+        pressed.find("btnUpgrade") != pressed.npos || pressed.find("btnIntensify") != pressed.npos)
+        ++purchases;
     return true;
 }
 
