@@ -13,8 +13,6 @@
 #include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
-#include "game/warmap/MapText.h"
-#include "game/warmap/WarManager.h"
 #include "support/TempFolder.h"
 
 #include <numeric>
@@ -126,10 +124,6 @@ int Play(uint64_t seed, int days)
                 campaign.played += step;
                 if (player.purchases != bought)
                     sinceBought = 0;
-                if (std::getenv("CAMPAIGN_DEBUG") && campaign.played < earlySeconds + 60)
-                    fmt::print("   {:.1f} s: {} bought, {} waited, guide {}, top {}\n", campaign.played,
-                               player.purchases, sinceBought, OpenGuide() ? OpenGuide()->Identity() : "none",
-                               TopPanel());
                 note();
                 if (const std::vector<std::string> errors = game.log.TakeErrors(); !errors.empty())
                     throw DriverError("logged: " + errors.front());
@@ -151,21 +145,6 @@ int Play(uint64_t seed, int days)
                         fmt::print(" {}", shown.path);
                 fmt::print("\n");
             }
-            if (std::getenv("CAMPAIGN_DEBUG"))
-                if (const MapText* map = WarManager::Instance().CurrentMap()) {
-                    const AreaGrid grid(*map, WarManager::Instance().GetWarConfig());
-                    fmt::print("   here {} path {}\n", WarData::Get().curArea,
-                               grid.FindPath(*AreaKey::Parse(WarData::Get().curArea), {8, 1}).size());
-                    for (const AreaKey next : NeighboursOf({8, 1}))
-                        fmt::print("   {} passable {} {}\n", next.ToString(), grid.IsPassable(next),
-                                   NameOf(WarManager::Instance().GetObjectType(next.row, next.column)));
-                }
-            if (const MapText* map = WarManager::Instance().CurrentMap())
-                for (const MapArea& area : map->areas)
-                    if (const ObjectType type = WarManager::Instance().GetObjectType(area.row, area.column);
-                        type != ObjectType::Null)
-                        fmt::print("   {}-{} {} route {}\n", area.row, area.column, NameOf(type),
-                                   RouteOnTheMap({area.row, area.column}).size());
             std::fflush(stdout);
             if (campaign.visit % visitsPerDay == visitsPerDay - 1) {
                 if (boughtToday == 0)

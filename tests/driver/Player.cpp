@@ -37,6 +37,15 @@ AreaKey Here()
     return *AreaKey::Parse(WarData::Get().curArea);
 }
 
+// Rises with every level trained and every evolution.
+int ArmyStrength()
+{
+    int strength = PlayerData::Get().armsUpgradeCount;
+    for (const auto& [type, epoch] : MilitaryData::Get().soldierTypeEpochDict)
+        strength += 1000 * epoch;
+    return strength;
+}
+
 bool InBattleScene()
 {
     return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE;
@@ -370,7 +379,17 @@ bool Player::TrainTroops()
                 continue;
             if (Shows("UI_Popups"))
                 game.Wait(2);
-            if (TapIfPressable("upgrade_btn", 0.2))
+            // A type at its epoch's highest level evolves into the next epoch's kind.
+            if (const int before = ArmyStrength(); TapIfPressable("evolve_btn", 0.5)) {
+                TapIfPressable("soldierEvolvePage/confirm_btn", 1);
+                TapIfPressable("soldierEvolvePage/btnClose", 0.5);
+                more = trained = trained || ArmyStrength() > before;
+                if (ArmyStrength() == before)
+                    continue;
+            }
+            // At its epoch's highest level the button still takes a press, and says so.
+            const int levels = ArmyStrength();
+            if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels)
                 more = trained = true;
         }
     }
@@ -423,8 +442,7 @@ bool Player::GoToWar()
         const ObjectType type = War().GetObjectType(area.row, area.column);
         if (type == ObjectType::Null || type == ObjectType::Food)
             continue;
-        if (const auto lost = beatenAt.find(key);
-            lost != beatenAt.end() && lost->second >= PlayerData::Get().armsUpgradeCount)
+        if (const auto lost = beatenAt.find(key); lost != beatenAt.end() && lost->second >= ArmyStrength())
             continue;
         const std::vector<AreaKey> route = RouteOnTheMap(key);
         if (!route.empty())
@@ -455,7 +473,7 @@ bool Player::GoToWar()
         const int won = battlesWon;
         PlayOutBattle();
         if (battlesWon == won)
-            beatenAt[target] = PlayerData::Get().armsUpgradeCount;
+            beatenAt[target] = ArmyStrength();
     } else {
         AnswerWarPopup();
         game.WaitUntil([] { return War().CanSelect; });

@@ -53,7 +53,7 @@ private:
     // Game seconds at which each kind of move was last tried.
     std::map<std::string, double, std::less<>> lastTried;
     bool Due(std::string_view move, double seconds);
-    // The camps lost to, by area, and the troop levels bought when they were.
+    // The camps lost to, by area, and the army's strength when they were.
     std::map<AreaKey, int> beatenAt;
 };
 
