@@ -169,6 +169,8 @@ int Play(uint64_t seed, int days)
 
     fmt::print("\nSeed {}. Longest wait between purchases in the first five minutes of play, battles aside: {:.0f} s\n",
                seed, longestEarlyWait);
+    fmt::print("Battles won {}, lost {}; in the arena {}, against the world boss {}; adverts watched {}\n",
+               player.battlesWon, player.battlesLost, player.arenaFights, player.bossFights, player.adverts);
     fmt::print("Longest time in the first five minutes with no level that could be paid for: {:.0f} s\n",
                longestUnaffordable);
     for (const Stage& stage : stages)

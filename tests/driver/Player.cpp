@@ -100,10 +100,16 @@ bool Player::FollowGuide()
         }
         return true;
     }
+    const std::string pressed = FollowGuideOrHole(game);
     // A guide's press on a row or on research buys it.
-    if (const std::string pressed = FollowGuideOrHole(game);
-        pressed.find("btnUpgrade") != pressed.npos || pressed.find("btnIntensify") != pressed.npos)
+    if (pressed.find("btnUpgrade") != pressed.npos || pressed.find("btnIntensify") != pressed.npos)
         ++purchases;
+    // The arena's guide points at the name's field, and waits for a name and its confirmation.
+    if (pressed.ends_with("tvName")) {
+        game.Type(fmt::format("Hopper{}", game.options.seed));
+        game.Wait(0.3);
+        TapIfPressable("UI_Guide10/btnConfirm", 1);
+    }
     return true;
 }
 
@@ -249,12 +255,18 @@ bool Player::OpenWorld(std::string_view button)
     if (!TapIfPressable(button, 1))
         return ShowDevelop(), false;
     if (Shows("UI_Name/tvName")) {
-        game.Tap("UI_Name/tvName");
-        game.Type(fmt::format("Hopper{}", game.options.seed));
+        GiveName();
         game.Tap("UI_Name/btnConfirm");
         game.Wait(1);
     }
     return true;
+}
+
+void Player::GiveName()
+{
+    game.Tap("UI_Name/tvName");
+    game.Type(fmt::format("Hopper{}", game.options.seed));
+    game.Wait(0.3);
 }
 
 bool Player::FightInArena()
@@ -267,6 +279,7 @@ bool Player::FightInArena()
         if (TapIfPressable("UI_ArenaChallenge/btnBattle[0]", 1) && InBattleScene()) {
             AwaitField(game);
             fought = PlayOutBattle();
+            ++arenaFights;
             game.WaitUntil([] { return Shows("UI_Arena/quit_btn") || Shows("Bar_Develop"); }, 60);
         } else {
             TapIfPressable("UI_ArenaChallenge/btnClose");
@@ -285,6 +298,7 @@ bool Player::FightTheBoss()
     if (TapIfPressable("btnChallenge", 1) && InBattleScene()) {
         AwaitField(game);
         fought = PlayOutBattle();
+        ++bossFights;
     } else {
         TapIfPressable("btnCollect", 1);
     }

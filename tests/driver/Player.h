@@ -25,7 +25,7 @@ public:
     bool AnswerPopups();
 
     // What has been done so far.
-    int purchases = 0, battlesWon = 0, battlesLost = 0, adverts = 0;
+    int purchases = 0, battlesWon = 0, battlesLost = 0, arenaFights = 0, bossFights = 0, adverts = 0;
 
 private:
     bool Revolve();
@@ -37,6 +37,8 @@ private:
     bool GoToWar();
     // Opens the World tab and the feature behind the button, giving a name if one is asked for.
     bool OpenWorld(std::string_view button);
+    // Types a name into the name panel that shows.
+    void GiveName();
     bool FightInArena();
     bool FightTheBoss();
     // Taps the area and waits while the avatar walks.
