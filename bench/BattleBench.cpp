@@ -1,6 +1,9 @@
+#include "Targets.h"
 #include "driver/Battles.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/SoldierGroup.h"
+#include "game/military/FormationManager.h"
+#include "game/military/MilitaryManager.h"
 #include "game/units/BaseSoldier.h"
 #include "support/TempFolder.h"
 
@@ -29,6 +32,10 @@ void PlayBattle(benchmark::State& state, int perSide, const Army& army, bool ren
     Driver game({.data = data.Path(), .overrides = {"useComics=false", "useGuide=false"}, .render = render});
     EnterBattle(game, "Scouts");
 
+    // The formation offers the kinds of the army, as it would in their epoch.
+    for (const auto& [kind, share] : army)
+        FormationManager::Instance().InitSoldierRemainPopulationDict(
+            MilitaryManager::Instance().GetSoldierCsvConfigById(kind).type, {kind});
     BattleManager& battle = BattleManager::Instance();
     for (int i = 0; i < perSide; ++i) {
         const std::string kind = KindAt(army, float(i) / float(perSide));
@@ -85,5 +92,19 @@ BENCHMARK(LateBattle)
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LateBattle)->Name("WholeBattle/Late")->Args({100, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// 100 against 100 within 2 ms a frame, 500 against 500 within seven times that; mixed armies hold the same figures.
+const bool targets = [] {
+    std::vector<Target> all;
+    for (const std::string name : {"WholeBattle", "WholeBattle/Late"}) {
+        all.push_back({name + "/100/0", "time", Target::Bound::AtMost, 2, "ms"});
+        all.push_back({name + "/500/0", "time", Target::Bound::AtMost, 14, "ms"});
+        all.push_back({name + "/100/1", "drawCalls", Target::Bound::AtMost, 80});
+        all.push_back({name + "/100/1", "triangles", Target::Bound::AtMost, 150'000});
+    }
+    all.push_back({"WholeBattle/Mixed/100", "time", Target::Bound::AtMost, 2, "ms"});
+    all.push_back({"WholeBattle/Mixed/500", "time", Target::Bound::AtMost, 14, "ms"});
+    return Targets::Set(std::move(all));
+}();
 
 } // namespace

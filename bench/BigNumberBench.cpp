@@ -1,3 +1,4 @@
+#include "Targets.h"
 #include "game/core/BigNumber.h"
 
 #include <array>
@@ -25,5 +26,12 @@ void BigNumbers(benchmark::State& state)
 BENCHMARK(BigNumbers<std::plus<>>)->Name("BigNumber/Add")->Arg(40)->Arg(400);
 BENCHMARK(BigNumbers<std::multiplies<>>)->Name("BigNumber/Multiply")->Arg(40);
 BENCHMARK(BigNumbers<std::less<>>)->Name("BigNumber/Compare")->Arg(40);
+
+const bool targets = Targets::Set({
+    {"BigNumber/Add/40", "items_per_second", Target::Bound::AtLeast, 10e6, "/s"},
+    {"BigNumber/Add/400", "items_per_second", Target::Bound::AtLeast, 10e6, "/s"},
+    {"BigNumber/Multiply/40", "items_per_second", Target::Bound::AtLeast, 10e6, "/s"},
+    {"BigNumber/Compare/40", "items_per_second", Target::Bound::AtLeast, 10e6, "/s"},
+});
 
 } // namespace

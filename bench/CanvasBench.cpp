@@ -1,3 +1,4 @@
+#include "Targets.h"
 #include "engine/Engine.h"
 #include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
@@ -84,6 +85,13 @@ void Draw(benchmark::State& state)
     state.counters["drawCalls"] = renderer.Stats().drawCalls;
     state.counters["triangles"] = renderer.Stats().triangles;
 }
+
+// A few changes on a screen of a thousand nodes cost at most 0.3 ms a frame to update and 25 draw calls.
+const bool targets = Targets::Set({
+    {"Canvas/Update", "time", Target::Bound::AtMost, 0.3, "ms"},
+    {"Canvas/Draw/691", "drawCalls", Target::Bound::AtMost, 25},
+    {"Canvas/Draw/1334", "drawCalls", Target::Bound::AtMost, 25},
+});
 
 } // namespace
 

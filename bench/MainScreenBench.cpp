@@ -1,3 +1,4 @@
+#include "Targets.h"
 #include "driver/Driver.h"
 #include "game/data/Records.h"
 #include "support/TempFolder.h"
@@ -88,5 +89,16 @@ void MainScreenHour(benchmark::State& state)
     state.counters["rssMbGrown"] = after.rssMb - before.rssMb;
 }
 BENCHMARK(MainScreenHour)->Unit(benchmark::kSecond)->Iterations(1);
+
+// With all ten industries running.
+const bool targets = Targets::Set({
+    {"MainScreenUpdate", "time", Target::Bound::AtMost, 0.5, "ms"},
+    {"MainScreenDraw", "drawCalls", Target::Bound::AtMost, 40},
+    {"MainScreenDraw", "rssMb", Target::Bound::AtMost, 350, "MB"},
+    {"MainScreenLaunch/0", "time", Target::Bound::AtMost, 1, "s"},
+    {"MainScreenLaunch/1", "time", Target::Bound::AtMost, 2, "s"},
+    {"MainScreenHour", "nodesGrown", Target::Bound::AtMost, 0},
+    {"MainScreenHour", "rssMbGrown", Target::Bound::AtMost, 0, "MB"},
+});
 
 } // namespace

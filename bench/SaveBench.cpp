@@ -1,3 +1,4 @@
+#include "Targets.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Application.h"
@@ -55,5 +56,7 @@ void SaveAfterIncome(benchmark::State& state)
 }
 
 BENCHMARK(SaveAfterIncome)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+const bool targets = Targets::Set({{"SaveAfterIncome", "time", Target::Bound::AtMost, 1, "ms"}});
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Targets.h"
 #include "engine/base/JsonMap.h"
 #include "engine/base/Service.h"
 #include "server/GameServer.h"
@@ -130,5 +131,10 @@ void MixedRequests(benchmark::State& state)
 }
 
 BENCHMARK(MixedRequests)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+const bool targets = Targets::Set({
+    {"MixedRequests", "requests/s", Target::Bound::AtLeast, 2000, "/s"},
+    {"MixedRequests", "p99 ms", Target::Bound::AtMost, 50, "ms"},
+});
 
 } // namespace

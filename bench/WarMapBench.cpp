@@ -1,3 +1,4 @@
+#include "Targets.h"
 #include "driver/Driver.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
@@ -89,5 +90,10 @@ void WarMapScroll(benchmark::State& state)
     state.counters["worstMs"] = stats.updateMsMax;
 }
 BENCHMARK(WarMapScroll)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+const bool targets = Targets::Set({
+    {"WarMapOpen", "time", Target::Bound::AtMost, 100, "ms"},
+    {"WarMapScroll", "frameMs", Target::Bound::AtMost, 1, "ms"},
+});
 
 } // namespace

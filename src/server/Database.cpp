@@ -10,6 +10,24 @@ namespace {
     throw DatabaseError(fmt::format("{}: {}", what, sqlite3_errmsg(db)));
 }
 
+// As many pages of log as SQLite would let gather before it copied them back itself. While commits keep coming, the
+// checkpoint of another connection may never catch up with them, and the log would grow for ever: past twice that,
+// the commit copies back itself, as SQLite would.
+constexpr int checkpointPages = 1000, mostPages = 2 * checkpointPages;
+
+sqlite3* Open(const std::filesystem::path& file)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw DatabaseError(fmt::format("{}: {}", file.string(), message));
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
 } // namespace
 
 Database::Rows::~Rows()
@@ -53,24 +71,80 @@ Database::Database(const std::filesystem::path& file)
 {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        throw DatabaseError(fmt::format("{}: {}", file.string(), message));
-    }
+    db = Open(file);
     // A write-ahead log that is not flushed at every commit survives the end of the process at any moment, though
     // not the loss of power.
-    Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
-           "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;");
-    sqlite3_busy_timeout(db, 5000);
+    try {
+        Script("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; "
+               "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;");
+        checkpointer.emplace(file);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    // This takes the place of SQLite's own checkpoints.
+    sqlite3_wal_hook(
+        db,
+        [](void* checkpointer, sqlite3* db, const char* name, int pages) {
+            if (pages >= mostPages)
+                sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            else if (pages >= checkpointPages)
+                static_cast<Checkpointer*>(checkpointer)->Request();
+            return SQLITE_OK;
+        },
+        &*checkpointer);
 }
 
 Database::~Database()
 {
+    sqlite3_wal_hook(db, nullptr, nullptr);
+    checkpointer.reset();
     for (const auto& [sql, statement] : statements)
         sqlite3_finalize(statement);
+    // The last connection to close copies what is left of the log back.
     sqlite3_close(db);
+}
+
+Database::Checkpointer::Checkpointer(const std::filesystem::path& file) : db(Open(file))
+{
+    // A connection sees the log only once it has read the file.
+    if (sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw DatabaseError(fmt::format("{}: {}", file.string(), message));
+    }
+    thread = std::jthread([this](std::stop_token stop) { Run(stop); });
+}
+
+Database::Checkpointer::~Checkpointer()
+{
+    thread.request_stop();
+    thread.join();
+    sqlite3_close(db);
+}
+
+void Database::Checkpointer::Request()
+{
+    {
+        const std::scoped_lock guard(lock);
+        pending = true;
+    }
+    requested.notify_one();
+}
+
+void Database::Checkpointer::Run(std::stop_token stop)
+{
+    while (true) {
+        {
+            std::unique_lock guard(lock);
+            if (!requested.wait(guard, stop, [this] { return pending; }))
+                return;
+            pending = false;
+        }
+        // Passive: it copies what no reader still needs, and waits for no one. What it cannot copy now waits for the
+        // next request, as it would in SQLite's own checkpoints.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
 }
 
 void Database::Script(const char* sql)

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 struct sqlite3;
@@ -56,10 +59,29 @@ public:
     int64_t LastRow() const;
 
 private:
+    // Copies the log back into the file on a connection and a thread of its own, so that no commit waits for that and
+    // for the disk. The file stays as durable as before.
+    class Checkpointer {
+    public:
+        explicit Checkpointer(const std::filesystem::path& file);
+        ~Checkpointer();
+        void Request();
+
+    private:
+        void Run(std::stop_token stop);
+
+        sqlite3* db = nullptr;
+        std::mutex lock;
+        std::condition_variable_any requested;
+        bool pending = false;
+        std::jthread thread;
+    };
+
     sqlite3_stmt* Prepare(std::string_view sql, std::initializer_list<Parameter> parameters);
 
     sqlite3* db = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> statements;
+    std::optional<Checkpointer> checkpointer;
 };
 
 // Commits when Commit is called, and rolls back when it ends without that, as when an answer is refused.

@@ -112,6 +112,8 @@ void DescribeStats(Driver& driver, std::string_view, JsonWriter& answer)
     Put(answer, "frames", stats.frames);
     Put(answer, "updateMsMean", stats.updateMsMean);
     Put(answer, "updateMsMax", stats.updateMsMax);
+    Put(answer, "framesOutsideLoads", stats.framesOutsideLoads);
+    Put(answer, "updateMsMaxOutsideLoads", stats.updateMsMaxOutsideLoads);
     Put(answer, "drawCalls", stats.drawCalls);
     Put(answer, "triangles", stats.triangles);
     Put(answer, "nodes", stats.nodes);

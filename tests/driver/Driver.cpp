@@ -17,6 +17,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LoadSceneManager.h"
 #include "game/economy/GameManager.h"
 
 #include <chrono>
@@ -34,6 +35,13 @@ namespace {
 
 constexpr double longestLoading = 60;
 constexpr float pixelsPerDragFrame = 24;
+
+// Behind the loading panel: the data, or a scene.
+bool IsLoading()
+{
+    return (GameManager::Exists() && !GameManager::Instance().isloadedData) ||
+           (LoadSceneManager::Exists() && LoadSceneManager::Instance().IsLoading());
+}
 
 double FrameLength()
 {
@@ -119,11 +127,16 @@ void Driver::Frame()
     const double length = FrameLength();
     Clock::Advance(length);
 
+    const bool loadingBefore = IsLoading();
     const auto began = std::chrono::steady_clock::now();
     engine.Frame(length);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     stats.updateMsMean += (ms - stats.updateMsMean) / ++stats.frames;
     stats.updateMsMax = std::max(stats.updateMsMax, ms);
+    if (!loadingBefore && !IsLoading()) {
+        ++stats.framesOutsideLoads;
+        stats.updateMsMaxOutsideLoads = std::max(stats.updateMsMaxOutsideLoads, ms);
+    }
 
     if (Application::WantsToQuit()) {
         const std::string failure = Application::Failure();

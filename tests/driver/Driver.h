@@ -32,6 +32,9 @@ struct DriverOptions {
 struct DriverStats {
     int frames = 0;
     double updateMsMean = 0, updateMsMax = 0;
+    // Of the frames that neither began nor ended while the game loaded its data or a scene.
+    int framesOutsideLoads = 0;
+    double updateMsMaxOutsideLoads = 0;
     int drawCalls = 0, triangles = 0, nodes = 0;
     double rssMb = 0;
 };

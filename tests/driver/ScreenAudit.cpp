@@ -2,10 +2,9 @@
 
 #include "driver/ScreenReading.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Utf8.h"
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationManager.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -16,9 +15,7 @@ bool HasChinese(std::string text)
     // The chooser names each language in its own words.
     for (const EnumMember& language : MembersOf(Language()))
         text = ReplaceAll(text, language.description, "");
-    // In UTF-8 these bytes begin U+3000 to U+9FFF, and the full-width punctuation.
-    return Contains(text, "\xEF\xBC") ||
-           std::ranges::any_of(text, [](unsigned char byte) { return byte >= 0xE3 && byte <= 0xE9; });
+    return HasCjk(text);
 }
 
 // Such as what a player typed, or a developer's screen.

@@ -1,3 +1,4 @@
+#include "driver/Battles.h"
 #include "driver/Commands.h"
 #include "driver/Scenario.h"
 #include "engine/platform/Clock.h"
@@ -28,6 +29,25 @@ TEST_F(DriverCommands, SeeAndTapThroughTheRealHitTest)
     EXPECT_EQ(RunCommand(game, "tap UI_Message/btnConfirm[0]"),
               R"({"ok":true,"hit":"Canvas/UI_Message/Frame/Body/btnConfirm"})");
     EXPECT_FALSE(Shows("UI_Message"));
+}
+
+// The worst frame outside loads leaves out those behind the loading panel, and only those.
+TEST_F(DriverCommands, StatsTellTheFramesOutsideLoads)
+{
+    Driver& game = Start();
+    game.TakeStats();
+    game.Frames(10);
+    DriverStats stats = game.TakeStats();
+    EXPECT_EQ(stats.framesOutsideLoads, 10);
+    EXPECT_EQ(stats.updateMsMaxOutsideLoads, stats.updateMsMax);
+
+    EnterBattle(game, "Scouts");
+    stats = game.TakeStats();
+    EXPECT_GT(stats.framesOutsideLoads, 0);
+    EXPECT_LT(stats.framesOutsideLoads, stats.frames);
+    EXPECT_LE(stats.updateMsMaxOutsideLoads, stats.updateMsMax);
+    EXPECT_THAT(RunCommand(game, "stats"),
+                testing::HasSubstr(R"("framesOutsideLoads":0,"updateMsMaxOutsideLoads":0.0,)"));
 }
 
 TEST_F(DriverCommands, MistakesAreAnsweredAndPlayGoesOn)

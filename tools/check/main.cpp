@@ -12,6 +12,7 @@
 #include "engine/scene/Templates.h"
 #include "game/core/WordTable.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/CsvTable.h"
 #include "game/warmap/CampaignCheck.h"
 
 #include <fstream>
@@ -41,6 +42,15 @@ void CheckGlyphs(Mistakes& mistakes)
             for (const char32_t code : DecodeUtf8(config.word))
                 if (!Font::Covers(code))
                     mistakes.insert(fmt::format("{}: {}: no font has U+{:04X}", row.place, id, uint32_t(code)));
+}
+
+// The English game reads as English: a word left in Chinese there is a missing translation.
+void CheckEnglish(Mistakes& mistakes)
+{
+    for (const auto& [id, row] : WordTable::Shipped().Rows())
+        if (const LocalizationConfig* english = WordTable::Shipped().Find(id, Language::EN);
+            english && HasCjk(english->word))
+            mistakes.insert(fmt::format("{}: {}: the English text \"{}\" is Chinese", row.place, id, english->word));
 }
 
 void CheckTemplates(Mistakes& mistakes)
@@ -88,6 +98,29 @@ const NamingCall namingCalls[] = {{"Word(\"", "word", HasWord},
                                   {"PlaySound(\"", "sound", HasSound},
                                   {"GetSound(\"", "sound", HasSound}};
 
+// The giant tables name words and pictures by column, and nothing reads them before a card is shown.
+struct NamedCell {
+    std::string_view table;
+    size_t column;
+    bool isPicture;
+};
+
+constexpr NamedCell giantCells[] = {{"Config/Giant/Giant", 1, false}, {"Config/Giant/Giant", 5, false},
+                                    {"Config/Giant/Giant", 6, true},  {"Config/Giant/Giant", 8, false},
+                                    {"Config/Giant/Group", 1, false}, {"Config/Giant/Effect", 1, false}};
+
+void CheckGiantTables(Mistakes& mistakes)
+{
+    for (const NamedCell& cell : giantCells)
+        for (const CsvRow& line : CsvTable::Load(cell.table, 1))
+            Collect(mistakes, [&] {
+                const std::string& name = line.Text(cell.column);
+                if (cell.isPicture ? !HasPicture("Sprites/Card/" + name) : !HasWord(name))
+                    line.Fail(cell.column,
+                              fmt::format("there is no {} \"{}\"", cell.isPicture ? "picture" : "word", name));
+            });
+}
+
 void CheckSource(const fs::path& file, const std::string& shownAs, Mistakes& mistakes)
 {
     std::ifstream source(file);
@@ -120,9 +153,11 @@ int main(int argc, char** argv)
     const Engine engine;
     Mistakes mistakes;
     Collect(mistakes, [&] { CheckGlyphs(mistakes); });
+    Collect(mistakes, [&] { CheckEnglish(mistakes); });
     CheckTemplates(mistakes);
     Collect(mistakes, CheckConfiguration);
     Collect(mistakes, [] { CheckCampaign(ShippedCampaign()); });
+    Collect(mistakes, [&] { CheckGiantTables(mistakes); });
     if (argc > 1)
         Collect(mistakes, [&] { CheckSources(argv[1], mistakes); });
 

@@ -46,3 +46,15 @@ std::string EncodeUtf8(std::u32string_view codePoints)
     }
     return text;
 }
+
+bool HasCjk(std::string_view text)
+{
+    const auto isCjk = [](char32_t code) {
+        return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+               (code >= 0xff00 && code <= 0xffef) || (code >= 0x20000 && code <= 0x2ffff);
+    };
+    for (size_t offset = 0; offset < text.size();)
+        if (isCjk(NextCodePoint(text, offset)))
+            return true;
+    return false;
+}

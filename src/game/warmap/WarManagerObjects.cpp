@@ -80,6 +80,14 @@ void SetText(Node& marker, const std::string& words)
         text->SetText(words);
 }
 
+// Opens the popup of the object on an area with the amount that the map gave it.
+template <class Popup>
+void OpenPopup(Node& popups, const OrderedMap<std::string, int>& amounts, int row, int column)
+{
+    popups.SetActive(true);
+    popups.Get<Popup>()->Init(row, column, amounts.ValueOr(AreaKey{row, column}.ToString(), 0));
+}
+
 } // namespace
 
 void WarManager::GenerateEnemy(bool isFirstShowWar)
@@ -238,26 +246,17 @@ Ref<Node> WarManager::GetCurAreaMiracle(int targetRow, int targetColumn) const
 
 void WarManager::GetDiamondMine(int targetRow, int targetColumn)
 {
-    const std::string key = fmt::format("{}-{}", targetRow, targetColumn);
-    diamondMinePopups->SetActive(true);
-    diamondMinePopups->Get<UI_DiamondMinePopups>()->Init(targetRow, targetColumn,
-                                                         WarData::Get().diamondMineTransDict.ValueOr(key, 0));
+    OpenPopup<UI_DiamondMinePopups>(*diamondMinePopups, WarData::Get().diamondMineTransDict, targetRow, targetColumn);
 }
 
 void WarManager::GetIronMine(int targetRow, int targetColumn)
 {
-    const std::string key = fmt::format("{}-{}", targetRow, targetColumn);
-    ironMinePopups->SetActive(true);
-    ironMinePopups->Get<UI_IronMinePopups>()->Init(targetRow, targetColumn,
-                                                   WarData::Get().ironMineTransDict.ValueOr(key, 0));
+    OpenPopup<UI_IronMinePopups>(*ironMinePopups, WarData::Get().ironMineTransDict, targetRow, targetColumn);
 }
 
 void WarManager::GetMiracle(int targetRow, int targetColumn)
 {
-    const std::string key = fmt::format("{}-{}", targetRow, targetColumn);
-    miraclePopups->SetActive(true);
-    miraclePopups->Get<UI_MiraclePopups>()->Init(targetRow, targetColumn,
-                                                 WarData::Get().miracleTransDict.ValueOr(key, 0));
+    OpenPopup<UI_MiraclePopups>(*miraclePopups, WarData::Get().miracleTransDict, targetRow, targetColumn);
 }
 
 void WarManager::BeginBattle(const std::string& battleArea)
@@ -365,10 +364,7 @@ Ref<Node> WarManager::GetCurAreaFoodDouble(int _targetRow, int _targetColumn) co
 
 void WarManager::GetFoodTime(int _targetRow, int _targetColumn)
 {
-    const std::string key = fmt::format("{}-{}", _targetRow, _targetColumn);
-    foodTimePopups->SetActive(true);
-    foodTimePopups->Get<UI_FoodTimePopups>()->Init(_targetRow, _targetColumn,
-                                                   WarData::Get().foodTimeDict.ValueOr(key, 0));
+    OpenPopup<UI_FoodTimePopups>(*foodTimePopups, WarData::Get().foodTimeDict, _targetRow, _targetColumn);
 }
 
 void WarManager::GetFoodDouble(int _targetRow, int _targetColumn)

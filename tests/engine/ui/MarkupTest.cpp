@@ -1,4 +1,5 @@
 #include "engine/ui/Markup.h"
+#include "engine/base/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +41,20 @@ TEST(Markup, MalformedUtf8ReadsAsReplacementCharacters)
     // Overlong, a surrogate, and past the last code point.
     for (const std::string bytes : {"\xc0\xbc", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
         EXPECT_EQ(VisibleLength(bytes), int(bytes.size()));
+}
+
+TEST(Markup, ChineseIsToldFromLatinAndSymbols)
+{
+    const std::pair<std::string_view, bool> cases[] = {
+        {"Population 1.0/sec", false},
+        {"Café ½ — “ok” 🐇 ×2", false},
+        {"", false},
+        {"兔子", true},
+        {"Lv 5 级", true},
+        {"ok！", true},
+        {"繁體", true},
+        {"\xe5\x85", false},
+    };
+    for (const auto& [text, isChinese] : cases)
+        EXPECT_EQ(HasCjk(text), isChinese) << text;
 }

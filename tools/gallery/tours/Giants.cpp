@@ -67,7 +67,8 @@ TOUR(Giants)
 
 TOUR(GiantCards)
 {
-    constexpr int columns = 5, rows = 8;
+    constexpr int columns = 5;
+    const int rows = std::max(8, int(CardManager::Instance().giantDict.size() + columns - 1) / columns);
     constexpr float cardWidth = 300, cardHeight = 400, gap = 1.12f;
     Node& sheet = Node::Create("Sheet", &UIMgr::Instance().UIRoot());
     sheet.SetSize(UIMgr::Instance().UIRoot().Size());
