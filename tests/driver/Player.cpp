@@ -397,9 +397,9 @@ bool Player::TrainTroops()
             if (const int before = ArmyStrength(); TapIfPressable("evolve_btn", 0.5)) {
                 TapIfPressable("soldierEvolvePage/confirm_btn", 1);
                 TapIfPressable("soldierEvolvePage/btnClose", 0.5);
-                more = trained = trained || ArmyStrength() > before;
                 if (ArmyStrength() == before)
                     continue;
+                more = trained = true;
             }
             // At its epoch's highest level the button still takes a press, and says so.
             const int levels = ArmyStrength();
