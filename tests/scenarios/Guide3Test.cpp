@@ -3,11 +3,14 @@
 #include "driver/Scenario.h"
 #include "driver/ScreenReading.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/panels/UI_Battle.h"
 #include "game/data/Records.h"
 #include "game/guide/GuideManager.h"
+#include "game/guide/GuidePanel.h"
 #include "game/guide/UI_Guide3.h"
+#include "game/military/FormationManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/units/BaseSoldier.h"
 #include "game/units/SoldierProperty.h"
@@ -114,6 +117,26 @@ TEST_F(FirstBattleGuide, LeadsFromTheMainScreenThroughTheFirstBattleAndAdvancesW
 
 // Quitting or killing the game at any step and starting again leads through the guide once more, from the war button:
 // the area already taken is passed at once. A tap away from what the guide points at changes nothing.
+// Lines that place the infantry's last soldier exactly, with none refused, end the first drawing all the same.
+TEST_F(FirstBattleGuide, ShowsTheBadgeOnceTheInfantryIsPlacedExactly)
+{
+    Driver& game = StartDue();
+    for (int step = 0; step < 3; ++step)
+        Next(game);
+    game.WaitUntil(AsksToDraw, 40);
+    const FormationManager& formation = FormationManager::Instance();
+    for (int line = 0; line < 40 && formation.GetRemainPopulation("A1") >= FormationManager::WeightOf("A1"); ++line) {
+        // A short stroke places one soldier.
+        const GuidePanel& guide = *OpenGuide();
+        const Vec2 start = FlipY(Canvas::WorldToScreen(guide.finger->Position())) + Vec2(float(line % 6) * 60, 0);
+        game.Drag({start, start + Vec2(30, 0)});
+        game.Frames(2);
+    }
+    ASSERT_LT(formation.GetRemainPopulation("A1"), FormationManager::WeightOf("A1"));
+    game.WaitUntil([] { return OpenGuide() && OpenGuide()->CanSkip(); }, 5);
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(FirstBattleGuide, StartsAgainAfterAQuitOrAKillAtEveryStepAndIgnoresStrayTaps)
 {
     constexpr int steps = 11;

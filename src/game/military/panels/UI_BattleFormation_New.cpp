@@ -211,9 +211,17 @@ bool UI_BattleFormation_New::RefuseIfNoRoom()
 
 void UI_BattleFormation_New::EndLine()
 {
+    const std::string id = curDrawLineRecord.soldier_id;
     if (!curDrawLineRecord.add_soldiers.empty())
         drawLineRecordCache.push_back(std::exchange(curDrawLineRecord, {}));
-    RefuseIfNoRoom();
+    if (RefuseIfNoRoom())
+        return;
+    // A line that used the last of its type's room ends the battle guide's first drawing as a refused soldier does.
+    const FormationManager& formation = FormationManager::Instance();
+    if (const Ref<UI_Guide3> guide = UI_Guide3::Running();
+        guide && !guide->IsReading() && !id.empty() &&
+        formation.GetRemainPopulation(id) < FormationManager::WeightOf(id))
+        guide->ConinueBattleFormationGuide1();
 }
 
 void UI_BattleFormation_New::CheckPlaceSoldiers()
