@@ -1,4 +1,5 @@
 #include "driver/Battles.h"
+#include "driver/Player.h"
 #include "driver/Scenario.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/MainMissionData.h"
@@ -10,9 +11,6 @@
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/UI_Player.h"
-
-#include <deque>
-#include <map>
 
 namespace {
 
@@ -35,30 +33,6 @@ protected:
         driver->Wait(0.8);
     }
 
-    // The way there over open ground, past nothing that would stop the avatar.
-    static std::vector<AreaKey> Route(AreaKey to)
-    {
-        const AreaGrid grid(*War().CurrentMap(), War().GetWarConfig());
-        const auto free = [&](AreaKey area) {
-            return area == to ||
-                   (grid.IsPassable(area) && War().GetObjectType(area.row, area.column) == ObjectType::Null);
-        };
-        std::map<AreaKey, AreaKey> cameFrom;
-        std::deque<AreaKey> waiting{Here()};
-        cameFrom[Here()] = Here();
-        while (!waiting.empty() && !cameFrom.contains(to)) {
-            const AreaKey area = waiting.front();
-            waiting.pop_front();
-            for (const AreaKey next : NeighboursOf(area))
-                if (free(next) && cameFrom.emplace(next, area).second)
-                    waiting.push_back(next);
-        }
-        std::vector<AreaKey> route;
-        for (AreaKey area = to; cameFrom.contains(to) && area != Here(); area = cameFrom.at(area))
-            route.insert(route.begin(), area);
-        return route;
-    }
-
     // One step onto a neighbour, as a player taps the next area along.
     void Step(AreaKey area)
     {
@@ -75,7 +49,7 @@ protected:
     void Take(AreaKey object)
     {
         SCOPED_TRACE(object.ToString());
-        const std::vector<AreaKey> route = Route(object);
+        const std::vector<AreaKey> route = RouteOnTheMap(object);
         ASSERT_FALSE(route.empty()) << "no way to " << object.ToString();
         for (const AreaKey step : route)
             Step(step);
@@ -131,8 +105,9 @@ TEST_F(WarCampaign, TheFirstLevelIsWonByTapsAndOpensTheSecond)
     int taken = 0;
     while (!objects.empty()) {
         // The nearest that can be reached now; a camp may first have to fall.
-        std::ranges::sort(objects, [](AreaKey a, AreaKey b) { return Route(a).size() < Route(b).size(); });
-        const auto next = std::ranges::find_if(objects, [](AreaKey area) { return !Route(area).empty(); });
+        std::ranges::sort(objects,
+                          [](AreaKey a, AreaKey b) { return RouteOnTheMap(a).size() < RouteOnTheMap(b).size(); });
+        const auto next = std::ranges::find_if(objects, [](AreaKey area) { return !RouteOnTheMap(area).empty(); });
         ASSERT_NE(next, objects.end()) << "nothing left can be reached";
         const AreaKey object = *next;
         objects.erase(next);

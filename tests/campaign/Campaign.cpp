@@ -1,0 +1,204 @@
+// warren-campaign [--seed N] [--days D]: a new player plays the shipped game from an empty data folder, three visits of
+// ten minutes a day, and the program prints the day on which each stage of the pace is reached. It fails on a logged
+// error and on a stall: a wait that never ends, or a whole day with nothing bought.
+
+#include "driver/Guides.h"
+#include "driver/Player.h"
+#include "engine/base/Strings.h"
+#include "engine/platform/Clock.h"
+#include "game/battle/BattleManager.h"
+#include "game/data/Config.h"
+#include "game/data/ConfigManager.h"
+#include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/guide/GuideManager.h"
+#include "game/guide/GuidePanel.h"
+#include "support/TempFolder.h"
+
+#include <numeric>
+
+namespace {
+
+constexpr int visitsPerDay = 3, visitLength = 600, earlySeconds = 300;
+// From the end of a visit's first second to the next visit, as in the model of the economy.
+constexpr int hoursToNextVisit[visitsPerDay] = {5, 7, 12};
+
+struct Stage {
+    std::string name;
+    std::function<bool()> reached;
+    std::string when;
+};
+
+struct Campaign {
+    int visit = 0;
+    // Seconds played in all, and in this visit.
+    double played = 0;
+
+    std::string When() const
+    {
+        const int seconds = int(played);
+        return fmt::format("day {} (visit {}, {}:{:02} played)", visit / visitsPerDay + 1, visit + 1, seconds / 60,
+                           seconds % 60);
+    }
+};
+
+std::vector<Stage> Stages()
+{
+    const Config& config = Config::Get();
+    return {
+        {"four industries", [] { return GuideData::Get().unlockCount >= 4; }},
+        {"first battle", [] { return GuideManager::HasReached(GuideCondition::FirstFinishBattle); }},
+        {"war level 1 passed", [] { return MainMissionData::Get().passLevelCount >= 1; }},
+        {"first revolution", [] { return PlayerData::Get().revolutionCount >= 1; }},
+        {"giants", [&config] { return GuideData::Get().unlockCount >= config.unlockGiantCondition; }},
+        {"epoch 2", [] { return PlayerData::Get().epoch >= 2; }},
+        {"arena", [&config] { return WarData::Get().curWarLevel >= config.unlockArenaCondition; }},
+        {"world boss", [&config] { return WarData::Get().curWarLevel >= config.unlockBossCondition; }},
+        {"epoch 3", [] { return PlayerData::Get().epoch >= 3; }},
+        {"epoch 4", [] { return PlayerData::Get().epoch >= 4; }},
+        {"war level 16 cleared", [] { return MainMissionData::Get().passLevelCount >= 16; }},
+    };
+}
+
+bool InBattle()
+{
+    return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE;
+}
+
+bool CanBuyALevel()
+{
+    const GameManager& economy = GameManager::Instance();
+    return std::ranges::any_of(ConfigManager::Instance().ObjectCaps, [&](const ObjectCap& industry) {
+        return PlayerData::Get().GetUnlockState(industry.id) && industry.getUpgradePower() <= economy.curPower;
+    });
+}
+
+std::string Short(BigNumber number)
+{
+    return fmt::format("{:.1f}e{}", number.Number, number.Digits);
+}
+
+int Play(uint64_t seed, int days)
+{
+    const TempFolder data;
+    Driver game({.data = data.Path(), .seed = seed, .now = "2027-01-04T08:00:00"});
+    Player player(game);
+    Campaign campaign;
+    std::vector<Stage> stages;
+    // In the first five minutes of play: seconds outside battles since the last purchase, and the most of them.
+    double sinceBought = 0, longestEarlyWait = 0;
+    // And seconds in which no level could be paid for, as seen between moves.
+    double sinceAffordable = 0, longestUnaffordable = 0;
+    int boughtToday = 0;
+
+    const auto note = [&] {
+        if (stages.empty())
+            stages = Stages();
+        for (Stage& stage : stages)
+            if (stage.when.empty() && stage.reached()) {
+                stage.when = campaign.When();
+                fmt::print("  {}: {}\n", stage.name, stage.when);
+            }
+    };
+
+    int result = 0;
+    try {
+        player.PassComic();
+        for (; campaign.visit < days * visitsPerDay; ++campaign.visit) {
+            const double began = Clock::Seconds();
+            const int purchases = player.purchases;
+            while (Clock::Seconds() - began < visitLength) {
+                const double before = Clock::Seconds();
+                const int bought = player.purchases;
+                const bool wasInBattle = InBattle();
+                player.Act();
+                const double step = Clock::Seconds() - before;
+                // A battle is something to do, and its time is no wait to buy.
+                if (campaign.played < earlySeconds) {
+                    if (!wasInBattle && !InBattle())
+                        sinceBought += step;
+                    longestEarlyWait = std::max(longestEarlyWait, sinceBought);
+                    sinceAffordable = CanBuyALevel() ? 0 : sinceAffordable + step;
+                    longestUnaffordable = std::max(longestUnaffordable, sinceAffordable);
+                }
+                campaign.played += step;
+                if (player.purchases != bought)
+                    sinceBought = 0;
+                note();
+                if (const std::vector<std::string> errors = game.log.TakeErrors(); !errors.empty())
+                    throw DriverError("logged: " + errors.front());
+            }
+            boughtToday += player.purchases - purchases;
+            const GameManager& economy = GameManager::Instance();
+            fmt::print("day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, epoch {}, war level {}, {} "
+                       "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, {} troop levels\n",
+                       campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
+                       Short(economy.powerPerSec), GuideData::Get().unlockCount, PlayerData::Get().epoch,
+                       WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
+                       PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
+                       player.battlesLost, PlayerData::Get().budget, PlayerData::Get().armsUpgradeCount);
+            if (player.purchases == purchases) {
+                fmt::print("  nothing bought; guide {}; on top: {}; pressable:",
+                           OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());
+                for (const ScreenNode& shown : ReadScreen())
+                    if (shown.pressable)
+                        fmt::print(" {}", shown.path);
+                fmt::print("\n");
+            }
+            std::fflush(stdout);
+            if (campaign.visit % visitsPerDay == visitsPerDay - 1) {
+                if (boughtToday == 0)
+                    throw DriverError("a whole day passed with nothing bought");
+                boughtToday = 0;
+            }
+            if (std::ranges::all_of(stages, [](const Stage& stage) { return !stage.when.empty(); }))
+                break;
+            game.Away(hoursToNextVisit[campaign.visit % visitsPerDay] * 3600.0 - visitLength);
+        }
+    } catch (const std::exception& error) {
+        fmt::print("STALL at {}: {}\n", campaign.When(), error.what());
+        if (game.IsRunning()) {
+            fmt::print("on top: {}; pressable:", TopPanel());
+            for (const ScreenNode& shown : ReadScreen())
+                if (shown.pressable)
+                    fmt::print(" {}", shown.path);
+            fmt::print("\n");
+        }
+        result = 1;
+    }
+
+    fmt::print("\nSeed {}. Longest wait between purchases in the first five minutes of play, battles aside: {:.0f} s\n",
+               seed, longestEarlyWait);
+    fmt::print("Battles won {}, lost {}; in the arena {}, against the world boss {}; adverts watched {}\n",
+               player.battlesWon, player.battlesLost, player.arenaFights, player.bossFights, player.adverts);
+    fmt::print("Longest time in the first five minutes with no level that could be paid for: {:.0f} s\n",
+               longestUnaffordable);
+    for (const Stage& stage : stages)
+        fmt::print("{:<22} {}\n", stage.name, stage.when.empty() ? "not reached" : stage.when);
+    for (const std::string& error : game.log.TakeErrors()) {
+        fmt::print("logged error: {}\n", error);
+        result = 1;
+    }
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    uint64_t seed = 1;
+    int days = 30;
+    for (int arg = 1; arg < argc; arg += 2) {
+        const std::string_view name = argv[arg];
+        const std::optional<int> value = arg + 1 < argc ? ParseNumber<int>(argv[arg + 1]) : std::nullopt;
+        if ((name != "--seed" && name != "--days") || !value || *value < 1) {
+            fmt::print(stderr, "usage: warren-campaign [--seed N] [--days D]\n");
+            return 2;
+        }
+        if (name == "--seed")
+            seed = uint64_t(*value);
+        else
+            days = *value;
+    }
+    return Play(seed, days);
+}

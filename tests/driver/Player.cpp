@@ -1,0 +1,576 @@
+#include "driver/Player.h"
+
+#include "driver/Battles.h"
+#include "driver/Guides.h"
+#include "engine/platform/Clock.h"
+#include "game/battle/BattleManager.h"
+#include "game/data/Records.h"
+#include "game/economy/GameManager.h"
+#include "game/guide/GuidePanel.h"
+#include "game/military/FormationManager.h"
+#include "game/warmap/MapText.h"
+#include "game/warmap/WarManager.h"
+
+#include <deque>
+
+namespace {
+
+bool DrawingAsked()
+{
+    const Ref<Node> formation = Node::FindActive("UI_BattleFormation_New");
+    const Ref<Node> strip = formation ? formation->FindBelow("Mask1") : nullptr;
+    return GuideAsksToSlide() && strip && strip->IsActive();
+}
+
+bool Asks()
+{
+    return GuideAsks() || GuideOpensHole() || DrawingAsked();
+}
+
+WarManager& War()
+{
+    return WarManager::Instance();
+}
+
+AreaKey Here()
+{
+    return *AreaKey::Parse(WarData::Get().curArea);
+}
+
+// Rises with every level trained and every evolution.
+int ArmyStrength()
+{
+    int strength = PlayerData::Get().armsUpgradeCount;
+    for (const auto& [type, epoch] : MilitaryData::Get().soldierTypeEpochDict)
+        strength += 1000 * epoch;
+    return strength;
+}
+
+bool InBattleScene()
+{
+    return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE;
+}
+
+} // namespace
+
+std::vector<AreaKey> RouteOnTheMap(AreaKey to)
+{
+    const AreaGrid grid(*War().CurrentMap(), War().GetWarConfig());
+    const auto free = [&](AreaKey area) {
+        return area == to || (grid.IsPassable(area) && War().GetObjectType(area.row, area.column) == ObjectType::Null);
+    };
+    std::map<AreaKey, AreaKey> cameFrom;
+    std::deque<AreaKey> waiting{Here()};
+    cameFrom[Here()] = Here();
+    while (!waiting.empty() && !cameFrom.contains(to)) {
+        const AreaKey area = waiting.front();
+        waiting.pop_front();
+        for (const AreaKey next : NeighboursOf(area))
+            if (free(next) && cameFrom.emplace(next, area).second)
+                waiting.push_back(next);
+    }
+    std::vector<AreaKey> route;
+    for (AreaKey area = to; cameFrom.contains(to) && area != Here(); area = cameFrom.at(area))
+        route.insert(route.begin(), area);
+    return route;
+}
+
+void Player::PassComic()
+{
+    game.Wait(0.5);
+    while (Shows("UI_ComicsPlay")) {
+        game.Wait(1.1);
+        if (Shows("clickMask"))
+            game.Tap("clickMask");
+    }
+}
+
+bool Player::FollowGuide()
+{
+    if (!OpenGuide())
+        return false;
+    game.Wait(0.6);
+    game.WaitUntil([] { return Asks() || !OpenGuide(); }, 40);
+    if (!OpenGuide())
+        return true;
+    if (DrawingAsked()) {
+        for (int line = 0; line < 30 && DrawingAsked(); ++line) {
+            SlideWithTheFinger(game, float(line % 3 - 1) * 50);
+            game.Wait(0.3);
+        }
+        return true;
+    }
+    const std::string pressed = FollowGuideOrHole(game);
+    // A guide's press on a row or on research buys it.
+    if (pressed.find("btnUpgrade") != pressed.npos || pressed.find("btnIntensify") != pressed.npos)
+        ++purchases;
+    // The arena's guide points at the name's field, and waits for a name and its confirmation.
+    if (pressed.ends_with("tvName")) {
+        game.Type(fmt::format("Hopper{}", game.options.seed));
+        game.Wait(0.3);
+        TapIfPressable("UI_Guide10/btnConfirm", 1);
+    }
+    return true;
+}
+
+bool Player::Due(std::string_view move, double seconds)
+{
+    const double now = Clock::Seconds();
+    const auto found = lastTried.find(move);
+    if (found != lastTried.end() && now - found->second < seconds)
+        return false;
+    lastTried[std::string(move)] = now;
+    return true;
+}
+
+bool Player::TakeAdvert()
+{
+    for (double waited = 0; waited < 1 && !Shows("UI_Advert"); waited += 0.1)
+        game.Wait(0.1);
+    if (!Shows("UI_Advert"))
+        return false;
+    game.WatchAdvert();
+    ++adverts;
+    return true;
+}
+
+bool Player::TapIfPressable(std::string_view target, double thenWait)
+{
+    if (!IsPressable(target))
+        return false;
+    game.Reveal(target);
+    game.Tap(target);
+    game.Wait(thenWait);
+    return true;
+}
+
+void Player::ShowDevelop()
+{
+    // A panel over the main screen is left by its way out.
+    constexpr std::string_view ways[] = {"close_btn", "Back", "btnClose", "btnBack", "quit_btn"};
+    for (int panels = 0; panels < 4 && !OpenGuide() && !IsPressable("Bar_Develop"); ++panels) {
+        const std::string top = TopPanel();
+        const auto left =
+            std::ranges::find_if(ways, [&](std::string_view way) { return IsPressable(top + "/" + std::string(way)); });
+        if (top.empty() || left == std::end(ways))
+            break;
+        TapIfPressable(top + "/" + std::string(*left), 1);
+    }
+    if (!Shows("ObjectItem"))
+        TapIfPressable("Bar_Develop");
+}
+
+bool Player::Act()
+{
+    // The offline income can open over a guide, and is taken first.
+    if (Shows("UI_Offline") && AnswerPopups())
+        return true;
+    // A second press on a dealt card shows its details, over the giants' guide too.
+    if (TapIfPressable("UI_CardDetail/close_btn"))
+        return true;
+    if (FollowGuide())
+        return true;
+    if (PlayOutBattle() || AnswerPopups())
+        return true;
+    if (Due("epoch", 60) && EnterEpoch())
+        return true;
+    if (Due("revolution", 30) && Revolve())
+        return true;
+    if (Due("double", 120) && DoubleIncome())
+        return true;
+    if (Due("research", 20) && Research())
+        return true;
+    if (Due("troops", 90) && TrainTroops())
+        return true;
+    if (Due("war", 20) && GoToWar())
+        return true;
+    if (Due("arena", 3 * 3600) && FightInArena())
+        return true;
+    if (Due("boss", 3 * 3600) && FightTheBoss())
+        return true;
+    if (BuyIndustry())
+        return true;
+    game.Wait(1);
+    return false;
+}
+
+bool Player::AnswerPopups()
+{
+    if (Shows("UI_Advert/whenEnded/btnCollect") || Shows("UI_Advert"))
+        return TakeAdvert();
+    if (Shows("next_go")) {
+        game.Tap("UI_Plot");
+        return true;
+    }
+    if (Shows("UI_Offline")) {
+        // Doubled by an advert while one is on offer.
+        if (!TapIfPressable("BtnDoubleGet", 0.2) || !TakeAdvert())
+            TapIfPressable("BtnPowerGet", 0.2);
+        game.Wait(1.5);
+        return true;
+    }
+    for (const char* button : {"PassLevelPopups/confirm_btn", "UI_RevolutionSuccess/Back",
+                               "epochEvolvePage/confirm_btn", "UI_LuckyPopups/confirm_btn"})
+        if (TapIfPressable(button, 1.5))
+            return true;
+    return false;
+}
+
+bool Player::PlayOutBattle()
+{
+    if (!InBattleScene())
+        return false;
+    const BattleManager& battle = BattleManager::Instance();
+    if (!battle.InBattle && Shows("beginBattle_btn")) {
+        DrawArmy();
+        game.Tap("beginBattle_btn");
+        game.Wait(1);
+    }
+    game.WaitUntil([&] { return battle.pcTotalSoldiers.empty() || battle.aiTotalSoldiers.empty(); }, 600);
+    const bool won = battle.aiTotalSoldiers.empty();
+    ++(won ? battlesWon : battlesLost);
+    // Each kind of battle ends on its own result.
+    constexpr std::string_view ways[] = {"claim_btn1", "continue_btn_lose", "UI_ArenaResult/back_btn_win",
+                                         "UI_ArenaResult/back_btn_lose", "btnClamp"};
+    game.WaitUntil([&] { return std::ranges::any_of(ways, IsPressable); }, 60);
+    game.Wait(1);
+    for (const std::string_view way : ways)
+        if (IsPressable(way)) {
+            game.Tap(way);
+            // A win's reward is doubled by an advert where one is on offer.
+            TakeAdvert();
+            break;
+        }
+    game.WaitUntil([] { return !InBattleScene(); }, 60);
+    game.Wait(1);
+    return true;
+}
+
+bool Player::OpenWorld(std::string_view button)
+{
+    if (!IsPressable("Bar_World"))
+        return false;
+    game.Tap("Bar_World");
+    game.Wait(1);
+    if (!TapIfPressable(button, 1))
+        return ShowDevelop(), false;
+    if (Shows("UI_Name/tvName")) {
+        GiveName();
+        game.Tap("UI_Name/btnConfirm");
+        game.Wait(1);
+    }
+    return true;
+}
+
+void Player::GiveName()
+{
+    game.Tap("UI_Name/tvName");
+    game.Type(fmt::format("Hopper{}", game.options.seed));
+    game.Wait(0.3);
+}
+
+bool Player::FightInArena()
+{
+    if (!OpenWorld("btnArena"))
+        return false;
+    bool fought = false;
+    if (TapIfPressable("BtnChallenge", 1)) {
+        game.WaitUntil([] { return Shows("UI_ArenaChallenge/btnBattle") || !Shows("UI_ArenaChallenge"); }, 20);
+        if (TapIfPressable("UI_ArenaChallenge/btnBattle[0]", 1) && InBattleScene()) {
+            AwaitField(game);
+            fought = PlayOutBattle();
+            ++arenaFights;
+            game.WaitUntil([] { return Shows("UI_Arena/quit_btn") || Shows("Bar_Develop"); }, 60);
+        } else {
+            TapIfPressable("UI_ArenaChallenge/btnClose");
+        }
+    }
+    TapIfPressable("UI_Arena/quit_btn", 1);
+    ShowDevelop();
+    return fought;
+}
+
+bool Player::FightTheBoss()
+{
+    if (!OpenWorld("Boss"))
+        return false;
+    bool fought = false;
+    if (TapIfPressable("btnChallenge", 1) && InBattleScene()) {
+        AwaitField(game);
+        fought = PlayOutBattle();
+        ++bossFights;
+    } else {
+        TapIfPressable("btnCollect", 1);
+    }
+    TapIfPressable("btnBack", 1);
+    ShowDevelop();
+    return fought;
+}
+
+void Player::DrawArmy()
+{
+    if (TapIfPressable("UseLast")) {
+        if (Shows("UseLastMask"))
+            return;
+    }
+    const Vec2 middle = PointOf("ui_drawline");
+    const FormationManager& counts = FormationManager::Instance();
+    std::vector<std::string> kinds;
+    for (int kind = 0; kind < 4; ++kind)
+        if (const std::string button = fmt::format("soldierItem_btn[{}]", kind); IsPressable(button))
+            kinds.push_back(button);
+    // Front ranks of the first kind, then the others behind, until the army is full or nothing more stands.
+    int idle = 0;
+    for (int line = 0; line < 16 && idle < 2; ++line) {
+        if (!kinds.empty()) {
+            game.Tap(kinds[line * kinds.size() / 16]);
+            game.Wait(0.3);
+        }
+        const int before = counts.CurPopulation;
+        const float y = middle.y - 120 + float(line % 8) * 34;
+        game.Drag({{70, y}, {680, y}});
+        game.Wait(0.3);
+        idle = counts.CurPopulation == before ? idle + 1 : 0;
+    }
+}
+
+bool Player::Revolve()
+{
+    GameManager& economy = GameManager::Instance();
+    if (!economy.IsRevolutionEarned() || !IsPressable("Bar_Research"))
+        return false;
+    game.Tap("Bar_Research");
+    game.Wait(0.5);
+    TapIfPressable("BarRevolution");
+    if (economy.IsRevolutionCoolingDown()) {
+        if (!TapIfPressable("BtnJumpOver"))
+            return ShowDevelop(), false;
+        TakeAdvert();
+        game.Wait(1);
+    }
+    if (!TapIfPressable("BtnPractice", 0.6))
+        return ShowDevelop(), false;
+    if (TapIfPressable("superRevolution_btn", 0.2))
+        TakeAdvert();
+    else
+        TapIfPressable("revolution_btn");
+    game.WaitUntil([] { return Shows("Sure") || Shows("UI_RevolutionSuccess/Back"); }, 30);
+    game.Wait(0.5);
+    if (!TapIfPressable("Sure", 1))
+        TapIfPressable("UI_RevolutionSuccess/Back", 1);
+    ShowDevelop();
+    return true;
+}
+
+bool Player::Research()
+{
+    if (!IsPressable("Bar_Research"))
+        return false;
+    game.Tap("Bar_Research");
+    game.Wait(0.5);
+    TapIfPressable("BarIntensify");
+    bool bought = false;
+    for (int more = 0; more < 20 && TapIfPressable("btnIntensify[0]", 0.8); ++more) {
+        bought = true;
+        ++purchases;
+    }
+    ShowDevelop();
+    return bought;
+}
+
+bool Player::TrainTroops()
+{
+    if (!IsPressable("Bar_Military"))
+        return false;
+    game.Tap("Bar_Military");
+    game.Wait(0.6);
+    // By turns, a level to each type that can be trained, while the iron lasts.
+    bool trained = false;
+    for (bool more = true; more;) {
+        more = false;
+        for (int type = 1; type <= 4; ++type) {
+            if (!TapIfPressable(fmt::format("type{}_btn", type), 0.3))
+                continue;
+            if (Shows("UI_Popups"))
+                game.Wait(2);
+            // A type at its epoch's highest level evolves into the next epoch's kind.
+            if (const int before = ArmyStrength(); TapIfPressable("evolve_btn", 0.5)) {
+                TapIfPressable("soldierEvolvePage/confirm_btn", 1);
+                TapIfPressable("soldierEvolvePage/btnClose", 0.5);
+                if (ArmyStrength() == before)
+                    continue;
+                more = trained = true;
+            }
+            // At its epoch's highest level the button still takes a press, and says so.
+            const int levels = ArmyStrength();
+            if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels)
+                more = trained = true;
+        }
+    }
+    ShowDevelop();
+    return trained;
+}
+
+bool Player::EnterEpoch()
+{
+    if (!IsPressable("curEpoch_btn"))
+        return false;
+    game.Tap("curEpoch_btn");
+    game.Wait(0.5);
+    if (!TapIfPressable("enterNewEpoch_btn", 1)) {
+        ShowDevelop();
+        return false;
+    }
+    TapIfPressable("confirm_btn", 1);
+    return true;
+}
+
+bool Player::DoubleIncome()
+{
+    if (!TapIfPressable("btnDoubleBenefit"))
+        return false;
+    const bool watched = TapIfPressable("btnGetDouble", 0.2);
+    if (watched)
+        TakeAdvert();
+    game.Wait(0.5);
+    TapIfPressable("UI_DoubleBenefit/Back");
+    return watched;
+}
+
+bool Player::GoToWar()
+{
+    if (!IsPressable("Bar_War"))
+        return false;
+    game.Tap("Bar_War");
+    game.WaitUntil([] { return War().IsBuilt(); });
+    game.Wait(0.6);
+    if (Shows("infoFrame_btn"))
+        game.Tap("infoFrame_btn");
+    game.Wait(0.8);
+    // The nearest object by open ground first; failing that, one that the avatar's own search may find.
+    const MapText* map = War().CurrentMap();
+    const AreaGrid grid(*map, War().GetWarConfig());
+    std::vector<std::pair<size_t, AreaKey>> targets;
+    for (const MapArea& area : map->areas) {
+        const AreaKey key{area.row, area.column};
+        const ObjectType type = War().GetObjectType(area.row, area.column);
+        if (type == ObjectType::Null || type == ObjectType::Food)
+            continue;
+        if (const auto lost = beatenAt.find(key); lost != beatenAt.end() && lost->second >= ArmyStrength())
+            continue;
+        const std::vector<AreaKey> route = RouteOnTheMap(key);
+        if (!route.empty())
+            targets.emplace_back(route.size(), key);
+        else if (const std::vector<AreaKey> path = grid.FindPath(Here(), key); !path.empty())
+            targets.emplace_back(100 + path.size(), key);
+    }
+    std::ranges::sort(targets);
+    AreaKey target;
+    for (const auto& [length, key] : targets) {
+        const AreaKey from = Here();
+        if (length < 100) {
+            for (const AreaKey step : RouteOnTheMap(key))
+                WalkTo(step);
+        } else {
+            WalkTo(key);
+        }
+        if (Here() != from || InBattleScene()) {
+            target = Here() == from ? key : Here();
+            break;
+        }
+    }
+    if (target == AreaKey{}) {
+        ShowDevelop();
+        return false;
+    }
+    if (InBattleScene()) {
+        const int won = battlesWon;
+        PlayOutBattle();
+        if (battlesWon == won)
+            beatenAt[target] = ArmyStrength();
+    } else {
+        AnswerWarPopup();
+        game.WaitUntil([] { return War().CanSelect; });
+        game.Wait(2.5);
+        AnswerPopups();
+    }
+    ShowDevelop();
+    return true;
+}
+
+namespace {
+
+// The war map's popups, the advert's button first where there is one.
+constexpr std::string_view warButtons[] = {"DiamondMinePopups/doubleClaim_btn",
+                                           "DiamondMinePopups/claim_btn",
+                                           "IronMinePopups/claim_btn",
+                                           "FoodTimePopups/claim_btn",
+                                           "FoodDoublePopups/confirm_btn",
+                                           "MiraclePopups/confirm_btn",
+                                           "FoodPopups/confirm_btn",
+                                           "FoodPourPopups/close_btn",
+                                           "PassLevelPopups/confirm_btn"};
+
+bool WarAsks()
+{
+    return std::ranges::any_of(warButtons, IsPressable);
+}
+
+} // namespace
+
+bool Player::AnswerWarPopup()
+{
+    for (double waited = 0; waited < 3 && !WarAsks() && !InBattleScene(); waited += 0.1)
+        game.Wait(0.1);
+    for (const std::string_view button : warButtons)
+        if (TapIfPressable(button, 0.2)) {
+            // A doubled mine, a harvest and some villages come after an advert.
+            TakeAdvert();
+            game.WaitUntil([] { return War().CanSelect || InBattleScene() || Shows("UI_Advert"); }, 60);
+            TakeAdvert();
+            game.Wait(1.5);
+            return true;
+        }
+    return false;
+}
+
+void Player::WalkTo(AreaKey area)
+{
+    const std::string target = fmt::format("map_content/{}/ClickArea", area.ToString());
+    game.Reveal(target);
+    game.Tap(target);
+    game.Wait(0.2);
+    game.WaitUntil([] { return War().CanSelect || InBattleScene() || WarAsks() || Shows("UI_Advert"); }, 60);
+    TakeAdvert();
+    game.Wait(0.6);
+    if (!InBattleScene() && WarAsks())
+        AnswerWarPopup();
+}
+
+bool Player::BuyIndustry()
+{
+    ShowDevelop();
+    // Once the guide has shown the modes, levels are bought as many at a time as can be paid for.
+    if (PlayerData::Get().UpgradeMode != UpgradeMode::Single && PlayerData::Get().UpgradeMode != UpgradeMode::Max &&
+        TapIfPressable("btnUpgradeMode", 0.2))
+        return true;
+    // A new industry first, then the row of the lowest level, as the levels shown on the list say. The list scrolls:
+    // a row below the screen is scrolled to before it is looked at.
+    const std::vector<int>& levels = PlayerData::Get().objectLevel;
+    std::vector<std::pair<int, int>> rows;
+    for (int row = 0; row < int(FindAll("ObjectItem/btnUpgrade").size()); ++row)
+        rows.emplace_back(row < int(levels.size()) ? levels[row] : 0, -row);
+    std::ranges::sort(rows);
+    for (const auto& [level, negative] : rows) {
+        const std::string button = fmt::format("ObjectItem[{}]/btnUpgrade", -negative);
+        if (!IsPressable(button))
+            game.Reveal(button);
+        if (IsPressable(button)) {
+            game.Tap(button);
+            game.Wait(0.8);
+            ++purchases;
+            return true;
+        }
+    }
+    return false;
+}
