@@ -130,9 +130,10 @@ TEST_F(Draws, ARedrawTakesBackTheDealAndEitherMayBeKept)
     Press("giantList_btn");
     EXPECT_TRUE(Shows("cardPage"));
 
+    // The new deal is owned as it is dealt, in place of the first.
     WatchFor("reDraw_btn");
-    EXPECT_EQ(Holdings::Now(), before);
     const GiantDraw::Ids second = Dealt();
+    EXPECT_EQ(Holdings::Now(), before.With(second));
     TurnAll();
     EXPECT_EQ(Holdings::Now(), before.With(second));
     EXPECT_FALSE(Shows("result3_btn"));
@@ -160,7 +161,7 @@ TEST_F(Draws, ASingleDrawCoolsDownAndItsFirstRedrawIsFree)
     EXPECT_TRUE(IsPressable("singleDraw_btn"));
 }
 
-TEST_F(Draws, LeavingOrQuittingAtAnyMomentGrantsEachCardOnce)
+TEST_F(Draws, LeavingQuittingOrBeingKilledAtAnyMomentGrantsEachCardOnce)
 {
     Driver& game = OpenPage();
     const std::pair<const char*, Action> moments[] = {{"face down", [] {}},
@@ -171,15 +172,21 @@ TEST_F(Draws, LeavingOrQuittingAtAnyMomentGrantsEachCardOnce)
                                                            CardData::Get().showFinishDrawConfirmPage = false;
                                                            Press("finish_btn", 0.1);
                                                        }}};
-    for (const bool quits : {false, true}) {
+    for (const std::string_view stop : {"leaves", "quits", "is killed"}) {
         for (const auto& [name, reach] : moments) {
-            SCOPED_TRACE(fmt::format("{}, quitting: {}", name, quits));
+            SCOPED_TRACE(fmt::format("{}, the player {}", name, stop));
             game.options.seed += 1;
             const Holdings before = Holdings::Now();
             Press("multDraw_btn", 3.2);
             const Holdings expected = before.With(Dealt());
             reach();
-            quits ? game.Restart() : Press("Bar_Develop", 2);
+            if (stop == "leaves") {
+                Press("Bar_Develop", 2);
+            } else {
+                if (stop == "is killed")
+                    game.Kill();
+                game.Restart();
+            }
             EXPECT_EQ(Holdings::Now(), expected);
 
             // The bonuses are those of the whole collection already.

@@ -145,22 +145,24 @@ TEST_F(GiantsGuide, AfterAnEarlierDrawGoesFromTheGiantButtonToTheList)
     EXPECT_EQ(Due(), GuideType::Guide9);
 }
 
-// Killed once the cards are dealt and before the first is turned, the player owns no giant: the list has nothing to
-// point at, so the guide goes on to the groups.
-TEST_F(GiantsGuide, KilledBeforeTheFirstTurnGoesOnToTheGroups)
+// Killed once the cards are dealt and before the first is turned, the player keeps the deal, and the guide goes on
+// from the list as after an earlier draw.
+TEST_F(GiantsGuide, KilledBeforeTheFirstTurnKeepsTheDeal)
 {
     Driver& game = Begin();
     Next();
     Next();
     game.WaitUntil(GuideOpensHole);
+    const std::vector<std::string> dealt = CardData::Get().giant;
     game.Kill();
     game.Restart();
     game.WaitUntil(GuideAsks);
-    ASSERT_TRUE(CardData::Get().giant.empty());
+    ASSERT_FALSE(dealt.empty());
+    EXPECT_EQ(CardData::Get().giant, dealt);
+    EXPECT_FALSE(CardData::Get().isFirstMultDraw);
     EXPECT_THAT(Next(), testing::HasSubstr("giant_btn"));
-    EXPECT_THAT(Next(), testing::HasSubstr("giantGroup_btn"));
-    Next();
-    game.WaitUntil([] { return !OpenGuide(); });
+    EXPECT_THAT(Next(), testing::HasSubstr("giantList_btn"));
+    FollowToEnd();
     EXPECT_EQ(Due(), GuideType::Guide9);
 }
 

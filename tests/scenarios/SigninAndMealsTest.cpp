@@ -109,6 +109,23 @@ TEST_F(SigninAndMeals, QuittingInMidFlightPaysOnce)
     EXPECT_FALSE(IsPressable("UI_Signin/claim_btn"));
 }
 
+// A kill gives the player no chance to be paid, so the claim must not outlive it either.
+TEST_F(SigninAndMeals, KilledInMidFlightLosesNeitherTheGiftNorTheClaim)
+{
+    Driver& game = StartAtWarLevel3();
+    Open("signin_btn");
+    game.Tap("UI_Signin/claim_btn");
+    // Past the next save of the income.
+    game.Wait(1.2);
+    const bool paid = Diamonds() == 1;
+    game.Kill();
+    game.Restart();
+    game.Wait(3);
+    Open("signin_btn");
+    EXPECT_EQ(Diamonds(), paid ? 1 : 0);
+    EXPECT_EQ(IsPressable("UI_Signin/claim_btn"), !paid);
+}
+
 TEST_F(SigninAndMeals, AMealLastsThroughItsEndHourAndNeedsAnAdvert)
 {
     Driver& game = StartAtWarLevel3();

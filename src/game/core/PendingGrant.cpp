@@ -86,6 +86,11 @@ void PendingGrant::Pay() const
         Ledger::Instance().Settle(debt);
 }
 
+bool PendingGrant::AnyPending()
+{
+    return Ledger::Exists() && !Ledger::Instance().unpaid.empty();
+}
+
 void PendingGrant::PayAll()
 {
     // A payment may begin another grant.

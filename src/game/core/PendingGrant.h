@@ -37,6 +37,8 @@ public:
     void Pay() const;
     void operator()() const { Pay(); }
 
+    // Whether any grant is still owed.
+    static bool AnyPending();
     // For quitting, ahead of the last save. A run that ends without it, as a killed process does, pays nothing.
     static void PayAll();
 

@@ -9,6 +9,13 @@ void ArenaData::RecordFields(FieldList& fields)
            cacheGroupData, CompetitivePoints, TicketGetCount, ResetCDCount, MoreTicketUseCount, gameCount, boughtCache);
 }
 
+void ArenaData::Validate() const
+{
+    Require(CompetitivePoints >= 0, "CompetitivePoints");
+    Require(TicketGetCount >= 0, "TicketGetCount");
+    Require(MoreTicketUseCount >= 0, "MoreTicketUseCount");
+}
+
 void ArenaData::RemoveEnemy()
 {
     force = false;

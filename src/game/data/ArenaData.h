@@ -8,6 +8,8 @@ class ArenaData : public SaveRecord<ArenaData> {
 public:
     static constexpr std::string_view fileName = "ArenaData.json";
 
+    void Validate() const override;
+
     // These three save.
     void RemoveEnemy();
     void GainPoint(int point, std::string_view method);

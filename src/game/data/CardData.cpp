@@ -15,6 +15,7 @@ void CardData::RecordFields(FieldList& fields)
 
 void CardData::Validate() const
 {
+    Require(giantPoint >= 0, "giantPoint");
     for (const std::string& id : giant)
         RequireWithin(giantStar.ValueOr(id, 0), 1, CardConfig::highestStar, "giantStar");
     for (int slot = 1; slot <= Config::industryCount; ++slot)

@@ -37,6 +37,7 @@ void PlayerData::SetDefaults()
 void PlayerData::Validate() const
 {
     RequireNumberText(_power, "_power");
+    Require(BigNumber(0) <= BigNumber::Parse(_power), "_power");
     RequireNumberText(_totalPower, "_totalPower");
     RequireNumberText(RevolutionBonus, "RevolutionBonus");
     RequireNumberText(cacheRevolutionBonus, "cacheRevolutionBonus");
@@ -68,6 +69,8 @@ void PlayerData::Validate() const
     Require(industryUnlock.size() <= Config::industryCount, "industryUnlock");
     for (const int id : RevolutionSucCache)
         RequireWithin(id, 1, Config::industryCount, "RevolutionSucCache");
+    Require(diamond >= 0, "diamond");
+    Require(budget >= 0, "budget");
     Require(unlockTechnology >= 0, "unlockTechnology");
     Require(skipThresholdCount >= 0, "skipThresholdCount");
     Require(FindMember(UpgradeMode), "UpgradeMode");

@@ -1,6 +1,8 @@
 #include "game/economy/GameManager.h"
 
+#include "engine/platform/Clock.h"
 #include "game/core/Counter.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -13,9 +15,22 @@ REGISTER_COMPONENT(GameManager);
 
 void GameManager::Save()
 {
+    constexpr double longestWait = 3;
     GameManager& game = Instance();
-    if (!game.LastFormationData || std::exchange(game.saving, true))
+    if (!game.LastFormationData || game.saving)
         return;
+    if (!PendingGrant::AnyPending()) {
+        game.savingWaitsSince.reset();
+    } else {
+        const DateTime now = Clock::Now();
+        if (!game.savingWaitsSince)
+            game.savingWaitsSince = now;
+        // A grant that is held for long, or a clock that went back, holds nothing up.
+        const double waited = now.SecondsSince(*game.savingWaitsSince);
+        if (waited >= 0 && waited < longestWait)
+            return;
+    }
+    game.saving = true;
     Guarded("saving", [&] {
         if (game.isloadedData)
             game.StoreLiveValues();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/platform/DateTime.h"
 #include "game/core/BigNumber.h"
 #include "game/core/DontDestroy.h"
 #include "game/economy/Intensify.h"
@@ -8,6 +9,7 @@
 #include "game/progression/DailyMissonType.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,8 @@ public:
     // GameManager.cpp: saving and the currencies.
 
     // Writes the records that changed, but for the last formation. A failure is logged, and the next call tries again.
+    // While a reward is in flight it waits, a few seconds at most, for the reward to land: a kill in between then
+    // loses the claim along with the reward, which the player may claim again.
     static void Save();
     void StartPower();
     static void PlayMainMusic();
@@ -248,5 +252,7 @@ private:
     void EstimatePushTime(BigNumber missing);
 
     bool saving = false;
+    // When saving first waited for the rewards in flight.
+    std::optional<DateTime> savingWaitsSince;
     RoutineHandle calculateThread;
 };

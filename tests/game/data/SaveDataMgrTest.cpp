@@ -167,6 +167,42 @@ TEST_F(Saves, ADamagedFileBringsBackTheBackupAndIsKeptAside)
     EXPECT_EQ(data.Read("Damaged-2027-01-04-100000-2/Save/CardData.json"), "1");
 }
 
+TEST_F(Saves, ATruncatedOrBitFlippedFileBringsBackTheBackup)
+{
+    PlayTwoVisits();
+    const TempFolder visited;
+    CopyData(data.Path(), visited.Path());
+    for (const std::string& name : Files::List(data.Path() / "Save")) {
+        const std::string stored = data.Read("Save/" + name);
+        std::vector<std::pair<std::string, std::string>> damages;
+        for (const size_t kept :
+             {size_t(1), stored.size() / 3, stored.size() / 2, stored.size() - 5, stored.size() - 1})
+            damages.emplace_back(fmt::format("cut to {} bytes", kept), stored.substr(0, kept));
+        // Spread over the file, one bit of each in turn, the flag included.
+        for (size_t flip = 0; flip < 12; ++flip) {
+            const size_t at = flip * (stored.size() - 1) / 11;
+            std::string flipped = stored;
+            flipped[at] = char(flipped[at] ^ (1 << (flip % 7)));
+            damages.emplace_back(fmt::format("bit {} of byte {} flipped", flip % 7, at), flipped);
+        }
+        for (const auto& [damage, bytes] : damages) {
+            SCOPED_TRACE(name + ", " + damage);
+            CopyData(visited.Path(), data.Path());
+            data.Write("Save/" + name, bytes);
+            Load();
+            const auto errors = log.TakeErrors();
+            if (name == SaveVersion::fileName) {
+                // A damaged version only tells nothing, and the live set stays.
+                EXPECT_EQ(PlayerData::Get().diamond, 2);
+            } else {
+                EXPECT_THAT(errors, ElementsAre(HasSubstr(name)));
+                EXPECT_EQ(PlayerData::Get().diamond, 1);
+            }
+            EXPECT_FALSE(Store().LostSaveFolder());
+        }
+    }
+}
+
 TEST_F(Saves, AnImpossibleValueNeverReachesTheBackup)
 {
     const std::tuple<std::string, std::string, std::string> cases[] = {
@@ -181,12 +217,18 @@ TEST_F(Saves, AnImpossibleValueNeverReachesTheBackup)
         {"PlayerData.json", "language", R"("FR")"},
         {"PlayerData.json", "equipmentAddition", R"({"project_0":"NaN"})"},
         {"PlayerData.json", "BattleTimeScale", "2"},
+        {"PlayerData.json", "_power", R"("-5")"},
+        {"PlayerData.json", "diamond", "-1"},
+        {"PlayerData.json", "budget", "-1"},
         {"WarData.json", "curWarLevel", "999"},
         {"WarData.json", "foodIndex", "7"},
         {"WarData.json", "lastHavestTime", R"("x")"},
         {"MilitaryData.json", "soldierTypeEpochDict", R"({"1":99})"},
         {"CardData.json", "giantStar", R"({"1":7})"},
         {"CardData.json", "slotDict", R"({"1":""})"},
+        {"CardData.json", "giantPoint", "-1"},
+        {"ArenaData.json", "CompetitivePoints", "-1"},
+        {"ArenaData.json", "TicketGetCount", "-1"},
         {"GuideData.json", "guideIndex", "12"},
         {"SigninData.json", "signinDay", "8"},
     };

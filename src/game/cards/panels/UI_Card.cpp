@@ -99,10 +99,11 @@ void UI_Card::OnMultDrawButtonDown()
     if (!inGuide && !isReDraw && !PlayerData::Get().ConsumeDiamonds(price, "钻石消耗_抽卡"))
         return;
     PlayDrawCardEffect();
-    CardData::Get().isFirstMultDraw = false;
-    GameManager::Save();
     inSingleDraw = false;
     Deal(inGuide ? GiantDraw::PickForGuide() : GiantDraw::PickFive(isReDraw));
+    // After the cards are owned, so that a kill in between cannot lose the first draw.
+    CardData::Get().isFirstMultDraw = false;
+    GameManager::Save();
 }
 
 void UI_Card::OnCheatButtonDown()
@@ -124,6 +125,8 @@ void UI_Card::Deal(const Ids& ids)
         card.SetActive(true);
         card.GetNode().SetPosition(iniPos->Position());
         card.SetCardGiantId(id);
+        // Owned from the deal, and saved, so that a kill before the cards are turned keeps what was paid for.
+        card.isNewCard = CardUtils::GainCardTemp(id);
         card.PlayDrawCardAni(place++);
         tempDrawCardList.emplace_back(card);
     }
@@ -222,8 +225,7 @@ void UI_Card::Leave()
     if (!inDraw)
         return;
     for (const Ref<UI_DrawCard>& card : tempDrawCardList)
-        if (!std::exchange(card->isTapped, true))
-            CardManager::Instance().GainCard(card->CurGiantId, false, "抽卡");
+        card->isTapped = true;
     GiantDraw::CheckMustDrawSSSRCount(inSingleDraw, tempDrawGiantId_select);
     CloseDraw();
 }

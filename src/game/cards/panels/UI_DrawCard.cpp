@@ -136,7 +136,6 @@ void UI_DrawCard::OnBackTapped()
         guide->CloseHole();
     back->StopEffect();
     isTapped = true;
-    isNewCard = CardUtils::GainCardTemp(CurGiantId);
     front->Refresh(CurGiantId, isNewCard);
     StartRoutine(Turnover());
 }

@@ -1,0 +1,241 @@
+#include "driver/Monkey.h"
+#include "engine/platform/Clock.h"
+#include "game/data/PlayerData.h"
+#include "game/data/SaveDataMgr.h"
+#include "support/TempFolder.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <poll.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Clocked = std::chrono::steady_clock;
+
+const std::map<std::string, void (*)()> saves = {
+    {"early", PrepareEarlySave}, {"middle", PrepareMiddleSave}, {"late", PrepareLateSave}};
+
+double SecondsSince(Clocked::time_point began)
+{
+    return std::chrono::duration<double>(Clocked::now() - began).count();
+}
+
+int Play(uint64_t seed, int actions, int report, const std::string& save, bool echo)
+{
+    const auto began = Clocked::now();
+    try {
+        TempFolder data;
+        Driver game({.data = data.Path(), .seed = seed, .overrides = {"useComics=false"}});
+        game.Prepare(saves.at(save));
+        Monkey monkey(game, seed);
+        monkey.echo = echo;
+        for (int done = 0; done < actions;) {
+            const int next = std::min(actions, done + report);
+            monkey.Run(next - done);
+            done = next;
+            fmt::print("{} actions in {:.0f} s, longest block {:.1f} s\n", done, SecondsSince(began),
+                       monkey.LongestBlock());
+            std::fflush(stdout);
+        }
+        for (const auto& [kind, count] : monkey.Counts())
+            fmt::print("{}: {}\n", kind, count);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print("fault after {:.0f} s: {}\n", SecondsSince(began), error.what());
+        return 1;
+    }
+}
+
+int CountDamagedSets(const fs::path& data)
+{
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(data))
+        count += entry.path().filename().string().starts_with("Damaged-");
+    return count;
+}
+
+std::string Now()
+{
+    return Clock::Now().ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+}
+
+// The child's side: loads, says what it found, then plays and says after each action where the game has got to,
+// until it is killed. Each line is "loaded|at|fault SECONDS-PLAYED NOW ...".
+[[noreturn]] void PlayUntilKilled(const fs::path& data, uint64_t seed, const std::string& now, const std::string& save,
+                                  int out)
+{
+    try {
+        const int damagedBefore = CountDamagedSets(data);
+        Driver game({.data = data, .seed = seed, .now = now, .overrides = {"useComics=false"}});
+        if (!save.empty())
+            game.Prepare(saves.at(save));
+        const size_t errors = game.log.TakeErrors().size();
+        dprintf(out, "loaded %.3f %s %d %d %zu\n", PlayerData::Get().inGameTime, Now().c_str(),
+                CountDamagedSets(data) - damagedBefore, int(SaveDataMgr::Instance().LostSaveFolder().has_value()),
+                errors);
+        Monkey monkey(game, seed);
+        while (true) {
+            monkey.Step();
+            dprintf(out, "at %.3f %s\n", PlayerData::Get().inGameTime, Now().c_str());
+        }
+    } catch (const std::exception& error) {
+        std::string what = error.what();
+        std::ranges::replace(what, '\n', ' ');
+        dprintf(out, "fault 0 - %s\n", what.c_str());
+    }
+    _exit(1);
+}
+
+struct Line {
+    std::string kind;
+    double played = 0;
+    std::string now, rest;
+};
+
+Line Parse(const std::string& text)
+{
+    Line line;
+    std::istringstream words(text);
+    words >> line.kind >> line.played >> line.now;
+    std::getline(words, line.rest);
+    return line;
+}
+
+// Reads whole lines until the deadline, or until the child is gone.
+void ReadLines(int in, std::string& pending, std::vector<Line>& lines, double timeout)
+{
+    const auto until = Clocked::now() + std::chrono::duration<double>(timeout);
+    while (true) {
+        const int wait = int(std::max(0.0, std::chrono::duration<double, std::milli>(until - Clocked::now()).count()));
+        pollfd ready{.fd = in, .events = POLLIN};
+        if (poll(&ready, 1, wait) <= 0)
+            return;
+        char buffer[4096];
+        const ssize_t got = read(in, buffer, sizeof buffer);
+        if (got <= 0)
+            return;
+        pending.append(buffer, size_t(got));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+            lines.push_back(Parse(pending.substr(0, end)));
+    }
+}
+
+// Kills a playing process at random moments, from its first instant to a few seconds into play, and checks that each
+// next start loads the live set: not the backup, not a new game, and no further behind than the last state that the
+// killed one reported.
+int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
+{
+    TempFolder data;
+    std::mt19937_64 random(seed);
+    std::string now = "2027-01-04T10:00:00";
+    double lastPlayed = -1;
+    int duringLoad = 0, restored = 0, fresh = 0, faults = 0, behindMoreThanASecond = 0, errors = 0;
+    double mostBehind = 0, totalLife = 0;
+    std::map<int, int> behindCounts;
+    const auto began = Clocked::now();
+    for (int kill = 0; kill <= kills; ++kill) {
+        int pipes[2];
+        if (pipe(pipes) != 0)
+            throw std::runtime_error("no pipe");
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipes[0]);
+            PlayUntilKilled(data.Path(), seed + kill, now, kill == 0 ? save : "", pipes[1]);
+        }
+        close(pipes[1]);
+        const double life = kill == kills ? 60 : std::uniform_real_distribution<double>(0, longestLife)(random);
+        const auto born = Clocked::now();
+        std::string pending;
+        std::vector<Line> lines;
+        if (kill == kills) {
+            // The last start is only read, and then ended.
+            while (lines.empty() && SecondsSince(born) < life)
+                ReadLines(pipes[0], pending, lines, 0.1);
+        } else {
+            ReadLines(pipes[0], pending, lines, life);
+        }
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ReadLines(pipes[0], pending, lines, 0);
+        close(pipes[0]);
+        totalLife += SecondsSince(born);
+
+        const auto loaded = std::ranges::find(lines, "loaded", &Line::kind);
+        if (loaded == lines.end()) {
+            ++duringLoad;
+            continue;
+        }
+        std::istringstream found(loaded->rest);
+        int damaged = 0, lost = 0;
+        size_t logged = 0;
+        found >> damaged >> lost >> logged;
+        restored += damaged > 0;
+        fresh += lost;
+        errors += logged > 0;
+        if (kill > 0 && lastPlayed >= 0) {
+            const double behind = lastPlayed - loaded->played;
+            mostBehind = std::max(mostBehind, behind);
+            behindMoreThanASecond += behind > 1;
+            ++behindCounts[int(std::floor(behind))];
+            if (behind > 1 || damaged || lost || logged)
+                fmt::print("start {}: {:.0f} s played, {:.0f} s reported before the kill; restored {}, new game {}, "
+                           "{} errors logged\n",
+                           kill, loaded->played, lastPlayed, damaged, lost, logged);
+        }
+        for (const Line& line : lines) {
+            if (line.kind == "fault") {
+                ++faults;
+                fmt::print("start {}: {}\n", kill, line.rest);
+            }
+            if (line.kind != "fault") {
+                lastPlayed = line.played;
+                now = line.now;
+            }
+        }
+        // The next start comes a little after the last report, so that its clock never goes back.
+        now = DateTime::ParseIso(now).value().AddSeconds(10).ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+        if (kill % 50 == 0) {
+            fmt::print("{} kills in {:.0f} s\n", kill, SecondsSince(began));
+            std::fflush(stdout);
+        }
+    }
+    fmt::print("kills: {}, during loading: {}, mean life {:.2f} s\n", kills, duringLoad, totalLife / (kills + 1));
+    fmt::print("starts that restored the backup: {}, that began a new game: {}, that logged errors: {}\n", restored,
+               fresh, errors);
+    fmt::print("monkey faults: {}\n", faults);
+    fmt::print("most behind the last reported state: {:.0f} s; more than a second behind: {}\n", mostBehind,
+               behindMoreThanASecond);
+    for (const auto& [seconds, count] : behindCounts)
+        fmt::print("  {} s behind: {} starts\n", seconds, count);
+    return restored || fresh || faults || behindMoreThanASecond || errors ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    uint64_t seed = 1;
+    int actions = 1000, report = 1000, kills = 0;
+    double life = 4;
+    bool echo = false;
+    std::string save = "middle";
+    CLI::App app("Plays Warren at random from a prepared save, checking after each action, until a fault.");
+    app.add_option("--seed", seed, "The seed of the monkey and of the game")->capture_default_str();
+    app.add_option("--actions", actions, "How many actions to take")->capture_default_str();
+    app.add_option("--save", save, "Where to start: early, middle or late")
+        ->check(CLI::IsMember({"early", "middle", "late"}))
+        ->capture_default_str();
+    app.add_option("--report", report, "Prints progress after this many actions")->capture_default_str();
+    app.add_option("--kills", kills, "Instead plays in a process killed this many times, and checks each next start");
+    app.add_option("--life", life, "The longest a killed process lives, in seconds")->capture_default_str();
+    app.add_flag("--echo", echo, "Prints each action");
+    CLI11_PARSE(app, argc, argv);
+    return kills > 0 ? Kill(seed, kills, life, save) : Play(seed, actions, report, save, echo);
+}
