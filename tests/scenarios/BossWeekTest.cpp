@@ -176,21 +176,21 @@ TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
     EXPECT_FALSE(Shows("UI_Boss"));
 }
 
-// Serves the activity list with the boss open, and answers the rest by `answer`.
-class StubServer : public Scenario {
+// A server of canned answers: the activity list with the boss open, and the rest by `answer`.
+class CannedActivities : public Scenario {
 protected:
     using Answer = std::function<void(httplib::Response&)>;
 
     void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer, bool listToo = true)
     {
         if (listToo)
-            stub.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
+            canned.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
                 ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
                 list.data = {{.id = "1", .opening = true, .expireTime = day, .rewardExpireTime = 2 * day}};
                 response.body = ToJson(list);
             });
-        stub.Post("/api/.*", std::move(answer));
-        loopback.emplace(stub);
+        canned.Post("/api/.*", std::move(answer));
+        loopback.emplace(canned);
         options.server = loopback->Url("/api/");
     }
     // Serves each of `unreadable` in turn, from `current`.
@@ -198,7 +198,7 @@ protected:
     {
         Serve([this](auto&, httplib::Response& response) { unreadable[current].second(response); }, listToo);
     }
-    ~StubServer() override { over.set_value(); }
+    ~CannedActivities() override { over.set_value(); }
 
     std::promise<void> over;
     std::shared_future<void> testOver = over.get_future();
@@ -208,11 +208,11 @@ protected:
         {"silence", [this](httplib::Response&) { testOver.wait(); }},
     };
     std::atomic<size_t> current = 0;
-    httplib::Server stub;
+    httplib::Server canned;
     std::optional<LoopbackServer> loopback;
 };
 
-TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
+TEST_F(CannedActivities, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
 {
     ServeUnreadable(true);
     Driver& game = Start([] {
@@ -235,7 +235,7 @@ TEST_F(StubServer, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
     }
 }
 
-TEST_F(StubServer, TheWorldTabToldOfAListThatCannotBeReadStaysUsable)
+TEST_F(CannedActivities, TheWorldTabToldOfAListThatCannotBeReadStaysUsable)
 {
     ServeUnreadable(false);
     Driver& game = Start(ReachBossLevel);
@@ -324,7 +324,7 @@ TEST_F(NoServer, TheWorldTabSaysSoAndStaysUsable)
     EXPECT_TRUE(Shows("UI_Miracle"));
 }
 
-TEST_F(StubServer, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsTyped)
+TEST_F(CannedActivities, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsTyped)
 {
     std::vector<std::string> names;
     Serve([&](const httplib::Request& request, httplib::Response& response) {
