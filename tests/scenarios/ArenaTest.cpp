@@ -18,6 +18,7 @@
 #include "protocol/ArenaRecords.h"
 #include "server/GameServer.h"
 #include "support/LoopbackServer.h"
+#include "support/UnreadableAnswers.h"
 
 #include <atomic>
 #include <chrono>
@@ -658,25 +659,24 @@ TEST_F(ArenaPlay, TheDeveloperToolsPlaceListAndRemoveRobots)
 // A server that is down, says nothing or answers garbage: the player is told, and can always leave.
 TEST_F(ArenaPlay, WithoutAServerThePlayerIsToldAndKeepsControl)
 {
-    httplib::Server faulty;
-    faulty.Post("/api/garbage/arena/user/register",
-                [](auto&, httplib::Response& response) { response.body = "<html>"; });
-    faulty.Post("/api/empty/arena/user/register",
-                [](auto&, httplib::Response& response) { response.body = R"({"code":1})"; });
     std::promise<void> ending;
-    std::shared_future<void> over = ending.get_future();
-    faulty.Post("/api/silent/arena/user/register", [over](auto&, auto&) { over.wait(); });
+    httplib::Server faulty;
+    std::vector<std::string> addresses = {"http://127.0.0.1:9/api/"};
+    const std::vector<UnreadableAnswer> answers = UnreadableAnswers(ending.get_future().share());
+    for (size_t kind = 0; kind < answers.size(); ++kind)
+        faulty.Post(fmt::format("/api/{}/arena/user/register", kind),
+                    [answer = answers[kind].answer](auto&, httplib::Response& response) { answer(response); });
     std::optional<LoopbackServer> loopback(faulty);
-    // The silent handler lets go however the test ends, or the server could never stop.
+    // The silent answer lets go however the test ends, before the server stops, or it could never stop.
     const std::shared_ptr<void> release(nullptr, [&ending](void*) {
         try {
             ending.set_value();
         } catch (const std::future_error&) {
         }
     });
+    for (size_t kind = 0; kind < answers.size(); ++kind)
+        addresses.push_back(loopback->Url(fmt::format("/api/{}/", kind)));
 
-    const std::string addresses[] = {"http://127.0.0.1:9/api/", loopback->Url("/api/garbage/"),
-                                     loopback->Url("/api/empty/"), loopback->Url("/api/silent/")};
     for (const std::string& address : addresses) {
         SCOPED_TRACE(address);
         options.server = address;

@@ -18,6 +18,7 @@
 #include "protocol/ActivityRecords.h"
 #include "protocol/ResponseBody.h"
 #include "support/LoopbackServer.h"
+#include "support/UnreadableAnswers.h"
 
 #include <future>
 
@@ -179,8 +180,6 @@ TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
 // A server of canned answers: the activity list with the boss open, and the rest by `answer`.
 class CannedActivities : public Scenario {
 protected:
-    using Answer = std::function<void(httplib::Response&)>;
-
     void Serve(std::function<void(const httplib::Request&, httplib::Response&)> answer, bool listToo = true)
     {
         if (listToo)
@@ -196,17 +195,13 @@ protected:
     // Serves each of `unreadable` in turn, from `current`.
     void ServeUnreadable(bool listToo)
     {
-        Serve([this](auto&, httplib::Response& response) { unreadable[current].second(response); }, listToo);
+        Serve([this](auto&, httplib::Response& response) { unreadable[current].answer(response); }, listToo);
     }
     ~CannedActivities() override { over.set_value(); }
 
     std::promise<void> over;
     std::shared_future<void> testOver = over.get_future();
-    const std::vector<std::pair<std::string, Answer>> unreadable{
-        {"garbage", [](httplib::Response& response) { response.body = "<html>busy</html>"; }},
-        {"success without data", [](httplib::Response& response) { response.body = R"({"code":1})"; }},
-        {"silence", [this](httplib::Response&) { testOver.wait(); }},
-    };
+    const std::vector<UnreadableAnswer> unreadable = UnreadableAnswers(testOver);
     std::atomic<size_t> current = 0;
     httplib::Server canned;
     std::optional<LoopbackServer> loopback;
@@ -221,7 +216,7 @@ TEST_F(CannedActivities, AnAnswerThatCannotBeReadIsToldAndThePanelStaysUsable)
         PlayerData::Get().userId = std::string(32, 'a');
     });
     for (; current < unreadable.size(); ++current) {
-        SCOPED_TRACE(unreadable[current].first);
+        SCOPED_TRACE(unreadable[current].name);
         ShowWorldTab(game);
         game.Tap("Boss");
         game.WaitUntil([] { return Shows("Tip"); }, 20);
@@ -240,7 +235,7 @@ TEST_F(CannedActivities, TheWorldTabToldOfAListThatCannotBeReadStaysUsable)
     ServeUnreadable(false);
     Driver& game = Start(ReachBossLevel);
     for (; current < unreadable.size(); ++current) {
-        SCOPED_TRACE(unreadable[current].first);
+        SCOPED_TRACE(unreadable[current].name);
         ShowWorldTab(game);
         // While the list is on its way, the tab answers.
         game.Tap("btnMiracle");
