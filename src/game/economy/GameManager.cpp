@@ -87,6 +87,9 @@ Routine GameManager::PayIncome()
         Guarded("daily refresh", [] { DailyManager::Instance().Refresh(); });
         if (canChangeOffline)
             PlayerData->offlineTime = SavedTime::Now();
+        else if (offlineOfferWaits)
+            if (const auto lastVisit = DateTime::FromCodeText(PlayerData->offlineTime))
+                PlayerData->offlineTime = lastVisit->AddSeconds(1).ToCodeText();
     }
 }
 
