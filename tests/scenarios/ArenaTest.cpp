@@ -595,15 +595,25 @@ TEST_F(ArenaPlay, AGiantIsBoughtOnceAndTheGiantPointsPictureOpensNothing)
     game.Tap("UI_ArenaCardDetail/close_btn");
     EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
 
-    // The next visit shows it bought, with no price and no way to pay again.
-    game.Tap("UI_ArenaStore/btnClose");
+    // Killed as the card shows, the game keeps the next giant's mark with the giant, as the server keeps the price.
+    const std::string next = "38";
+    game.Tap(Row(3, "btnBuy"));
+    game.WaitFor("UI_ArenaCardDetail/close_btn");
+    game.Kill();
+    game.Restart();
+    EXPECT_TRUE(CardUtils::OwnGiant(next));
+    EXPECT_THAT(ArenaData::Get().boughtCache, testing::ElementsAre(3, 4));
+
+    // The next visit shows both bought, with no price and no way to pay again.
+    OpenArena();
+    AwaitRanking();
     game.Tap("BtnStore");
     game.WaitFor("UI_ArenaStore/btnBuy");
     game.Wait(1);
     EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
     EXPECT_FALSE(Shows(Row(2, "tvCost")));
     EXPECT_FALSE(IsPressable(Row(2, "btnBuy")));
-    EXPECT_TRUE(IsPressable(Row(3, "btnBuy")));
+    EXPECT_FALSE(IsPressable(Row(3, "btnBuy")));
 }
 
 TEST_F(ArenaPlay, TheDeveloperToolsPlaceListAndRemoveRobots)

@@ -16,6 +16,7 @@
 #include "game/online/panels/UI_ArenaTicket.h"
 #include "game/online/panels/UI_Name.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/effects/EffectExtension.h"
 #include "game/ui/panels/UI_Message.h"
 
 REGISTER_COMPONENT(UI_Arena);
@@ -54,7 +55,9 @@ void UI_Arena::Fields(FieldList& fields)
 
 void UI_Arena::OnCreate()
 {
-    Bind(*BtnChallenge, "竞技场挑战按钮", [this] { GoChallenge(); });
+    // The challenge alone goes without the squash.
+    Bind(
+        *BtnChallenge, "竞技场挑战按钮", [this] { GoChallenge(); }, false);
     Bind(*BtnNotes, "竞技场记录",
          [] { UIMgr::Open<UI_ArenaChallenge>()->InitRank(ChallengePage::ChallengeHistory, std::nullopt); });
     Bind(*BtnStore, "竞技场商店", [this] { OnShopButtonDown(); });
@@ -64,11 +67,13 @@ void UI_Arena::OnCreate()
     quit_btn->onClick.Add(this, &UI_Arena::OnBack);
 }
 
-void UI_Arena::Bind(Button& button, std::string_view event, std::function<void()> action)
+void UI_Arena::Bind(Button& button, std::string_view event, std::function<void()> action, bool squash)
 {
-    button.onClick.Add(this, [this, event, action = std::move(action)] {
+    button.onClick.Add(this, [this, &button, event, squash, action = std::move(action)] {
         if (!canClick)
             return;
+        if (squash)
+            CustomExtension::ShowScaleEffect(&button);
         if (!event.empty())
             Counter::OnButtonEvent(event, 0, 0);
         action();

@@ -54,7 +54,7 @@ private:
     void OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer);
     void OnRanking(const RankBody& ranking);
     void ShowRemainTime();
-    // Runs `action` with the squash effect, once the ranking is in.
-    void Bind(Button& button, std::string_view event, std::function<void()> action);
+    // Runs `action`, with the squash effect unless told otherwise, once the ranking is in.
+    void Bind(Button& button, std::string_view event, std::function<void()> action, bool squash = true);
     void ClearRows();
 };
