@@ -86,6 +86,11 @@ TOUR(Arena)
     result->Close(false);
     UI_Arena::Open();
     tour.WaitFor("RankGroup/Name");
+    tour.Tap("BtnHelp");
+    tour.WaitFor("UI_Message/btnConfirm");
+    tour.Show("arena-rules");
+    tour.Tap("UI_Message/btnConfirm");
+    tour.Wait(1);
 
     UI_Network::Show(nullptr);
     tour.Show("network");
