@@ -129,15 +129,16 @@ void UI_Arena::Login(const std::string& name, std::function<void(bool)> action)
         {"id", arena.arenaUserId}, {"name", name.empty() ? arena.arenaUserName : name}, {"level", level}};
     DoPost<RegisterBody>("arena/user/register", body,
                          [this, name, action = std::move(action)](const ResponseBody<RegisterBody>& answer) {
+                             // Read once, so that an answer without its data is told once.
+                             const RegisterBody* user = Arena::Answered(answer);
                              if (action)
-                                 action(Arena::Answered(answer) != nullptr);
-                             OnRegistered(name, answer);
+                                 action(user != nullptr);
+                             OnRegistered(name, answer, user);
                          });
 }
 
-void UI_Arena::OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer)
+void UI_Arena::OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer, const RegisterBody* user)
 {
-    const RegisterBody* user = Arena::Answered(answer);
     if (!user) {
         const Ref<UI_Name> asking = UIMgr::Find<UI_Name>();
         // A name taken over from the world boss may be taken here: let the player choose another.

@@ -51,7 +51,8 @@ private:
     void OnCreate() override;
     void Update() override;
     void AskName(bool always);
-    void OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer);
+    // `user` is the answer's data, none when it failed.
+    void OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer, const RegisterBody* user);
     void OnRanking(const RankBody& ranking);
     void ShowRemainTime();
     // Runs `action`, with the squash effect unless told otherwise, once the ranking is in.
