@@ -57,6 +57,8 @@ public:
             }
             Answer(response, fmt::format(R"({{"rankList":[{}],"player":{}}})", rows, own));
         });
+        // The World tab's activities, none of them open, so that only the arena's own failures are told.
+        http.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) { Answer(response, "[]"); });
         http.Post("/api/arena/user/checkReward", [this](auto&, httplib::Response& response) {
             Answer(response, fmt::format(R"({{"arenaPoint":{}}})", points.load()));
         });
@@ -393,6 +395,23 @@ TEST_F(ArenaPlay, AnAdvertGrantsATicketUntilTheServersLimit)
     game.Tap("btnTicketAdd");
     EXPECT_EQ(TextOf("adCountText"), "0/" + std::to_string(limit));
     EXPECT_FALSE(IsPressable("BtnAD"));
+    game.Tap("UI_ArenaTicket/btnClose");
+}
+
+// The server's answer to an advert's ticket comes to the arena untold; when it fails, the player who watched hears so.
+TEST_F(ArenaPlay, AnAdvertWhoseTicketTheServerRefusesSaysSo)
+{
+    CannedArena canned;
+    Driver& game = StartCanned(canned);
+    OpenArena();
+    AwaitRanking();
+    const std::string tickets = TextOf("UI_Arena/tvTicket");
+    game.Tap("btnTicketAdd");
+    game.Tap("BtnAD");
+    game.WatchAdvert();
+    EXPECT_EQ(Toast(), Word("网络请求失败"));
+    EXPECT_TRUE(Shows("UI_ArenaTicket"));
+    EXPECT_EQ(TextOf("UI_Arena/tvTicket"), tickets);
     game.Tap("UI_ArenaTicket/btnClose");
 }
 

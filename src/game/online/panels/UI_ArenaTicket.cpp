@@ -12,6 +12,7 @@
 #include "game/online/panels/UI_Arena.h"
 #include "game/online/panels/UI_ArenaChallenge.h"
 #include "game/ui/LocalizationtText.h"
+#include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ArenaRecords.h"
 
@@ -126,7 +127,10 @@ void UI_ArenaTicket::GrantArena()
     MonoExtension::Get<NoData>(
         *panel, "arena/user/ticketAdd", {{"id", arena.arenaUserId}},
         [panel](const ResponseBody<NoData>& answer) {
-            if (!answer.IsSuccess() || !panel->userBody)
+            // The answer comes untold: a player who watched the advert for nothing hears why.
+            if (!answer.IsSuccess())
+                return TipManager::Instance().ShowNotification(MonoExtension::Explain(answer));
+            if (!panel->userBody)
                 return;
             ++panel->userBody->count;
             ++panel->userBody->arenaTicket;
