@@ -26,12 +26,11 @@ REGISTER_COMPONENT(UI_Boss);
 
 namespace {
 
-constexpr float popupSeconds = 2;
 constexpr int diamondsPerLayer = 50, flyingIcons = 10;
 
 void NotOpen()
 {
-    Utils::ShowPopups(Word("活动未开放"), popupSeconds, false);
+    ShowActivityPopup("活动未开放");
 }
 
 Text& TextIn(const Ref<Node>& node, std::string_view child)
