@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/TimerManager.h"
 #include "game/core/TimerManager_New.h"
 #include "game/guide/HollowOutMask.h"
 #include "game/ui/UIMgr.h"
@@ -77,6 +78,26 @@ void GuidePanel::Drop(Ref<Node>& copy)
 {
     if (copy)
         std::exchange(copy, nullptr)->Destroy();
+}
+
+void GuidePanel::PassOn(Ref<Node>& copy, const Action& real, bool keepRing)
+{
+    Drop(copy);
+    HidePointers(keepRing);
+    if (real)
+        real();
+    Raise();
+}
+
+void GuidePanel::PassOn(Ref<Node>& copy, const Action& real, float settle, Action next, bool keepRing)
+{
+    PassOn(copy, real, keepRing);
+    After(settle, std::move(next));
+}
+
+void GuidePanel::After(float seconds, Action step)
+{
+    TimerManager::Instance().ApplyTimer(this, seconds, std::move(step), true);
 }
 
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)

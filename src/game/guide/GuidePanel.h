@@ -43,6 +43,13 @@ protected:
     static Node& Part(const Node& copy, std::string_view name);
     // Destroys a copy that the panel placed, if it is still there, and forgets it.
     static void Drop(Ref<Node>& copy);
+    // Hands a press on a copy to the real control: the copy and the pointers go (the ring stays with `keepRing`),
+    // `real` does what the control does, which may open a panel over this one, and this panel comes back on top.
+    void PassOn(Ref<Node>& copy, const Action& real, bool keepRing = false);
+    // The same, and `next` runs once `settle` seconds of real time have let the opened panel lay itself out.
+    void PassOn(Ref<Node>& copy, const Action& real, float settle, Action next, bool keepRing = false);
+    // Runs `step` after `seconds` of real time, unless this panel has gone by then.
+    void After(float seconds, Action step);
 
     // The ring on the middle of the target, and the finger tapping (or sliding) below it.
     void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);

@@ -6,8 +6,6 @@
 #include "engine/ui/InputField.h"
 #include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
-#include "game/core/TimerManager.h"
-#include "game/core/TimerManager_New.h"
 #include "game/data/Records.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/online/panels/UI_Arena.h"
@@ -64,11 +62,6 @@ void UI_Guide10::OnStart()
     After(0.2f, [this] { ShowWorld(); });
 }
 
-void UI_Guide10::After(float seconds, Action step)
-{
-    TimerManager_New::Instance().BeginTimer(this, seconds, std::move(step));
-}
-
 void UI_Guide10::Update()
 {
     GuidePanel::Update();
@@ -90,12 +83,13 @@ void UI_Guide10::ShowWorld()
 
 void UI_Guide10::OnWorldButtonDown()
 {
-    HidePointers();
-    Drop(world_btn);
-    if (const Ref<UI_Main> main = UIMgr::Find<UI_Main>())
-        main->OnWorldButtonDown();
-    Raise();
-    After(0.2f, [this] { ShowArenaEntry(); });
+    PassOn(
+        world_btn,
+        [] {
+            if (const Ref<UI_Main> main = UIMgr::Find<UI_Main>())
+                main->OnWorldButtonDown();
+        },
+        0.2f, [this] { ShowArenaEntry(); });
 }
 
 void UI_Guide10::ShowArenaEntry()
@@ -110,11 +104,10 @@ void UI_Guide10::ShowArenaEntry()
 
 void UI_Guide10::OnArenaButtonDown()
 {
-    HidePointers();
-    Drop(arena_btn);
-    if (const Ref<UI_World> world = UIMgr::Find<UI_World>())
-        world->OnArenaButtonDown();
-    Raise();
+    PassOn(arena_btn, [] {
+        if (const Ref<UI_World> world = UIMgr::Find<UI_World>())
+            world->OnArenaButtonDown();
+    });
     SetBlocking(false);
     // A player without an account is asked for a name, unless one was saved for the arena or the world boss: the
     // arena then logs in with it at once, as it does for a player with an account.
@@ -238,14 +231,11 @@ void UI_Guide10::OnScreenButtonDown()
 
 void UI_Guide10::OnShopButtonDown()
 {
-    HidePointers();
-    Drop(shop_btn);
     const Ref<UI_Arena> arena = ShownArena();
     if (!arena)
         return Abandon("the arena closed");
-    arena->OnShopButtonDown();
-    Raise();
-    After(0.3f, [this] { ShowStoreItem(); });
+    PassOn(
+        shop_btn, [&arena] { arena->OnShopButtonDown(); }, 0.3f, [this] { ShowStoreItem(); });
 }
 
 void UI_Guide10::ShowStoreItem()
@@ -272,9 +262,7 @@ void UI_Guide10::ShowStoreItem()
 void UI_Guide10::ShowShopBack()
 {
     canSkip = false;
-    HidePointers();
-    Drop(awardItem_go);
-    Raise();
+    PassOn(awardItem_go, {});
     const Ref<UI_ArenaStore> store = UIMgr::Find<UI_ArenaStore>();
     if (!store || !store->IsActive())
         return Abandon("the arena's store closed");
@@ -285,11 +273,7 @@ void UI_Guide10::ShowShopBack()
 
 void UI_Guide10::OnShopBackButtonDown()
 {
-    HidePointers();
-    Drop(shopBack_btn);
-    Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, 0.5f, [this] { ShowQuit(); }, true);
+    PassOn(shopBack_btn, {}, 0.5f, [this] { ShowQuit(); });
 }
 
 void UI_Guide10::ShowQuit()

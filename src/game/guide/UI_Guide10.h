@@ -43,7 +43,6 @@ private:
     void OnQuitButtonDown();
 
     // The next step after `seconds` of game time, while this panel lives.
-    void After(float seconds, Action step);
     // Puts away the copy of the step that ends.
 
     Stage stage = Stage::Other;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/Counter.h"
-#include "game/core/TimerManager.h"
 #include "game/economy/panels/IntensifyItem.h"
 #include "game/economy/panels/UI_Intensify.h"
 #include "game/economy/panels/UI_Main.h"
@@ -40,12 +39,8 @@ void UI_Guide2::ShowResearchButton()
 
 void UI_Guide2::OnResearchPress()
 {
-    research_btn->Destroy();
-    HidePointers();
-    UIMgr::Find<UI_Main>()->OnResearchButtonDown();
-    Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, 0.5f, [this] { ShowFirstResearch(); }, true);
+    PassOn(
+        research_btn, [] { UIMgr::Find<UI_Main>()->OnResearchButtonDown(); }, 0.5f, [this] { ShowFirstResearch(); });
 }
 
 void UI_Guide2::ShowFirstResearch()
@@ -63,7 +58,7 @@ void UI_Guide2::ShowFirstResearch()
 
 void UI_Guide2::OnFirstResearchPress()
 {
-    intensifyItem->Destroy();
+    Drop(intensifyItem);
     HidePointers();
     const Ref<UI_Intensify> research = UIMgr::Find<UI_Intensify>();
     if (!research || research->IntensifyContent->ChildCount() == 0)

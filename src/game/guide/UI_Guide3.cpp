@@ -8,7 +8,6 @@
 #include "game/battle/panels/UI_Battle.h"
 #include "game/battle/panels/UI_PressBtn.h"
 #include "game/core/Counter.h"
-#include "game/core/TimerManager.h"
 #include "game/data/Records.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/guide/HollowOutMask.h"
@@ -87,11 +86,10 @@ Routine UI_Guide3::Begin()
 
 Routine UI_Guide3::OnWarButtonDown()
 {
-    Drop(war_btn);
-    HidePointers();
-    if (const Ref<UI_Main> main = UIMgr::Find<UI_Main>())
-        main->OnWarButtonDown();
-    Raise();
+    PassOn(war_btn, [] {
+        if (const Ref<UI_Main> main = UIMgr::Find<UI_Main>())
+            main->OnWarButtonDown();
+    });
     // A map built earlier in this run is not built again; only a build under way is waited for.
     co_await NextFrame();
     WarManager& war = WarManager::Instance();
@@ -153,24 +151,21 @@ void UI_Guide3::OnAreaButtonDown(float _waitTime)
     if (war.Player)
         war.Player->MoveToSelectArea(areaRow, areaColumn);
     Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, _waitTime,
-        [this] {
-            Drop(area_btn);
-            HidePointers();
-            HoldAvatar(false);
-            if (WarManager::Instance().GetObjectType(campRow, campColumn) != ObjectType::Enemy) {
-                Abandon("the first camp is gone");
-                return;
-            }
-            enemy_btn = CopyArea(campRow, campColumn, [this] { OnEnemyButtonDown(); });
-            if (!enemy_btn)
-                return;
-            HoldAvatar(true);
-            PointAt(*enemy_btn);
-            Say("Guide3-3", {150, 200}, HintStyle::Placed, [this] { RestartTapping(); });
-        },
-        true);
+    After(_waitTime, [this] {
+        Drop(area_btn);
+        HidePointers();
+        HoldAvatar(false);
+        if (WarManager::Instance().GetObjectType(campRow, campColumn) != ObjectType::Enemy) {
+            Abandon("the first camp is gone");
+            return;
+        }
+        enemy_btn = CopyArea(campRow, campColumn, [this] { OnEnemyButtonDown(); });
+        if (!enemy_btn)
+            return;
+        HoldAvatar(true);
+        PointAt(*enemy_btn);
+        Say("Guide3-3", {150, 200}, HintStyle::Placed, [this] { RestartTapping(); });
+    });
 }
 
 void UI_Guide3::OnEnemyButtonDown()
@@ -180,14 +175,11 @@ void UI_Guide3::OnEnemyButtonDown()
     if (war.Player)
         war.Player->MoveToSelectArea(campRow, campColumn);
     Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, war.GetWarConfig().move_time,
-        [this] {
-            Drop(enemy_btn);
-            HidePointers();
-            HoldAvatar(false);
-        },
-        true);
+    After(war.GetWarConfig().move_time, [this] {
+        Drop(enemy_btn);
+        HidePointers();
+        HoldAvatar(false);
+    });
 }
 
 // The formation.
@@ -333,18 +325,13 @@ void UI_Guide3::OnSkill1ButtonDown()
     HidePointers();
     SetBlocking(false);
     BattleManager::Instance().ShowSkillHint(SoldierType::A1);
-    TimerManager& timers = TimerManager::Instance();
-    timers.ApplyTimer(
-        this, 2,
-        [] {
-            if (const Ref<UI_PressBtn> second = SkillSlot(1)) {
-                second->SetEnabled(false);
-                second->GetNode().SetActive(true);
-            }
-        },
-        true);
-    timers.ApplyTimer(
-        this, 2.2f, [this] { ShowSecondSkill(); }, true);
+    After(2, [] {
+        if (const Ref<UI_PressBtn> second = SkillSlot(1)) {
+            second->SetEnabled(false);
+            second->GetNode().SetActive(true);
+        }
+    });
+    After(2.2f, [this] { ShowSecondSkill(); });
 }
 
 void UI_Guide3::ShowSecondSkill()

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/Counter.h"
-#include "game/core/TimerManager.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/economy/panels/UI_Object.h"
 #include "game/military/MilitaryManager.h"
@@ -98,15 +97,11 @@ Routine UI_Guide4::Begin()
 
 void UI_Guide4::OnMilitaryButtonDown()
 {
-    military_btn->Destroy();
-    HidePointers(true);
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     if (!main)
         return Abandon("the main screen is gone");
-    main->OnMilitaryButtonDown();
-    Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, buildSeconds, [this] { ShowUpgrade(); }, true);
+    PassOn(
+        military_btn, [&main] { main->OnMilitaryButtonDown(); }, buildSeconds, [this] { ShowUpgrade(); }, true);
 }
 
 void UI_Guide4::ShowUpgrade()
@@ -135,12 +130,9 @@ void UI_Guide4::OnUpgradeButtonDown(bool _canUpgrade)
     // Short of iron the step passes, as it does once the infantry is trained: it would wait for ever otherwise.
     if (InfantryLevel() <= trainedLevel && CanTrain(*panel))
         return;
-    if (upgrade_btn)
-        upgrade_btn->Destroy();
-    upgrade_btn = nullptr;
+    Drop(upgrade_btn);
     HidePointers(true);
-    TimerManager::Instance().ApplyTimer(
-        this, buildSeconds, [this] { ShowAttackLine(); }, true);
+    After(buildSeconds, [this] { ShowAttackLine(); });
 }
 
 void UI_Guide4::ShowAttackLine()
@@ -166,8 +158,7 @@ void UI_Guide4::ShowSoldierTypeButton()
     HidePointers(true);
     HideHole();
     Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, buildSeconds, [this] { ShowTypeButton(); }, true);
+    After(buildSeconds, [this] { ShowTypeButton(); });
 }
 
 void UI_Guide4::ShowTypeButton()
@@ -188,13 +179,13 @@ void UI_Guide4::ShowTypeButton()
 
 void UI_Guide4::OnSoldierTypeButtonDown()
 {
-    soldierType_btn->Destroy();
-    HidePointers(true);
-    Raise();
-    if (const Ref<UI_Military> army = Army())
-        army->OnSelectTypeButtonDown(secondType);
-    TimerManager::Instance().ApplyTimer(
-        this, buildSeconds, [this] { ShowPrice(); }, true);
+    PassOn(
+        soldierType_btn,
+        [] {
+            if (const Ref<UI_Military> army = Army())
+                army->OnSelectTypeButtonDown(secondType);
+        },
+        buildSeconds, [this] { ShowPrice(); }, true);
 }
 
 void UI_Guide4::ShowPrice()
@@ -215,9 +206,7 @@ void UI_Guide4::ShowPrice()
 
 void UI_Guide4::ShowNextEpochSoldier()
 {
-    if (carrotImg)
-        carrotImg->Destroy();
-    carrotImg = nullptr;
+    Drop(carrotImg);
     HidePointers(true);
     Raise();
     Counter::OnSystemUnlock("军事", "");

@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Counter.h"
-#include "game/core/TimerManager.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/progression/DailyMissionManager.h"
 #include "game/progression/panels/UI_DailyMission.h"
@@ -36,8 +35,7 @@ void UI_Guide6::OnCreate()
 
 void UI_Guide6::OnStart()
 {
-    TimerManager::Instance().ApplyTimer(
-        this, settleSeconds, [this] { ShowButton(); }, true);
+    After(settleSeconds, [this] { ShowButton(); });
 }
 
 void UI_Guide6::ShowButton()
@@ -45,8 +43,7 @@ void UI_Guide6::ShowButton()
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     if (!main || !main->dailyMission_btn || !main->dailyMission_btn->GetNode().IsActiveInHierarchy()) {
         if (++buttonWaits < buttonTries)
-            TimerManager::Instance().ApplyTimer(
-                this, settleSeconds, [this] { ShowButton(); }, true);
+            After(settleSeconds, [this] { ShowButton(); });
         else
             Abandon("the main screen shows no daily missions");
         return;
@@ -62,15 +59,12 @@ void UI_Guide6::ShowButton()
 
 void UI_Guide6::OnDailyMissionButtonDown()
 {
-    dailyMission_btn->Destroy();
-    HidePointers(true);
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     if (!main)
         return Abandon("the main screen is gone");
-    main->OnDailyMisisonButtonDown();
-    Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, settleSeconds, [this] { ShowMission(); }, true);
+    PassOn(
+        dailyMission_btn, [&main] { main->OnDailyMisisonButtonDown(); }, settleSeconds, [this] { ShowMission(); },
+        true);
 }
 
 void UI_Guide6::ShowMission()
@@ -99,11 +93,7 @@ void UI_Guide6::ShowMission()
 void UI_Guide6::ShowLiveness(bool pressed)
 {
     missionPressed = pressed;
-    if (missionItem)
-        missionItem->Destroy();
-    missionItem = nullptr;
-    HidePointers(true);
-    Raise();
+    PassOn(missionItem, {}, true);
     const Ref<UI_DailyMission> panel = Missions();
     if (!panel)
         return Abandon("the daily missions are gone");
@@ -116,10 +106,7 @@ void UI_Guide6::ShowLiveness(bool pressed)
 
 void UI_Guide6::ShowClose(bool pressed)
 {
-    liveness->Destroy();
-    liveness = nullptr;
-    HidePointers(true);
-    Raise();
+    PassOn(liveness, {}, true);
     if (!pressed && missionPressed)
         Counter::OnSystemUnlock("每日任务", "");
     const Ref<UI_DailyMission> panel = Missions();

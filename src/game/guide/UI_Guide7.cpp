@@ -3,7 +3,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/Counter.h"
-#include "game/core/TimerManager.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/progression/panels/UI_MMItem.h"
 #include "game/progression/panels/UI_MainMission.h"
@@ -48,12 +47,8 @@ void UI_Guide7::OnDestroy()
 
 void UI_Guide7::OnEpochPress()
 {
-    UIMgr::Find<UI_Main>()->OnEpochButtonDown();
-    epoch_btn->Destroy();
-    HidePointers(true);
-    Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, 0.5f, [this] { ShowList(); }, true);
+    PassOn(
+        epoch_btn, [] { UIMgr::Find<UI_Main>()->OnEpochButtonDown(); }, 0.5f, [this] { ShowList(); }, true);
     // The list's hint stays until the first press once it is typed, or until six seconds after this press.
     AwaitReading(canSkip, [this] { ShowClose(); });
 }

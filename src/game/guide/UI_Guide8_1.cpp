@@ -87,10 +87,7 @@ Routine UI_Guide8_1::Begin()
 
 void UI_Guide8_1::OnGiantButtonDown()
 {
-    Drop(giant_btn);
-    HidePointers();
-    UIMgr::Find<UI_Main>()->OnCardButtonDown();
-    Raise();
+    PassOn(giant_btn, [] { UIMgr::Find<UI_Main>()->OnCardButtonDown(); });
     StartRoutine(AfterHubOpened());
 }
 
@@ -233,13 +230,10 @@ void UI_Guide8_1::ShowGiantListGuide()
 
 void UI_Guide8_1::OnGiantListButtonDown()
 {
-    Drop(giantList_btn);
-    HidePointers();
-    Raise();
     const Ref<UI_Giant> hub = HubOrAbandon();
     if (!hub)
         return;
-    hub->OnGiantListButtonDown();
+    PassOn(giantList_btn, [&hub] { hub->OnGiantListButtonDown(); });
     StartRoutine(ShowGiantItem());
 }
 
@@ -265,10 +259,7 @@ Routine UI_Guide8_1::ShowGiantItem()
 
 void UI_Guide8_1::OnGiantItemButtonDown(const std::string& giantId)
 {
-    UI_GiantItem::OnGiantButtonDown(giantId);
-    Drop(giantItem_btn);
-    HidePointers();
-    Raise();
+    PassOn(giantItem_btn, [&giantId] { UI_GiantItem::OnGiantButtonDown(giantId); });
     StartRoutine(ShowUpgrade());
 }
 

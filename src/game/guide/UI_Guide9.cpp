@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "game/core/Counter.h"
-#include "game/core/TimerManager.h"
 #include "game/economy/panels/RevolutionPage.h"
 #include "game/economy/panels/UI_Intensify.h"
 #include "game/economy/panels/UI_Main.h"
@@ -63,10 +62,7 @@ void UI_Guide9::ShowResearchButton()
 
 void UI_Guide9::OnResearchPress()
 {
-    research_btn->Destroy();
-    HidePointers();
-    UIMgr::Find<UI_Main>()->OnResearchButtonDown();
-    Raise();
+    PassOn(research_btn, [] { UIMgr::Find<UI_Main>()->OnResearchButtonDown(); });
     StartRoutine(PointAtRevolutionTab());
 }
 
@@ -90,15 +86,11 @@ void UI_Guide9::ShowRevolutionTab()
 
 void UI_Guide9::OnRevolutionTabPress()
 {
-    revolution_btn->Destroy();
-    HidePointers();
     const Ref<UI_Intensify> research = ShownResearch();
     if (!research)
         return Abandon("the research view is not shown");
-    research->OnRevolutionButtonDown();
-    Raise();
-    TimerManager::Instance().ApplyTimer(
-        this, 0.4f, [this] { ShowBeginButton(); }, true);
+    PassOn(
+        revolution_btn, [&research] { research->OnRevolutionButtonDown(); }, 0.4f, [this] { ShowBeginButton(); });
 }
 
 void UI_Guide9::ShowBeginButton()
