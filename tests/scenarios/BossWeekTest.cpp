@@ -285,11 +285,13 @@ TEST_F(NoServer, EachSecondMovesTheEntryOnlyAtTheEdgesThatItSees)
     };
     const std::vector<Case> cases{
         {"opens on this tick", false, 0, 2 * day, 3 * day, false, true, false, true},
-        {"the tick went past the opening", false, -1, 2 * day, 3 * day, false, false, true, true, 1},
+        {"the tick went past the opening", false, -1, 2 * day, 3 * day, false, false, true, false, 1},
         {"all times 0, open", true, {}, {}, {}, false, true, false, false},
         {"all times 0, shut", false, {}, {}, {}, false, false, true, false},
         {"the box is collected", true, {}, -hour, hour, true, true, false, false},
-        {"the page closes on this tick", true, {}, -hour, 0, false, false, true, true},
+        {"waits to open", false, hour, 2 * day, 3 * day, false, false, true, false},
+        {"in its reward period", true, {}, -hour, hour, false, true, false, true},
+        {"the page closes on this tick", true, {}, -hour, 0, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,7 +99,9 @@ void Item_World::SecondAction()
         inTime = true;
     }
 
-    const bool waiting = inTime && unlocked && !ActivityData::Get().hasCollectReward(id);
+    // Only an open activity waits for the player: the server counts the challenge down before the opening too, and
+    // a covered entry that says when it opens has nothing to collect.
+    const bool waiting = inTime && activity->opening && unlocked && !ActivityData::Get().hasCollectReward(id);
     RedPoint->SetActive(waiting);
     GameManager::Instance().bossActivityOpen = waiting;
 
