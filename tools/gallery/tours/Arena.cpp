@@ -98,9 +98,9 @@ TOUR(Arena)
     UI_Arena::Open();
     tour.WaitFor("RankGroup/Name");
     tour.Tap("BtnHelp");
-    tour.WaitFor("UI_Message/btnConfirm");
+    tour.WaitFor("UI_ActivityTips/btnConfirm");
     tour.Show("arena-rules");
-    tour.Tap("UI_Message/btnConfirm");
+    tour.Tap("UI_ActivityTips/btnConfirm");
     tour.Wait(1);
 
     UI_Network::Show(nullptr);

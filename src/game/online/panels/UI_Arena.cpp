@@ -10,6 +10,7 @@
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
+#include "game/online/panels/UI_ActivityTips.h"
 #include "game/online/panels/UI_ArenaChallenge.h"
 #include "game/online/panels/UI_ArenaReward.h"
 #include "game/online/panels/UI_ArenaStore.h"
@@ -17,7 +18,6 @@
 #include "game/online/panels/UI_Name.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/EffectExtension.h"
-#include "game/ui/panels/UI_Message.h"
 
 REGISTER_COMPONENT(UI_Arena);
 
@@ -61,7 +61,8 @@ void UI_Arena::OnCreate()
     Bind(*BtnNotes, "竞技场记录",
          [] { UIMgr::Open<UI_ArenaChallenge>()->InitRank(ChallengePage::ChallengeHistory, std::nullopt); });
     Bind(*BtnStore, "竞技场商店", [this] { OnShopButtonDown(); });
-    BtnHelp->onClick.Add(this, [] { UI_Message::Show(Word("竞技场玩法介绍"), nullptr); });
+    // The same rules as the World tab's, in the same popup.
+    BtnHelp->onClick.Add(this, [] { UI_ActivityTips::Show(Word("竞技场玩法介绍")); });
     Bind(*BtnReward, "竞技场奖励", [] { UIMgr::Open<UI_ArenaReward>()->Show(); });
     Bind(*btnTicketAdd, "", [] { UI_ArenaTicket::OpenForArena(); });
     quit_btn->onClick.Add(this, &UI_Arena::OnBack);
