@@ -8,6 +8,8 @@
 #include "game/economy/GameManager.h"
 #include "game/guide/GuidePanel.h"
 #include "game/military/FormationManager.h"
+#include "game/military/panels/UI_Military.h"
+#include "game/ui/UIMgr.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 
@@ -44,6 +46,13 @@ int ArmyStrength()
     for (const auto& [type, epoch] : MilitaryData::Get().soldierTypeEpochDict)
         strength += 1000 * epoch;
     return strength;
+}
+
+// The military type whose levels the military screen shows.
+int TypeOnShow()
+{
+    const Ref<UI_Military> screen = UIMgr::Find<UI_Military>();
+    return screen && screen->GetNode().IsActive() ? screen->CurSelectSoldierType : 0;
 }
 
 bool InBattleScene()
@@ -389,7 +398,9 @@ bool Player::TrainTroops()
     for (bool more = true; more;) {
         more = false;
         for (int type = 1; type <= 4; ++type) {
-            if (!TapIfPressable(fmt::format("type{}_btn", type), 0.3))
+            // The type on show has its tab pressed in already: the screen opens on the infantry.
+            const std::string tab = fmt::format("type{}_btn", type);
+            if (!TapIfPressable(tab, 0.3) && !(Shows(tab) && TypeOnShow() == type))
                 continue;
             if (Shows("UI_Popups"))
                 game.Wait(2);
