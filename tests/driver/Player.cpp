@@ -193,9 +193,10 @@ bool Player::Act()
         return true;
     if (Due("war", 20) && GoToWar())
         return true;
-    if (Due("arena", 3 * 3600) && FightInArena())
+    // Once a visit each, from the main screen: the offline income can still come up over it as a visit begins.
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) && FightInArena())
         return true;
-    if (Due("boss", 3 * 3600) && FightTheBoss())
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("boss", 3 * 3600) && FightTheBoss())
         return true;
     if (BuyIndustry())
         return true;
@@ -218,10 +219,14 @@ bool Player::AnswerPopups()
         game.Wait(1.5);
         return true;
     }
-    for (const char* button : {"PassLevelPopups/confirm_btn", "UI_RevolutionSuccess/Back",
-                               "epochEvolvePage/confirm_btn", "UI_LuckyPopups/confirm_btn"})
-        if (TapIfPressable(button, 1.5))
+    // The arena's season reward is claimed before its panel lets the player go.
+    for (const char* button :
+         {"PassLevelPopups/confirm_btn", "UI_RevolutionSuccess/Back", "epochEvolvePage/confirm_btn",
+          "UI_LuckyPopups/confirm_btn", "UI_ArenaReward/btnPullDown"})
+        if (TapIfPressable(button, 1.5)) {
+            game.WaitUntil([] { return !Shows("UI_ArenaReward"); }, 10);
             return true;
+        }
     return false;
 }
 
@@ -282,6 +287,8 @@ bool Player::FightInArena()
 {
     if (!OpenWorld("btnArena"))
         return false;
+    game.Wait(1);
+    AnswerPopups();
     bool fought = false;
     if (TapIfPressable("BtnChallenge", 1)) {
         game.WaitUntil([] { return Shows("UI_ArenaChallenge/btnBattle") || !Shows("UI_ArenaChallenge"); }, 20);
