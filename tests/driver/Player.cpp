@@ -325,21 +325,24 @@ bool Player::FightTheBoss()
 
 void Player::DrawArmy()
 {
-    if (TapIfPressable("UseLast")) {
+    // The last army again, unless it lost.
+    if (drawnTurn == formationTurn && TapIfPressable("UseLast")) {
         if (Shows("UseLastMask"))
             return;
     }
+    drawnTurn = formationTurn;
     const Vec2 middle = PointOf("ui_drawline");
     const FormationManager& counts = FormationManager::Instance();
     std::vector<std::string> kinds;
     for (int kind = 0; kind < 4; ++kind)
         if (const std::string button = fmt::format("soldierItem_btn[{}]", kind); IsPressable(button))
             kinds.push_back(button);
-    // Front ranks of the first kind, then the others behind, until the army is full or nothing more stands.
+    // Front ranks of one kind, then the others behind, the kinds turning after each loss, until the army is full or
+    // nothing more stands.
     int idle = 0;
     for (int line = 0; line < 16 && idle < 2; ++line) {
         if (!kinds.empty()) {
-            game.Tap(kinds[line * kinds.size() / 16]);
+            game.Tap(kinds[(line * kinds.size() / 16 + size_t(formationTurn)) % kinds.size()]);
             game.Wait(0.3);
         }
         const int before = counts.CurPopulation;
@@ -474,7 +477,10 @@ bool Player::GoToWar()
         const ObjectType type = War().GetObjectType(area.row, area.column);
         if (type == ObjectType::Null || type == ObjectType::Food)
             continue;
-        if (const auto lost = beatenAt.find(key); lost != beatenAt.end() && lost->second >= ArmyStrength())
+        // A camp lost to waits for a stronger army, or for the next day, when giants and another formation may
+        // carry it.
+        if (const auto lost = beatenAt.find(key); lost != beatenAt.end() && lost->second.strength >= ArmyStrength() &&
+                                                  Clock::Seconds() - lost->second.at < 20 * 3600)
             continue;
         const std::vector<AreaKey> route = RouteOnTheMap(key);
         if (!route.empty())
@@ -504,8 +510,10 @@ bool Player::GoToWar()
     if (InBattleScene()) {
         const int won = battlesWon;
         PlayOutBattle();
-        if (battlesWon == won)
-            beatenAt[target] = ArmyStrength();
+        if (battlesWon == won) {
+            beatenAt[target] = {ArmyStrength(), Clock::Seconds()};
+            ++formationTurn;
+        }
     } else {
         AnswerWarPopup();
         game.WaitUntil([] { return War().CanSelect; });
