@@ -14,6 +14,7 @@
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
 #include "game/military/MilitaryManager.h"
+#include "game/warmap/WarManager.h"
 #include "support/TempFolder.h"
 
 #include <fmt/ranges.h>
@@ -45,6 +46,16 @@ struct Campaign {
     }
 };
 
+// The last open level leads to no other, so it never counts as passed: it is cleared when nothing is left on its map.
+bool LastLevelCleared()
+{
+    if (WarData::Get().curWarLevel != Config::Get().openWarLevel || !WarManager::Exists())
+        return false;
+    const WarManager& war = WarManager::Instance();
+    return war.IsBuilt() && war.GetRemainEnemyCount() == 0 && war.GetRemainVillageCount() == 0 &&
+           war.GetRemainMiracleCount() == 0 && war.GetRemainResCount() == 0;
+}
+
 std::vector<Stage> Stages()
 {
     const Config& config = Config::Get();
@@ -59,7 +70,7 @@ std::vector<Stage> Stages()
         {"world boss", [&config] { return WarData::Get().curWarLevel >= config.unlockBossCondition; }},
         {"epoch 3", [] { return PlayerData::Get().epoch >= 3; }},
         {"epoch 4", [] { return PlayerData::Get().epoch >= 4; }},
-        {"war level 16 cleared", [] { return MainMissionData::Get().passLevelCount >= 16; }},
+        {"war level 16 cleared", [] { return MainMissionData::Get().passLevelCount >= 16 || LastLevelCleared(); }},
     };
 }
 
