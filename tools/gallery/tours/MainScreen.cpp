@@ -47,7 +47,8 @@ TOUR(MainScreen)
         GrowUp(2);
         GameManager::Instance().SyncDoubleBenefitTime();
     });
-    tour.Wait(1.5);
+    // The miracles that the grown-up save has earned are announced first, one toast after another.
+    tour.Wait(8);
     tour.Show("main");
 
     tour.Tap("btnDoubleBenefit");
