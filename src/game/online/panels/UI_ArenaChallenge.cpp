@@ -17,6 +17,7 @@
 #include "game/online/panels/UI_ArenaTicket.h"
 #include "game/progression/ClueManager.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/effects/EffectExtension.h"
 
 REGISTER_COMPONENT(ArenaRankItem);
 REGISTER_COMPONENT(UI_ArenaChallenge);
@@ -121,6 +122,7 @@ void ArenaRankItem::OnBattleButtonDown(const std::string& enemyId, const std::st
     const Ref<UI_Arena> arena = UI_Arena::Find();
     if (!arena || !arena->userBody)
         return;
+    CustomExtension::ShowScaleEffect(btnBattle);
     ArenaData& data = ArenaData::Get();
     data.curEnemyId = enemyId;
     data.force = arena->userBody->arenaTicket <= 0;
@@ -145,7 +147,10 @@ void UI_ArenaChallenge::OnCreate()
 {
     lastTimer = float(Time::Now());
     btnTicketAdd->onClick.Add(this, [] { UI_ArenaTicket::OpenForArena(); });
-    btnRefresh->onClick.Add(this, [this] { InitRank(curPage, _body); });
+    btnRefresh->onClick.Add(this, [this] {
+        CustomExtension::ShowScaleEffect(btnRefresh);
+        InitRank(curPage, _body);
+    });
     btnClose->onClick.Add(this, [this] { Close(false); });
 }
 
