@@ -37,7 +37,7 @@ ArenaRankItem& TakeRow(Node& list)
 void ArenaRankItem::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(BackGround, Name, Power, Score, btnBattle, Avatar, RankTime, Rank, RankTop, topSprite);
+    FIELDS(BackGround, Name, Power, Score, btnBattle, Avatar, RankTime, Rank, RankTop, Player, topSprite);
 }
 
 void ArenaRankItem::ShowFormation(std::string_view detail)
@@ -52,8 +52,15 @@ void ArenaRankItem::ShowFormation(std::string_view detail)
         Avatar->SetSprite(asset->icon);
 }
 
+void ArenaRankItem::ShowRankColumn(bool shown)
+{
+    const Node& well = *Avatar->GetNode().Parent();
+    Player->SetAnchoredPosition({shown ? 0 : Rank->AnchoredPosition().x - well.AnchoredPosition().x, 0});
+}
+
 void ArenaRankItem::ShowRank(int rank)
 {
+    ShowRankColumn(true);
     RankTime->SetActive(false);
     const bool top = rank >= 1 && rank <= std::ssize(topSprite) && rank <= 3;
     RankTop->SetActive(top);
@@ -106,6 +113,7 @@ void ArenaRankItem::SetUpHistoryRank(const HistoryBody& body)
     RankTime->SetActive(false);
     Rank->SetActive(false);
     RankTop->SetActive(false);
+    ShowRankColumn(false);
     OfferBattle(body.score < 0, body.enemy.id, body.enemy.detail);
 }
 
