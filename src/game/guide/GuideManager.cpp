@@ -193,16 +193,28 @@ void GuideManager::SetFinger(Node& finger, const Node& circle, bool punchAni)
 
     // Below a ring at the bottom of the screen the finger would not show: then it points down from above.
     finger.SetLocalRotation(Quat(1, 0, 0, 0));
+    finger.SetScale(Vec3(1));
     finger.SetPosition(circle.Position());
     finger.SetAnchoredPosition(finger.AnchoredPosition() + fingerOffset);
     const Node& canvas = UIMgr::Instance().UIRoot();
+    const Rect bounds = canvas.LocalRect();
     const auto lowest = canvas.ToLocal(finger.ToWorld(Vec3(0, finger.LocalRect().min.y, 0)));
-    const bool flips = lowest && lowest->y < canvas.LocalRect().min.y;
-    if (flips) {
+    const bool flips = lowest && lowest->y < bounds.min.y;
+    Vec2 offset = flips ? Vec2(fingerOffset.x, -fingerOffset.y) : fingerOffset;
+    if (flips)
         finger.SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
-        finger.SetPosition(circle.Position());
-        finger.SetAnchoredPosition(finger.AnchoredPosition() + Vec2(fingerOffset.x, -fingerOffset.y));
+    // Beside a ring at the screen's side the hand would be cut off: then it is mirrored, to lie towards the middle.
+    const Rect own = finger.LocalRect();
+    const auto left = canvas.ToLocal(finger.ToWorld(Vec3(own.min.x, 0, 0)));
+    const auto right = canvas.ToLocal(finger.ToWorld(Vec3(own.max.x, 0, 0)));
+    const bool mirrors =
+        left && right && (std::max(left->x, right->x) > bounds.max.x || std::min(left->x, right->x) < bounds.min.x);
+    if (mirrors) {
+        finger.SetScale(Vec3(-1, 1, 1));
+        offset.x = -offset.x;
     }
+    finger.SetPosition(circle.Position());
+    finger.SetAnchoredPosition(finger.AnchoredPosition() + offset);
     if (punch)
         punch->offset.y = std::abs(punch->offset.y) * (flips ? -1.0f : 1.0f);
 
