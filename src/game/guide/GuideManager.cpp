@@ -42,28 +42,6 @@ void FitHint(Node& hint, Text& words, const std::string& str)
     hint.SetSize({hint.Size().x, std::max(height, hint.Size().y)});
 }
 
-// Keeps the whole bubble on the canvas, whatever offset the step gave it.
-void KeepOnCanvas(Node& hint)
-{
-    // It stays clear of the edges by this much.
-    constexpr float margin = 12;
-    const Node& canvas = UIMgr::Instance().UIRoot();
-    const Rect bounds{canvas.LocalRect().min + margin, canvas.LocalRect().max - margin};
-    const Rect rect = hint.LocalRect();
-    const auto lower = canvas.ToLocal(hint.ToWorld(Vec3(rect.min, 0)));
-    const auto upper = canvas.ToLocal(hint.ToWorld(Vec3(rect.max, 0)));
-    if (!lower || !upper)
-        return;
-    Vec2 shift{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if ((*lower)[axis] < bounds.min[axis])
-            shift[axis] = bounds.min[axis] - (*lower)[axis];
-        else if ((*upper)[axis] > bounds.max[axis])
-            shift[axis] = bounds.max[axis] - (*upper)[axis];
-    }
-    hint.SetAnchoredPosition(hint.AnchoredPosition() + shift);
-}
-
 // What a node and its active children cover of the canvas.
 std::optional<Rect> CanvasRect(const Node& node, std::optional<Rect> bounds = {})
 {
@@ -78,6 +56,26 @@ std::optional<Rect> CanvasRect(const Node& node, std::optional<Rect> bounds = {}
         if (node.Child(i).IsActive())
             bounds = CanvasRect(node.Child(i), bounds);
     return bounds;
+}
+
+// Keeps the whole bubble on the canvas, the speaker that sticks out of it included, whatever offset the step gave it.
+void KeepOnCanvas(Node& hint)
+{
+    // It stays clear of the edges by this much.
+    constexpr float margin = 12;
+    const Rect canvas = UIMgr::Instance().UIRoot().LocalRect();
+    const Rect bounds{canvas.min + margin, canvas.max - margin};
+    const auto own = CanvasRect(hint);
+    if (!own)
+        return;
+    Vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (own->min[axis] < bounds.min[axis])
+            shift[axis] = bounds.min[axis] - own->min[axis];
+        else if (own->max[axis] > bounds.max[axis])
+            shift[axis] = bounds.max[axis] - own->max[axis];
+    }
+    hint.SetAnchoredPosition(hint.AnchoredPosition() + shift);
 }
 
 // Moves the bubble up or down until it covers none of the pointers: to the side of them where it lies, unless it

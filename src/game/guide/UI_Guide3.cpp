@@ -78,6 +78,10 @@ Routine UI_Guide3::Begin()
     }
     war_btn = Copy(main->Bar_War->GetNode());
     war_btn->SetSize({100, 100});
+    // The smaller copy's red point would sit beside the real one's, which shows behind it: it covers that one.
+    const Ref<Node> redPoint = war_btn->FindBelow("RedPoint_img");
+    if (const Ref<Node> real = main->Bar_War->GetNode().FindBelow("RedPoint_img"); redPoint && real)
+        redPoint->SetPosition(real->Position());
     OnPress(*war_btn, [this] { StartRoutine(OnWarButtonDown()); });
     PointAt(*war_btn);
     Say("Guide3-1", {170, 450}, HintStyle::FlyIn);
