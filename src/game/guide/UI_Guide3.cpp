@@ -28,6 +28,8 @@ namespace {
 constexpr Vec2 slideStart{-200, 100};
 // How far above the strip the middle of the drawing steps' hint lies.
 constexpr float hintClearance = 110;
+// How long after the avatar's arrival at the camp its battle must have begun.
+constexpr float battleGrace = 1;
 // The first area to step onto, and the camp beyond it.
 constexpr int areaRow = 1, areaColumn = 3, campRow = 2, campColumn = 3;
 
@@ -183,6 +185,12 @@ void UI_Guide3::OnEnemyButtonDown()
         Drop(enemy_btn);
         HidePointers();
         HoldAvatar(false);
+        // The camp opens its battle as the avatar arrives. One that opens none leaves the map to the player, rather
+        // than this panel blocking it with nothing to press.
+        After(battleGrace, [this] {
+            if (BattleManager::Instance().CurBattleMode != BattleMode::PVE)
+                Abandon("the first camp opened no battle");
+        });
     });
 }
 
