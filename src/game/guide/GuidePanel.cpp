@@ -104,6 +104,18 @@ void GuidePanel::After(float seconds, Action step)
     TimerManager::Instance().ApplyTimer(this, seconds, std::move(step), true);
 }
 
+Routine GuidePanel::AwaitReady(std::function<bool()> ready, double seconds, std::string why)
+{
+    constexpr double step = 0.1;
+    for (double waited = 0; !ready(); waited += step) {
+        if (waited >= seconds) {
+            Abandon(why);
+            co_return;
+        }
+        co_await RealSeconds(step);
+    }
+}
+
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
 {
     finger->SetActive(false);

@@ -3,7 +3,9 @@
 #include "game/guide/GuideManager.h"
 #include "game/ui/UIBase.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class HollowOutMask;
 
@@ -50,6 +52,9 @@ protected:
     void PassOn(Ref<Node>& copy, const Action& real, float settle, Action next, bool keepRing = false);
     // Runs `step` after `seconds` of real time, unless this panel has gone by then.
     void After(float seconds, Action step);
+    // Waits until `ready`, testing every tenth of a second of real time. After `seconds` without it the guide gives up
+    // as Abandon does, for `why`: the caller goes on only if `ready` holds.
+    Routine AwaitReady(std::function<bool()> ready, double seconds, std::string why);
 
     // The ring on the middle of the target, and the finger tapping (or sliding) below it. A ring that would stick out
     // of the screen, at a control in its corner, is made smaller to stay whole.

@@ -19,8 +19,8 @@ constexpr int infantry = 1, secondType = 2;
 constexpr float buildSeconds = 0.2f;
 // How far below the ring's middle the finger's tip lies, and how far below a line it points up from.
 constexpr float fingerReach = 100, fingerGap = 12;
-// The industry list is filled as the main screen opens; this many tenths of a second without it, something is wrong.
-constexpr int listTenths = 100;
+// The industry list is filled as the main screen opens; so many seconds without it, something is wrong.
+constexpr double listSeconds = 10;
 
 int InfantryLevel()
 {
@@ -75,16 +75,13 @@ Ref<UI_Military_PanelUnlock> UI_Guide4::TypePanel()
 
 Routine UI_Guide4::Begin()
 {
-    for (int tenths = 0;; ++tenths) {
+    const auto listed = [] {
         const Ref<UI_Object> list = UIMgr::Find<UI_Object>();
-        if (list && list->Content && list->Content->ChildCount() > 0)
-            break;
-        if (tenths == listTenths) {
-            Abandon("the industry list stays empty");
-            co_return;
-        }
-        co_await RealSeconds(0.1);
-    }
+        return list && list->Content && list->Content->ChildCount() > 0;
+    };
+    co_await AwaitReady(listed, listSeconds, "the industry list stays empty");
+    if (!listed())
+        co_return;
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     if (!main || !main->Bar_Military || !main->Bar_Military->GetNode().IsActiveInHierarchy()) {
         Abandon("the main screen has no army button");
