@@ -3,6 +3,7 @@
 #include "driver/Scenario.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
@@ -97,6 +98,17 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_EQ(TextOf("SkillName"), Word("Boss.Dash"));
     game.Tap("Skill2");
     EXPECT_FALSE(Shows("skillDetailPop"));
+    // The skills at the ends keep their detail on the screen, its tail over them.
+    for (const char* skill : {"Skill1", "Skill4"}) {
+        game.Tap(skill);
+        const Rect detail = Canvas::ScreenRect(*FindAll("skillDetailPop").at(0));
+        EXPECT_GE(detail.min.x, Canvas::Viewport().min.x) << skill;
+        EXPECT_LE(detail.max.x, Canvas::Viewport().max.x) << skill;
+        EXPECT_NEAR(Canvas::ScreenRect(*FindAll("skillDetailPop/Tail").at(0)).Center().x,
+                    Canvas::ScreenRect(*FindAll(skill).at(0)).Center().x, 1)
+            << skill;
+        game.Tap(skill);
+    }
     const UI_Boss& boss = *UIMgr::Find<UI_Boss>();
     for (const auto& [score, step] : std::vector<std::pair<double, int>>{{0, 1}, {999, 1}, {1000, 2}, {3000, 3}})
         EXPECT_EQ(boss.getRankRewardStep(score), step) << score;
@@ -273,11 +285,13 @@ TEST_F(NoServer, EachSecondMovesTheEntryOnlyAtTheEdgesThatItSees)
     };
     const std::vector<Case> cases{
         {"opens on this tick", false, 0, 2 * day, 3 * day, false, true, false, true},
-        {"the tick went past the opening", false, -1, 2 * day, 3 * day, false, false, true, true, 1},
+        {"the tick went past the opening", false, -1, 2 * day, 3 * day, false, false, true, false, 1},
         {"all times 0, open", true, {}, {}, {}, false, true, false, false},
         {"all times 0, shut", false, {}, {}, {}, false, false, true, false},
         {"the box is collected", true, {}, -hour, hour, true, true, false, false},
-        {"the page closes on this tick", true, {}, -hour, 0, false, false, true, true},
+        {"waits to open", false, hour, 2 * day, 3 * day, false, false, true, false},
+        {"in its reward period", true, {}, -hour, hour, false, true, false, true},
+        {"the page closes on this tick", true, {}, -hour, 0, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

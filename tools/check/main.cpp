@@ -93,6 +93,7 @@ bool HasSound(const std::string& name)
 
 const NamingCall namingCalls[] = {{"Word(\"", "word", HasWord},
                                   {"SetKey(\"", "word", HasWord},
+                                  {"ShowActivityPopup(\"", "word", HasWord},
                                   {"SetSprite(\"", "picture", HasPicture},
                                   {"Sprite::Load(\"", "picture", HasPicture},
                                   {"PlaySound(\"", "sound", HasSound},

@@ -3,6 +3,7 @@
 #include "engine/base/Resources.h"
 #include "game/core/GameSettings.h"
 #include "game/online/WorldBossConfig.h"
+#include "game/online/WorldBossReward.h"
 
 REGISTER_COMPONENT(ConfigManager);
 
@@ -88,6 +89,7 @@ void ConfigManager::BuildTables(const ::Config& source)
     ArenaStores = IndexRows(source.Stores, &ArenaStore::id, "Config.Stores");
     RankConfigs = IndexRows(source.RankConfigs, &ArenaRankConfig::rank, "Config.RankConfigs");
     Evolves = IndexRows(source.Evolves, &ProjectEvolve::epochId, "Config.Evolves");
+    CheckBossTables(source.BossReward, source.BossRankRewards);
 }
 
 void ConfigManager::ReadEpochConfig()

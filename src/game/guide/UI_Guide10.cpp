@@ -251,8 +251,8 @@ void UI_Guide10::ShowStoreItem()
     for (const Ref<Button>& button : awardItem_go->GetAllInChildren<Button>())
         button->onClick.Clear();
     PointAt(*awardItem_go, {-50, -50});
-    // Below the finger, over the later items.
-    Say("Guide10-5", {0, -330}, HintStyle::SlowPlaced, [this] {
+    // Below the whole list, so that the giants it speaks of stay in view.
+    Say("Guide10-5", {0, -700}, HintStyle::SlowPlaced, [this] {
         canSkip = true;
         RestartTapping();
     });

@@ -2,7 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Value.h"
 #include "engine/platform/Random.h"
+
+#include <fmt/core.h>
 
 std::optional<ActivityReward> ActivityReward::Parse(std::string_view stage)
 {
@@ -51,4 +54,30 @@ std::map<ActivityRewardType, int> WorldBossReward::getActivityReward(int mainSte
                 rewards[reward->Type] += reward->rewardNum;
     }
     return rewards;
+}
+
+void CheckBossTables(const WorldBossReward& stages, const std::vector<WorldBossRankReward>& steps)
+{
+    constexpr size_t rewardColumns = 15;
+    const auto fail = [](std::string_view what) { throw DataError(fmt::format("Config.{}", what)); };
+    if (!stages.stageReward.empty() && stages.stageReward.size() != rewardColumns)
+        fail(fmt::format("BossReward: stageReward must list {} rewards", rewardColumns));
+    for (const std::string& reward : stages.stageReward)
+        if (!ActivityReward::Parse(reward))
+            fail(fmt::format("BossReward: \"{}\" is not a reward type, an underscore and a number", reward));
+    for (size_t i = 0; i < stages.BossStages.size(); ++i) {
+        const BossStage& stage = stages.BossStages[i];
+        if (stage.index != int(i) + 1)
+            fail(fmt::format("BossReward: boss stage {} comes where {} belongs", stage.index, i + 1));
+        for (const HpStage& hpStage : stage.HpStages)
+            if (hpStage.stage.size() != stages.stageReward.size())
+                fail(fmt::format("BossReward: a health stage of boss stage {} weighs {} rewards, not {}", stage.index,
+                                 hpStage.stage.size(), stages.stageReward.size()));
+    }
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].id != int(i) + 1)
+            fail(fmt::format("BossRankRewards: step {} comes where {} belongs", steps[i].id, i + 1));
+        if (i > 0 && steps[i].score < steps[i - 1].score)
+            fail(fmt::format("BossRankRewards: the threshold of step {} is below the one before", steps[i].id));
+    }
 }

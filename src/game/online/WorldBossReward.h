@@ -55,3 +55,8 @@ struct WorldBossRankReward {
     double score = 0;
     int reward = 0;
 };
+
+// Throws DataError unless the tables can be drawn from and looked up as the game does: boss stages numbered 1, 2, 3 ...
+// in order, each health stage weighing every one of the rewards (15 or none), every reward a type, an underscore and a
+// number, and score steps numbered 1, 2, 3 ... in order, their thresholds never falling.
+void CheckBossTables(const WorldBossReward& stages, const std::vector<WorldBossRankReward>& steps);

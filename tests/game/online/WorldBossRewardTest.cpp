@@ -70,6 +70,39 @@ TEST_F(BossRewards, RewardTextsAddUpByType)
         EXPECT_FALSE(ActivityReward::Parse(malformed)) << malformed;
 }
 
+TEST_F(BossRewards, TablesThatTheDrawOrTheStepsWouldMisreadAreRefused)
+{
+    const auto sound = [] {
+        WorldBossReward stages;
+        for (int i = 0; i < 15; ++i)
+            stages.stageReward.push_back(fmt::format("iron_{}", i + 1));
+        for (int stage = 1; stage <= 2; ++stage)
+            stages.BossStages.push_back({stage, {Weights(std::vector(15, 1)), Weights(std::vector(15, 2))}});
+        return std::pair{stages, std::vector<WorldBossRankReward>{{1, 100, 5}, {2, 100, 10}, {3, 300, 20}}};
+    };
+    EXPECT_NO_THROW(std::apply(CheckBossTables, sound()));
+    EXPECT_NO_THROW(CheckBossTables({}, {}));
+
+    using Spoil = std::function<void(WorldBossReward&, std::vector<WorldBossRankReward>&)>;
+    const std::vector<std::pair<std::string, Spoil>> cases{
+        {"boss stage 2 comes where 1 belongs",
+         [](auto& stages, auto&) { stages.BossStages.erase(stages.BossStages.begin()); }},
+        {"boss stage 1 comes where 2 belongs", [](auto& stages, auto&) { stages.BossStages[1].index = 1; }},
+        {"weighs 14 rewards, not 15", [](auto& stages, auto&) { stages.BossStages[1].HpStages[0].stage.pop_back(); }},
+        {"must list 15 rewards", [](auto& stages, auto&) { stages.stageReward.pop_back(); }},
+        {"\"gold_5\" is not", [](auto& stages, auto&) { stages.stageReward[3] = "gold_5"; }},
+        {"step 3 comes where 2 belongs", [](auto&, auto& steps) { steps.erase(steps.begin() + 1); }},
+        {"step 3 is below", [](auto&, auto& steps) { steps[2].score = 99; }},
+    };
+    for (const auto& [message, spoil] : cases) {
+        auto [stages, steps] = sound();
+        spoil(stages, steps);
+        EXPECT_THAT([&] { CheckBossTables(stages, steps); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(message)))
+            << message;
+    }
+}
+
 TEST(WorldBossConfig, LookupsAnswerTheFirstMatchOrNone)
 {
     WorldBossConfig boss;

@@ -79,7 +79,9 @@ TOUR(Activities)
     tour.Tap("UI_ArenaTicket/btnClose");
     tour.Tap("Skill3");
     tour.Show("boss-skill");
-    tour.Tap("Skill3");
+    tour.Tap("Skill4");
+    tour.Show("boss-skill-last");
+    tour.Tap("Skill4");
     tour.Tap("btnHelp");
     tour.Show("boss-help");
     tour.Tap("btnHelpOk");

@@ -15,12 +15,6 @@
 
 REGISTER_COMPONENT(Item_World);
 
-namespace {
-
-constexpr float popupSeconds = 2;
-
-} // namespace
-
 int64_t ActivityNow()
 {
     return Utils::ConvertDateTimeToLong(Clock::DeviceNow());
@@ -63,11 +57,11 @@ void Item_World::OnTap()
 {
     const Activity* activity = Find();
     if (!unlocked)
-        Utils::ShowPopups(Word("活动未解锁"), popupSeconds, false);
+        ShowActivityPopup("活动未解锁");
     else if (activity && activity->opening)
         UI_Boss::Open(id, false);
     else
-        Utils::ShowPopups(Word("活动未开放"), popupSeconds, false);
+        ShowActivityPopup("活动未开放");
 }
 
 void Item_World::showTips()
@@ -105,7 +99,9 @@ void Item_World::SecondAction()
         inTime = true;
     }
 
-    const bool waiting = inTime && unlocked && !ActivityData::Get().hasCollectReward(id);
+    // Only an open activity waits for the player: the server counts the challenge down before the opening too, and
+    // a covered entry that says when it opens has nothing to collect.
+    const bool waiting = inTime && activity->opening && unlocked && !ActivityData::Get().hasCollectReward(id);
     RedPoint->SetActive(waiting);
     GameManager::Instance().bossActivityOpen = waiting;
 

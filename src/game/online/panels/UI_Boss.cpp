@@ -26,12 +26,11 @@ REGISTER_COMPONENT(UI_Boss);
 
 namespace {
 
-constexpr float popupSeconds = 2;
 constexpr int diamondsPerLayer = 50, flyingIcons = 10;
 
 void NotOpen()
 {
-    Utils::ShowPopups(Word("活动未开放"), popupSeconds, false);
+    ShowActivityPopup("活动未开放");
 }
 
 Text& TextIn(const Ref<Node>& node, std::string_view child)
@@ -288,6 +287,15 @@ void UI_Boss::showDetail(Item_BossSkill& bossSkill, const WorldBossConfig::Skill
     curSkillName = skillInfo.skillName;
     skillDetailPop->SetActive(true);
     skillDetailPop->SetPosition(bossSkill.detailPos->Position());
+    // The skills at the ends would take it off the screen, so it keeps within the panel and points at its skill.
+    constexpr float margin = 25;
+    const Vec3 over = skillDetailPop->LocalPosition();
+    const Rect panel = GetNode().LocalRect();
+    const float halfWidth = skillDetailPop->Size().x / 2 + margin;
+    const float x = std::max(panel.min.x + halfWidth, std::min(over.x, panel.max.x - halfWidth));
+    skillDetailPop->SetLocalPosition({x, over.y, over.z});
+    Node& tail = *skillDetailPop->Find("Tail");
+    tail.SetAnchoredPosition({over.x - x, tail.AnchoredPosition().y});
     TextIn(skillDetailPop, "SkillName").SetText(Word(skillInfo.skillName));
     TextIn(skillDetailPop, "SkillDetail").SetText(Word(skillInfo.skillDes));
 }

@@ -15,15 +15,15 @@
 
 REGISTER_COMPONENT(UI_World);
 
-namespace {
-
-constexpr float popupSeconds = 2;
-
-} // namespace
-
 bool IsUnlockedAt(int warLevel)
 {
     return Config::Get().unlockAll || WarData::Get().curWarLevel >= warLevel;
+}
+
+void ShowActivityPopup(std::string_view word)
+{
+    constexpr float popupSeconds = 2;
+    Utils::ShowPopups(Word(word), popupSeconds, false);
 }
 
 void UI_World::Fields(FieldList& fields)
@@ -47,7 +47,7 @@ void UI_World::OnView()
     if (arenaOpen)
         btnArena->onClick.Set(this, &UI_World::OnArenaButtonDown);
     else
-        btnArena->onClick.Set(this, [] { Utils::ShowPopups(Word("活动未解锁"), popupSeconds, false); });
+        btnArena->onClick.Set(this, [] { ShowActivityPopup("活动未解锁"); });
     for (const char* child : {"Mask", "Bottom"})
         btnArena->GetNode().Find(child)->SetActive(!arenaOpen);
 

@@ -39,3 +39,5 @@ private:
 
 // Whether war progress has opened an entry that needs this war level.
 bool IsUnlockedAt(int warLevel);
+// Why an entry or a button of the online modes does nothing yet, in a popup of two seconds over the screen.
+void ShowActivityPopup(std::string_view word);
