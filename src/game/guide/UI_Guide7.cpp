@@ -34,9 +34,10 @@ void UI_Guide7::OnStart()
         return Abandon("the main screen is missing");
     epoch_btn = Copy(main->curEpoch_btn->GetNode());
     OnPress(*epoch_btn, [this] { OnEpochPress(); });
-    PointAt(*epoch_btn);
+    // The button stands against the left edge: the ring moves in far enough to show whole.
+    PointAt(*epoch_btn, {28, 0});
     // Above the ring, clear of the button and of the finger below it.
-    Say("Guide7-1", {300, 220}, HintStyle::FlyIn);
+    Say("Guide7-1", {272, 220}, HintStyle::FlyIn);
 }
 
 void UI_Guide7::OnDestroy()
@@ -73,9 +74,10 @@ void UI_Guide7::ShowList()
             row->goto_btn->SetEnabled(false);
             frozenGotos.push_back(row->goto_btn);
         }
-    PointAt(*list, {-100, 0});
-    // Below the finger, over the bottom of the panel rather than the list.
-    Say("Guide7-2", {150, -330}, HintStyle::SlowPlaced, [this] { canSkip = true; });
+    // High enough in the list for the finger to leave the last mission's name in view.
+    PointAt(*list, {-100, 70});
+    // Below the list, over the bottom of the panel.
+    Say("Guide7-2", {150, -460}, HintStyle::SlowPlaced, [this] { canSkip = true; });
 }
 
 void UI_Guide7::ShowClose()
@@ -91,7 +93,8 @@ void UI_Guide7::ShowClose()
         return Abandon("the mission panel is closed");
     close_btn = Copy(missions->close_btn->GetNode());
     OnPress(*close_btn, [this] { OnClosePress(); });
-    PointAt(*close_btn);
+    // The button juts out over the right edge: the ring moves in as far as its middle stays on the button.
+    PointAt(*close_btn, {-25, 0});
 }
 
 void UI_Guide7::OnClosePress()
