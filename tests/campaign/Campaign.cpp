@@ -13,7 +13,11 @@
 #include "game/economy/GameManager.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
+#include "game/military/MilitaryManager.h"
+#include "game/warmap/WarManager.h"
 #include "support/TempFolder.h"
+
+#include <fmt/ranges.h>
 
 #include <numeric>
 
@@ -42,6 +46,16 @@ struct Campaign {
     }
 };
 
+// The last open level leads to no other, so it never counts as passed: it is cleared when nothing is left on its map.
+bool LastLevelCleared()
+{
+    if (WarData::Get().curWarLevel != Config::Get().openWarLevel || !WarManager::Exists())
+        return false;
+    const WarManager& war = WarManager::Instance();
+    return war.IsBuilt() && war.GetRemainEnemyCount() == 0 && war.GetRemainVillageCount() == 0 &&
+           war.GetRemainMiracleCount() == 0 && war.GetRemainResCount() == 0;
+}
+
 std::vector<Stage> Stages()
 {
     const Config& config = Config::Get();
@@ -56,7 +70,7 @@ std::vector<Stage> Stages()
         {"world boss", [&config] { return WarData::Get().curWarLevel >= config.unlockBossCondition; }},
         {"epoch 3", [] { return PlayerData::Get().epoch >= 3; }},
         {"epoch 4", [] { return PlayerData::Get().epoch >= 4; }},
-        {"war level 16 cleared", [] { return MainMissionData::Get().passLevelCount >= 16; }},
+        {"war level 16 cleared", [] { return MainMissionData::Get().passLevelCount >= 16 || LastLevelCleared(); }},
     };
 }
 
@@ -76,6 +90,19 @@ bool CanBuyALevel()
 std::string Short(BigNumber number)
 {
     return fmt::format("{:.1f}e{}", number.Number, number.Digits);
+}
+
+// Each military type's level and epoch, "64/2" for level 64 of the second epoch; "-" for a type not yet open.
+std::string TroopLevels()
+{
+    const MilitaryManager& military = MilitaryManager::Instance();
+    std::vector<std::string> types;
+    for (int type = 1; type <= MilitaryManager::typeCount; ++type)
+        types.push_back(
+            type > 2 && PlayerData::Get().epoch == 1
+                ? "-"
+                : fmt::format("{}/{}", military.GetSoldierLevelByType(type), MilitaryManager::GetTypeEpoch(type)));
+    return fmt::format("{}", fmt::join(types, " "));
 }
 
 int Play(uint64_t seed, int days)
@@ -131,12 +158,12 @@ int Play(uint64_t seed, int days)
             boughtToday += player.purchases - purchases;
             const GameManager& economy = GameManager::Instance();
             fmt::print("day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, epoch {}, war level {}, {} "
-                       "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, {} troop levels\n",
+                       "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, troops {}\n",
                        campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
                        Short(economy.powerPerSec), GuideData::Get().unlockCount, PlayerData::Get().epoch,
                        WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
                        PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
-                       player.battlesLost, PlayerData::Get().budget, PlayerData::Get().armsUpgradeCount);
+                       player.battlesLost, PlayerData::Get().budget, TroopLevels());
             if (player.purchases == purchases) {
                 fmt::print("  nothing bought; guide {}; on top: {}; pressable:",
                            OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());

@@ -8,6 +8,8 @@
 #include "game/economy/GameManager.h"
 #include "game/guide/GuidePanel.h"
 #include "game/military/FormationManager.h"
+#include "game/military/panels/UI_Military.h"
+#include "game/ui/UIMgr.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 
@@ -44,6 +46,13 @@ int ArmyStrength()
     for (const auto& [type, epoch] : MilitaryData::Get().soldierTypeEpochDict)
         strength += 1000 * epoch;
     return strength;
+}
+
+// The military type whose levels the military screen shows.
+int TypeOnShow()
+{
+    const Ref<UI_Military> screen = UIMgr::Find<UI_Military>();
+    return screen && screen->GetNode().IsActive() ? screen->CurSelectSoldierType : 0;
 }
 
 bool InBattleScene()
@@ -184,9 +193,10 @@ bool Player::Act()
         return true;
     if (Due("war", 20) && GoToWar())
         return true;
-    if (Due("arena", 3 * 3600) && FightInArena())
+    // Once a visit each, from the main screen: the offline income can still come up over it as a visit begins.
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) && FightInArena())
         return true;
-    if (Due("boss", 3 * 3600) && FightTheBoss())
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("boss", 3 * 3600) && FightTheBoss())
         return true;
     if (BuyIndustry())
         return true;
@@ -209,10 +219,14 @@ bool Player::AnswerPopups()
         game.Wait(1.5);
         return true;
     }
-    for (const char* button : {"PassLevelPopups/confirm_btn", "UI_RevolutionSuccess/Back",
-                               "epochEvolvePage/confirm_btn", "UI_LuckyPopups/confirm_btn"})
-        if (TapIfPressable(button, 1.5))
+    // The arena's season reward is claimed before its panel lets the player go.
+    for (const char* button :
+         {"PassLevelPopups/confirm_btn", "UI_RevolutionSuccess/Back", "epochEvolvePage/confirm_btn",
+          "UI_LuckyPopups/confirm_btn", "UI_ArenaReward/btnPullDown"})
+        if (TapIfPressable(button, 1.5)) {
+            game.WaitUntil([] { return !Shows("UI_ArenaReward"); }, 10);
             return true;
+        }
     return false;
 }
 
@@ -273,6 +287,8 @@ bool Player::FightInArena()
 {
     if (!OpenWorld("btnArena"))
         return false;
+    game.Wait(1);
+    AnswerPopups();
     bool fought = false;
     if (TapIfPressable("BtnChallenge", 1)) {
         game.WaitUntil([] { return Shows("UI_ArenaChallenge/btnBattle") || !Shows("UI_ArenaChallenge"); }, 20);
@@ -309,21 +325,24 @@ bool Player::FightTheBoss()
 
 void Player::DrawArmy()
 {
-    if (TapIfPressable("UseLast")) {
+    // The last army again, unless it lost.
+    if (drawnTurn == formationTurn && TapIfPressable("UseLast")) {
         if (Shows("UseLastMask"))
             return;
     }
+    drawnTurn = formationTurn;
     const Vec2 middle = PointOf("ui_drawline");
     const FormationManager& counts = FormationManager::Instance();
     std::vector<std::string> kinds;
     for (int kind = 0; kind < 4; ++kind)
         if (const std::string button = fmt::format("soldierItem_btn[{}]", kind); IsPressable(button))
             kinds.push_back(button);
-    // Front ranks of the first kind, then the others behind, until the army is full or nothing more stands.
+    // Front ranks of one kind, then the others behind, the kinds turning after each loss, until the army is full or
+    // nothing more stands.
     int idle = 0;
     for (int line = 0; line < 16 && idle < 2; ++line) {
         if (!kinds.empty()) {
-            game.Tap(kinds[line * kinds.size() / 16]);
+            game.Tap(kinds[(line * kinds.size() / 16 + size_t(formationTurn)) % kinds.size()]);
             game.Wait(0.3);
         }
         const int before = counts.CurPopulation;
@@ -389,7 +408,9 @@ bool Player::TrainTroops()
     for (bool more = true; more;) {
         more = false;
         for (int type = 1; type <= 4; ++type) {
-            if (!TapIfPressable(fmt::format("type{}_btn", type), 0.3))
+            // The type on show has its tab pressed in already: the screen opens on the infantry.
+            const std::string tab = fmt::format("type{}_btn", type);
+            if (!TapIfPressable(tab, 0.3) && !(Shows(tab) && TypeOnShow() == type))
                 continue;
             if (Shows("UI_Popups"))
                 game.Wait(2);
@@ -456,7 +477,10 @@ bool Player::GoToWar()
         const ObjectType type = War().GetObjectType(area.row, area.column);
         if (type == ObjectType::Null || type == ObjectType::Food)
             continue;
-        if (const auto lost = beatenAt.find(key); lost != beatenAt.end() && lost->second >= ArmyStrength())
+        // A camp lost to waits for a stronger army, or for the next day, when giants and another formation may
+        // carry it.
+        if (const auto lost = beatenAt.find(key); lost != beatenAt.end() && lost->second.strength >= ArmyStrength() &&
+                                                  Clock::Seconds() - lost->second.at < 20 * 3600)
             continue;
         const std::vector<AreaKey> route = RouteOnTheMap(key);
         if (!route.empty())
@@ -486,8 +510,10 @@ bool Player::GoToWar()
     if (InBattleScene()) {
         const int won = battlesWon;
         PlayOutBattle();
-        if (battlesWon == won)
-            beatenAt[target] = ArmyStrength();
+        if (battlesWon == won) {
+            beatenAt[target] = {ArmyStrength(), Clock::Seconds()};
+            ++formationTurn;
+        }
     } else {
         AnswerWarPopup();
         game.WaitUntil([] { return War().CanSelect; });

@@ -55,8 +55,14 @@ private:
     // Game seconds at which each kind of move was last tried.
     std::map<std::string, double, std::less<>> lastTried;
     bool Due(std::string_view move, double seconds);
-    // The camps lost to, by area, and the army's strength when they were.
-    std::map<AreaKey, int> beatenAt;
+    // The camps lost to, by area, with the army's strength and the game second when they were.
+    struct Loss {
+        int strength = 0;
+        double at = 0;
+    };
+    std::map<AreaKey, Loss> beatenAt;
+    // Counts the battles lost, and the count when an army was last drawn: each loss draws the next one otherwise.
+    int formationTurn = 0, drawnTurn = 0;
 };
 
 // The way to an area over open ground, past nothing that would stop the avatar (a carrot field opens its popup);

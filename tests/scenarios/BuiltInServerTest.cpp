@@ -48,6 +48,23 @@ TEST_F(BuiltInServer, StartsOnLoopbackAtTheFirstRequestAndIsNeverSaved)
     EXPECT_EQ(Ask("arena/user/register", {{"id", ""}, {"name", "Ann"}}).Find("code")->text, "604");
 }
 
+// The server's periods follow the game's clock, not the system's: the boss fights on the game's weekend.
+TEST_F(BuiltInServer, KeepsTheGamesTime)
+{
+    constexpr int64_t hour = 3600;
+    const auto boss = [this] { return Ask("activity/aliveActivity", {}).Find("data")->items.at(0); };
+    options.now = "2027-01-09T10:00:00";
+    Driver& game = Start();
+    const Value saturday = boss();
+    EXPECT_EQ(saturday.Find("opening")->text, "true");
+    // Battles until Monday at the day's turn, 5:00.
+    EXPECT_NEAR(std::stod(saturday.Find("expireTime")->text), 43 * hour, 60);
+    game.Away(3 * 24 * hour);
+    const Value tuesday = boss();
+    EXPECT_EQ(tuesday.Find("opening")->text, "false");
+    EXPECT_NEAR(std::stod(tuesday.Find("openExpireTime")->text), 91 * hour, 60);
+}
+
 TEST_F(BuiltInServer, ARedeemCodePaysOnce)
 {
     {

@@ -2,25 +2,35 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Http.h"
 #include "server/GameServer.h"
 
+#include <atomic>
+
 namespace {
 
 struct Running {
+    // The server's clock: the device's time at the game's latest request. The server's periods (the day's turn, the
+    // boss's weekend) then follow the game's own clock, also where that is not the system's, and its threads read no
+    // clock of the main thread's.
+    std::atomic<int64_t> now = 0;
     std::unique_ptr<GameServer> server;
 };
 
 std::string Address()
 {
-    std::unique_ptr<GameServer>& server = Service<Running>().server;
+    Running& running = Service<Running>();
+    running.now = Clock::DeviceNow().ToUnixSeconds();
+    std::unique_ptr<GameServer>& server = running.server;
     if (!server) {
         // One player needs few threads, and connections that end with their request let the run end at once.
         server = std::make_unique<GameServer>(ServerOptions{.database = Files::DataFolder() / "server" / "server.db",
                                                             .robotTools = GameSettings::Get().developer,
                                                             .rules = ServerRules::Load(),
+                                                            .clock = [&running] { return running.now.load(); },
                                                             .threads = 2,
                                                             .requestsPerConnection = 1});
     }
