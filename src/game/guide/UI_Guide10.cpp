@@ -77,9 +77,8 @@ void UI_Guide10::ShowWorld()
         return Abandon("the main screen has no World button");
     world_btn = Copy(main->Bar_World->GetNode());
     OnPress(*world_btn, [this] { OnWorldButtonDown(); });
-    // The tab sits on the bottom edge: the ring moves up far enough to show whole.
-    PointAt(*world_btn, {0, 24});
-    Say("Guide10-1", {0, 476}, HintStyle::FlyIn, [this] { RestartTapping(); });
+    PointAt(*world_btn);
+    Say("Guide10-1", {0, 500}, HintStyle::FlyIn, [this] { RestartTapping(); });
 }
 
 void UI_Guide10::OnWorldButtonDown()
@@ -276,7 +275,7 @@ void UI_Guide10::ShowShopBack()
         return Abandon("the arena's store closed");
     shopBack_btn = Copy(store->btnClose->GetNode());
     OnPress(*shopBack_btn, [this] { OnShopBackButtonDown(); });
-    PointAt(*shopBack_btn, cornerRing);
+    PointAt(*shopBack_btn);
 }
 
 void UI_Guide10::OnShopBackButtonDown()
@@ -294,8 +293,8 @@ void UI_Guide10::ShowQuit()
         return Abandon("the arena closed");
     quit_btn = Copy(arena->quit_btn->GetNode());
     OnPress(*quit_btn, [this] { OnQuitButtonDown(); });
-    // The round way back is smaller than the ring and sits in the corner.
-    PointAt(*quit_btn, cornerRing);
+    // The round way back is smaller than the ring: the ring stays on its middle.
+    PointAt(*quit_btn);
 }
 
 void UI_Guide10::OnQuitButtonDown()

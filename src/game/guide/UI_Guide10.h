@@ -18,8 +18,6 @@ public:
 
     // How long the ranking may take to come, in real seconds: a login and a ranking, each with its own time-out.
     static constexpr double rankingSeconds = 40;
-    // The ring on a way back in the top left corner moves in by this much, its middle still on the button.
-    static constexpr Vec2 cornerRing{24, -24};
 
 private:
     enum class Stage { Other, Naming, AwaitingRanking };

@@ -21,10 +21,9 @@ void UI_Guide5::OnStart()
     upgradeMode_btn = Copy(main->btnUpgradeMode->GetNode());
     OnPress(
         *upgradeMode_btn, [this] { OnUpgradeModePress(); }, false);
-    // The button stands against the right edge: the ring moves in far enough to show whole.
-    PointAt(*upgradeMode_btn, {-14, 0});
+    PointAt(*upgradeMode_btn);
     // Low enough to leave the finger below the ring in view.
-    Say("Guide5-1", {-186, -350}, HintStyle::FlyIn);
+    Say("Guide5-1", {-200, -350}, HintStyle::FlyIn);
 }
 
 void UI_Guide5::OnUpgradeModePress()

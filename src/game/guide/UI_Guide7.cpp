@@ -34,10 +34,9 @@ void UI_Guide7::OnStart()
         return Abandon("the main screen is missing");
     epoch_btn = Copy(main->curEpoch_btn->GetNode());
     OnPress(*epoch_btn, [this] { OnEpochPress(); });
-    // The button stands against the left edge: the ring moves in far enough to show whole.
-    PointAt(*epoch_btn, {28, 0});
+    PointAt(*epoch_btn);
     // Above the ring, clear of the button and of the finger below it.
-    Say("Guide7-1", {272, 220}, HintStyle::FlyIn);
+    Say("Guide7-1", {300, 220}, HintStyle::FlyIn);
 }
 
 void UI_Guide7::OnDestroy()
@@ -93,8 +92,7 @@ void UI_Guide7::ShowClose()
         return Abandon("the mission panel is closed");
     close_btn = Copy(missions->close_btn->GetNode());
     OnPress(*close_btn, [this] { OnClosePress(); });
-    // The button juts out over the right edge: the ring moves in as far as its middle stays on the button.
-    PointAt(*close_btn, {-25, 0});
+    PointAt(*close_btn);
 }
 
 void UI_Guide7::OnClosePress()

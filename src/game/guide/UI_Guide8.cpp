@@ -33,10 +33,9 @@ void UI_Guide8::ShowDoubleButton()
         effect->Parent()->Get<Image>()->SetEnabled(true);
     }
     OnPress(*double_btn, [this] { OnDoublePress(); });
-    // The button stands against the right edge: the ring moves in far enough to show whole.
-    PointAt(*double_btn, {-22, 0});
+    PointAt(*double_btn);
     // Far enough to the left to leave the ring clear.
-    Say("Guide8-1", {-365, 0}, HintStyle::FlyIn);
+    Say("Guide8-1", {-360, 0}, HintStyle::FlyIn);
 }
 
 void UI_Guide8::OnDoublePress()

@@ -81,9 +81,8 @@ Routine UI_Guide8_1::Begin()
     }
     giant_btn = Copy(main->giant_btn->GetNode());
     OnPress(*giant_btn, [this] { OnGiantButtonDown(); });
-    // The tab sits in the bottom right corner: the ring moves in far enough to show whole.
-    PointAt(*giant_btn, {-20, 28});
-    Say("Guide8_1-1", {-180, 392}, HintStyle::FlyIn);
+    PointAt(*giant_btn);
+    Say("Guide8_1-1", {-200, 420}, HintStyle::FlyIn);
 }
 
 void UI_Guide8_1::OnGiantButtonDown()
@@ -156,10 +155,11 @@ void UI_Guide8_1::PointAtCard(int index)
     ShowHole(&back);
     finger_go->SetActive(false);
     finger_go->SetPosition(back.Position());
-    // The hand reaches out to the right of its tip: on a card of the right column the tip goes to the card's left
-    // half, so that the hand stays on the screen.
+    // The hand reaches out to the right of its tip: on a card of the right column it is mirrored and taps the card's
+    // left half, so that it stays on the screen.
     const auto place = GetNode().ToLocal(back.Position());
     const bool rightColumn = place && place->x > GetNode().LocalRect().Center().x + GetNode().Size().x / 4;
+    finger_go->SetScale(Vec3(rightColumn ? -1.0f : 1.0f, 1, 1));
     const Vec2 offset{rightColumn ? -cardFingerOffset.x : cardFingerOffset.x, cardFingerOffset.y};
     finger_go->SetAnchoredPosition(finger_go->AnchoredPosition() + offset);
     finger_go->SetAsLastSibling();
@@ -242,10 +242,8 @@ void UI_Guide8_1::ShowGiantListGuide()
     }
     giantList_btn = Copy(hub->giantList_btn->GetNode());
     OnPress(*giantList_btn, [this] { OnGiantListButtonDown(); });
-    // The tab sits on the top edge: the ring moves down as far as its middle stays on the tab.
-    PointAt(*giantList_btn, topTabRing);
-    // A little to the right, so that the speaker's picture stays on the screen.
-    Say("Guide8_1-5", {25, -307}, HintStyle::Placed, [this] { RestartTapping(); });
+    PointAt(*giantList_btn);
+    Say("Guide8_1-5", {0, -330}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnGiantListButtonDown()
@@ -311,8 +309,7 @@ void UI_Guide8_1::ShowCloseButton()
     const UI_GiantDetail& detail = *hub->giantList->giantDetailPage->Get<UI_GiantDetail>();
     close_btn = Copy(detail.close_btn->GetNode());
     OnPress(*close_btn, [this] { OnCloseButtonDown(); });
-    // The button juts out over the right edge: the ring moves in as far as its middle stays on the button.
-    PointAt(*close_btn, {-25, 0});
+    PointAt(*close_btn);
 }
 
 void UI_Guide8_1::OnCloseButtonDown()
@@ -333,8 +330,8 @@ void UI_Guide8_1::ShowGiantGroupGuide()
         return;
     giantGroup_btn = Copy(hub->giantGroup_btn->GetNode());
     OnPress(*giantGroup_btn, [this] { ShowFinalGuide(); });
-    PointAt(*giantGroup_btn, topTabRing);
-    Say("Guide8_1-8", {0, -307}, HintStyle::Placed, [this] { RestartTapping(); });
+    PointAt(*giantGroup_btn);
+    Say("Guide8_1-8", {0, -330}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::ShowFinalGuide()

@@ -56,9 +56,8 @@ void UI_Guide9::ShowResearchButton()
     research_btn->SetSize({100, 100});
     OnPress(
         *research_btn, [this] { OnResearchPress(); }, false);
-    // The tab sits on the bottom edge: the ring moves up far enough to show whole.
-    PointAt(*research_btn, {0, 24});
-    Say("Guide9-1", {150, 376}, HintStyle::FlyIn);
+    PointAt(*research_btn);
+    Say("Guide9-1", {150, 400}, HintStyle::FlyIn);
 }
 
 void UI_Guide9::OnResearchPress()
