@@ -151,10 +151,30 @@ void GuideManager::ShowGuide()
     if (!Config::Get().useGuide || CurGuideType == GuideType::Max || !IsReachCondition() ||
         PlotManager::Instance().InPlot || CurGuideType == unopenable)
         return;
+    // The income of an absence is offered, or about to be: the guide comes after it, not under or over it.
+    if (const GameManager& game = GameManager::Instance(); game.isloadedData && !game.canChangeOffline) {
+        waitsForPopup = true;
+        return;
+    }
+    waitsForPopup = false;
     if (UIMgr::Instance().OpenUI<UIBase>("Guide/UI_" + NameOf(CurGuideType), true))
         InGuide = true;
     else
         unopenable = CurGuideType;
+}
+
+void GuideManager::ShowGuideAfterPopup()
+{
+    if (std::exchange(waitsForPopup, false))
+        ShowGuide();
+}
+
+bool GuideManager::ShowsGuide() const
+{
+    for (const auto& [name, panel] : UIMgr::Instance().UICaches())
+        if (name.starts_with("Guide/") && panel && panel->GetNode().IsActiveInHierarchy())
+            return true;
+    return false;
 }
 
 void GuideManager::NextGuide()
