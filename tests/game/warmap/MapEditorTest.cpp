@@ -98,7 +98,8 @@ TEST_F(MapEditor, MakesANewGridOfLandWithOddRowsOneAreaLonger)
 
 TEST_F(MapEditor, MakesGrassWhereTheFolderHasNoLand)
 {
-    Open({.rows = 1, .columns = 2});
+    AddPictures({"grass1"});
+    Open({.rows = 1, .columns = 2, .mapType = testPictures});
     EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1"));
     EXPECT_THAT(driver->log.TakeWarnings(), testing::Contains(HasSubstr("no picture \"land\"")));
 }
@@ -106,11 +107,11 @@ TEST_F(MapEditor, MakesGrassWhereTheFolderHasNoLand)
 TEST_F(MapEditor, DarkensTheCellUnderThePointer)
 {
     Open({.rows = 1, .columns = 2});
-    driver->Hold(0, {PointOf("1-1-grass1")});
+    driver->Hold(0, {PointOf("1-1-land")});
     driver->Frames(1);
     EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#666666"));
     EXPECT_EQ(Cell(1, 2).img->GetColor(), ParseColor("#ffffff"));
-    driver->Hold(0, {PointOf("1-2-grass1")});
+    driver->Hold(0, {PointOf("1-2-land")});
     driver->Lift(0);
     driver->Frames(1);
     EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#ffffff"));
@@ -162,8 +163,8 @@ TEST_F(MapEditor, AddsAnEnemyOnlyWithGroupLevelAndScene)
     driver->Tap("addEnemy_btn");
     driver->Frames(1);
 
-    EXPECT_EQ(Cell(2, 1).GetNode().name, "2-1-grass1-enemy-Scouts-4-plain");
-    EXPECT_EQ(RequireActive("2-1-grass1-enemy-Scouts-4-plain/enemy_go/Label").Get<Text>()->GetText(),
+    EXPECT_EQ(Cell(2, 1).GetNode().name, "2-1-land-enemy-Scouts-4-plain");
+    EXPECT_EQ(RequireActive("2-1-land-enemy-Scouts-4-plain/enemy_go/Label").Get<Text>()->GetText(),
               "Lv:4\n<size=15>Group:Scouts</size>");
     // One object to a cell.
     EXPECT_TRUE(CanPress("removeEnemy_btn"));
@@ -186,8 +187,8 @@ TEST_F(MapEditor, GivesACarrotTheLowestNumberThatNoCellCarries)
     driver->Tap("removeFood_btn");
     Choose(1, 4);
     driver->Tap("addFood_btn");
-    EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1-food2", "1-3-grass1-food3", "1-4-grass1-food1"));
-    EXPECT_EQ(TextOf("1-4-grass1-food1/food_go"), "food1");
+    EXPECT_THAT(Names(), ElementsAre("1-1-land", "1-2-land-food2", "1-3-land-food3", "1-4-land-food1"));
+    EXPECT_EQ(TextOf("1-4-land-food1/food_go"), "food1");
     EXPECT_EQ(MapExtension::Ins().CurFoodCount, 3);
 }
 
@@ -214,12 +215,12 @@ TEST_F(MapEditor, RefusesInputsThatWouldWriteABrokenMap)
         MapExtension::Ins().ui->Tell("");
         Fill(input, text);
         driver->Tap(button);
-        EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-grass1") << text;
+        EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-land") << text;
         EXPECT_THAT(Message(), HasSubstr(text));
         Fill(input, std::ranges::find(sound, input, &std::pair<std::string, std::string>::first)->second);
     }
     driver->Tap("addMiracle_btn");
-    EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-grass1-miracle_2");
+    EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-land-miracle_2");
 }
 
 TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
@@ -228,7 +229,7 @@ TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", "war.txt:4: \"food4\" is not an object"},
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", "war.txt:4: there is no miracle 999"},
         {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder \"sea\" is no number"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" has a \"-\""},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" is no plain name"},
     };
     for (const auto& [areas, message] : cases) {
         OpenMap(areas);
