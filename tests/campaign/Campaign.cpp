@@ -15,6 +15,7 @@
 #include "game/guide/GuidePanel.h"
 #include "game/military/MilitaryManager.h"
 #include "game/warmap/WarManager.h"
+#include "pace/PaceModel.h"
 #include "support/TempFolder.h"
 
 #include <fmt/ranges.h>
@@ -117,6 +118,8 @@ int Play(uint64_t seed, int days)
     // And seconds in which no level could be paid for, as seen between moves.
     double sinceAffordable = 0, longestUnaffordable = 0;
     int boughtToday = 0;
+    // The player's time by kind of move as the day before ended.
+    std::map<std::string, double, std::less<>> timeBefore;
 
     const auto note = [&] {
         if (stages.empty())
@@ -157,13 +160,16 @@ int Play(uint64_t seed, int days)
             }
             boughtToday += player.purchases - purchases;
             const GameManager& economy = GameManager::Instance();
-            fmt::print("day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, epoch {}, war level {}, {} "
-                       "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, troops {}\n",
-                       campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
-                       Short(economy.powerPerSec), GuideData::Get().unlockCount, PlayerData::Get().epoch,
-                       WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
-                       PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
-                       player.battlesLost, PlayerData::Get().budget, TroopLevels());
+            fmt::print(
+                "day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, {} levels, epoch {}, war level {}, {} "
+                "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, troops {}\n",
+                campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
+                Short(economy.powerPerSec), GuideData::Get().unlockCount,
+                std::reduce(PlayerData::Get().objectLevel.begin(), PlayerData::Get().objectLevel.end()),
+                PlayerData::Get().epoch, WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
+                PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
+                player.battlesLost, PlayerData::Get().budget, TroopLevels());
+            fmt::print("  income of {}\n", DescribeIncome());
             if (player.purchases == purchases) {
                 fmt::print("  nothing bought; guide {}; on top: {}; pressable:",
                            OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());
@@ -174,6 +180,12 @@ int Play(uint64_t seed, int days)
             }
             std::fflush(stdout);
             if (campaign.visit % visitsPerDay == visitsPerDay - 1) {
+                fmt::print("  the day's time:");
+                for (const auto& [move, seconds] : player.timeSpent)
+                    if (const int today = int(seconds - timeBefore[move]); today > 0)
+                        fmt::print(" {} {} s,", move, today);
+                fmt::print("\n");
+                timeBefore = player.timeSpent;
                 if (boughtToday == 0)
                     throw DriverError("a whole day passed with nothing bought");
                 boughtToday = 0;

@@ -169,37 +169,59 @@ void Player::ShowDevelop()
         TapIfPressable("Bar_Develop");
 }
 
+bool Player::Timed(std::string_view move, bool (Player::*make)())
+{
+    const double began = Clock::Seconds();
+    const bool made = (this->*make)();
+    const double spent = Clock::Seconds() - began;
+    if (const auto found = timeSpent.find(move); found != timeSpent.end())
+        found->second += spent;
+    else
+        timeSpent.emplace(move, spent);
+    return made;
+}
+
 bool Player::Act()
 {
     // The offline income can open over a guide, and is taken first.
-    if (Shows("UI_Offline") && AnswerPopups())
+    if (Shows("UI_Offline") && Timed("popups", &Player::AnswerPopups))
         return true;
     // A second press on a dealt card shows its details, over the giants' guide too.
     if (TapIfPressable("UI_CardDetail/close_btn"))
         return true;
-    if (FollowGuide())
+    if (Timed("guides", &Player::FollowGuide))
         return true;
-    if (PlayOutBattle() || AnswerPopups())
+    if (Timed("battles", &Player::PlayOutBattle) || Timed("popups", &Player::AnswerPopups))
         return true;
-    if (Due("epoch", 60) && EnterEpoch())
+    if (Due("epoch", 60) && Timed("epochs", &Player::EnterEpoch))
         return true;
-    if (Due("revolution", 30) && Revolve())
+    if (Due("revolution", 30) && Timed("revolutions", &Player::Revolve))
         return true;
-    if (Due("double", 120) && DoubleIncome())
+    if (Due("double", 120) && Timed("double income", &Player::DoubleIncome))
         return true;
-    if (Due("research", 20) && Research())
+    if (Due("research", 20) && Timed("research", &Player::Research))
         return true;
-    if (Due("troops", 90) && TrainTroops())
+    if (Due("troops", 90) && Timed("troops", &Player::TrainTroops))
         return true;
-    if (Due("war", 20) && GoToWar())
+    if (Due("miracles", 60) && Timed("miracles", &Player::TakeMiracles))
+        return true;
+    if (Due("war", 20) && Timed("war", &Player::GoToWar))
         return true;
     // Once a visit each, from the main screen: the offline income can still come up over it as a visit begins.
-    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) && FightInArena())
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) &&
+        Timed("arena", &Player::FightInArena))
         return true;
-    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("boss", 3 * 3600) && FightTheBoss())
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("boss", 3 * 3600) &&
+        Timed("boss", &Player::FightTheBoss))
         return true;
-    if (BuyIndustry())
+    if (Timed("industries", &Player::BuyIndustry))
         return true;
+    Timed("idle", &Player::Idle);
+    return false;
+}
+
+bool Player::Idle()
+{
     game.Wait(1);
     return false;
 }
@@ -430,6 +452,19 @@ bool Player::TrainTroops()
     }
     ShowDevelop();
     return trained;
+}
+
+bool Player::TakeMiracles()
+{
+    // A miracle found on the map or by a feat waits on the World tab, which says so by its red point.
+    if (!Shows("Bar_World/RedPoint_img") || !OpenWorld("btnMiracle"))
+        return false;
+    // Found miracles head the list, each with its button to activate it.
+    int activated = 0;
+    for (; activated < 30 && TapIfPressable("EquipmentItem/GoThrough", 0.5); ++activated) {
+    }
+    ShowDevelop();
+    return activated > 0;
 }
 
 bool Player::EnterEpoch()

@@ -26,8 +26,11 @@ public:
 
     // What has been done so far.
     int purchases = 0, battlesWon = 0, battlesLost = 0, arenaFights = 0, bossFights = 0, adverts = 0;
+    // Game seconds spent on each kind of move, "idle" for a second with nothing to do.
+    std::map<std::string, double, std::less<>> timeSpent;
 
 private:
+    bool Idle();
     bool Revolve();
     bool Research();
     bool TrainTroops();
@@ -55,6 +58,8 @@ private:
     // Game seconds at which each kind of move was last tried.
     std::map<std::string, double, std::less<>> lastTried;
     bool Due(std::string_view move, double seconds);
+    // Makes the move, adding its time to timeSpent.
+    bool Timed(std::string_view move, bool (Player::*make)());
     // The camps lost to, by area, with the army's strength and the game second when they were.
     struct Loss {
         int strength = 0;
