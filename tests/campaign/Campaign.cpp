@@ -141,12 +141,14 @@ int Play(uint64_t seed, int days)
                 const double before = Clock::Seconds();
                 const int bought = player.purchases;
                 const bool wasInBattle = InBattle();
+                const double battlesBefore = player.secondsInBattle;
                 player.Act();
                 const double step = Clock::Seconds() - before;
-                // A battle is something to do, and its time is no wait to buy.
+                // A battle is something to do, and its time is no wait to buy, also where a move on the war map
+                // fought one.
                 if (campaign.played < earlySeconds) {
                     if (!wasInBattle && !InBattle())
-                        sinceBought += step;
+                        sinceBought += step - (player.secondsInBattle - battlesBefore);
                     longestEarlyWait = std::max(longestEarlyWait, sinceBought);
                     sinceAffordable = CanBuyALevel() ? 0 : sinceAffordable + step;
                     longestUnaffordable = std::max(longestUnaffordable, sinceAffordable);

@@ -256,6 +256,7 @@ bool Player::PlayOutBattle()
 {
     if (!InBattleScene())
         return false;
+    const double began = Clock::Seconds();
     const BattleManager& battle = BattleManager::Instance();
     if (!battle.InBattle && Shows("beginBattle_btn")) {
         DrawArmy();
@@ -279,6 +280,7 @@ bool Player::PlayOutBattle()
         }
     game.WaitUntil([] { return !InBattleScene(); }, 60);
     game.Wait(1);
+    secondsInBattle += Clock::Seconds() - began;
     return true;
 }
 
@@ -443,11 +445,14 @@ bool Player::TrainTroops()
                 if (ArmyStrength() == before)
                     continue;
                 more = trained = true;
+                ++purchases;
             }
             // At its epoch's highest level the button still takes a press, and says so.
             const int levels = ArmyStrength();
-            if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels)
+            if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels) {
                 more = trained = true;
+                ++purchases;
+            }
         }
     }
     ShowDevelop();

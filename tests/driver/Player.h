@@ -24,8 +24,10 @@ public:
     // Reads a plot, or takes the offline income, a passed level or a revolution's result.
     bool AnswerPopups();
 
-    // What has been done so far.
+    // What has been done so far. Purchases are levels and research bought with carrots, and troops trained with iron.
     int purchases = 0, battlesWon = 0, battlesLost = 0, arenaFights = 0, bossFights = 0, adverts = 0;
+    // Game seconds spent playing out battles, wherever they were fought.
+    double secondsInBattle = 0;
     // Game seconds spent on each kind of move, "idle" for a second with nothing to do.
     std::map<std::string, double, std::less<>> timeSpent;
 
