@@ -106,6 +106,33 @@ std::string TroopLevels()
     return fmt::format("{}", fmt::join(types, " "));
 }
 
+// The longest time between two purchases, or between the start and the first, that begins within [from, until), less
+// the time spent in battles meanwhile.
+double LongestWait(std::vector<double> purchases, std::vector<std::pair<double, double>> battles, double from,
+                   double until)
+{
+    std::ranges::sort(battles);
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& [begin, end] : battles)
+        if (!merged.empty() && begin <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, end);
+        else
+            merged.emplace_back(begin, end);
+    purchases.push_back(from);
+    std::ranges::sort(purchases);
+    double longest = 0;
+    for (size_t i = 0; i + 1 < purchases.size() && purchases[i] < until; ++i) {
+        if (purchases[i + 1] < from)
+            continue;
+        const double begin = std::max(purchases[i], from), end = purchases[i + 1];
+        double wait = end - begin;
+        for (const auto& [fought, left] : merged)
+            wait -= std::max(0.0, std::min(end, left) - std::max(begin, fought));
+        longest = std::max(longest, wait);
+    }
+    return longest;
+}
+
 int Play(uint64_t seed, int days)
 {
     const TempFolder data;
@@ -113,11 +140,12 @@ int Play(uint64_t seed, int days)
     Player player(game);
     Campaign campaign;
     std::vector<Stage> stages;
-    // In the first five minutes of play: seconds outside battles since the last purchase, and the most of them.
-    double sinceBought = 0, longestEarlyWait = 0;
-    // And seconds in which no level could be paid for, as seen between moves.
+    // In the first five minutes of play: seconds in which no level could be paid for, as seen between moves.
     double sinceAffordable = 0, longestUnaffordable = 0;
     int boughtToday = 0;
+    // The game second at which play began after the comic, and the spans of the guides' steps in battles.
+    double playBegan = 0;
+    std::vector<std::pair<double, double>> battleSpans;
     // The player's time by kind of move as the day before ended.
     std::map<std::string, double, std::less<>> timeBefore;
 
@@ -134,28 +162,23 @@ int Play(uint64_t seed, int days)
     int result = 0;
     try {
         player.PassComic();
+        playBegan = Clock::Seconds();
         for (; campaign.visit < days * visitsPerDay; ++campaign.visit) {
             const double began = Clock::Seconds();
             const int purchases = player.purchases;
             while (Clock::Seconds() - began < visitLength) {
                 const double before = Clock::Seconds();
-                const int bought = player.purchases;
                 const bool wasInBattle = InBattle();
-                const double battlesBefore = player.secondsInBattle;
                 player.Act();
                 const double step = Clock::Seconds() - before;
-                // A battle is something to do, and its time is no wait to buy, also where a move on the war map
-                // fought one.
                 if (campaign.played < earlySeconds) {
-                    if (!wasInBattle && !InBattle())
-                        sinceBought += step - (player.secondsInBattle - battlesBefore);
-                    longestEarlyWait = std::max(longestEarlyWait, sinceBought);
+                    // A guide's step on the battlefield is part of the battle.
+                    if (wasInBattle || InBattle())
+                        battleSpans.emplace_back(before, Clock::Seconds());
                     sinceAffordable = CanBuyALevel() ? 0 : sinceAffordable + step;
                     longestUnaffordable = std::max(longestUnaffordable, sinceAffordable);
                 }
                 campaign.played += step;
-                if (player.purchases != bought)
-                    sinceBought = 0;
                 note();
                 if (const std::vector<std::string> errors = game.log.TakeErrors(); !errors.empty())
                     throw DriverError("logged: " + errors.front());
@@ -208,6 +231,8 @@ int Play(uint64_t seed, int days)
         result = 1;
     }
 
+    battleSpans.insert(battleSpans.end(), player.battleSpans.begin(), player.battleSpans.end());
+    const double longestEarlyWait = LongestWait(player.purchasedAt, battleSpans, playBegan, playBegan + earlySeconds);
     fmt::print("\nSeed {}. Longest wait between purchases in the first five minutes of play, battles aside: {:.0f} s\n",
                seed, longestEarlyWait);
     fmt::print("Battles won {}, lost {}; in the arena {}, against the world boss {}; adverts watched {}\n",

@@ -12,6 +12,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_Food.h"
 
 #include <deque>
 
@@ -112,7 +113,7 @@ bool Player::FollowGuide()
     const std::string pressed = FollowGuideOrHole(game);
     // A guide's press on a row or on research buys it.
     if (pressed.find("btnUpgrade") != pressed.npos || pressed.find("btnIntensify") != pressed.npos)
-        ++purchases;
+        Bought();
     // The arena's guide points at the name's field, and waits for a name and its confirmation.
     if (pressed.ends_with("tvName")) {
         game.Type(fmt::format("Hopper{}", game.options.seed));
@@ -220,6 +221,12 @@ bool Player::Act()
     return false;
 }
 
+void Player::Bought()
+{
+    ++purchases;
+    purchasedAt.push_back(Clock::Seconds());
+}
+
 bool Player::Idle()
 {
     game.Wait(1);
@@ -280,7 +287,7 @@ bool Player::PlayOutBattle()
         }
     game.WaitUntil([] { return !InBattleScene(); }, 60);
     game.Wait(1);
-    secondsInBattle += Clock::Seconds() - began;
+    battleSpans.emplace_back(began, Clock::Seconds());
     return true;
 }
 
@@ -415,7 +422,7 @@ bool Player::Research()
     bool bought = false;
     for (int more = 0; more < 20 && TapIfPressable("btnIntensify[0]", 0.8); ++more) {
         bought = true;
-        ++purchases;
+        Bought();
     }
     ShowDevelop();
     return bought;
@@ -445,13 +452,13 @@ bool Player::TrainTroops()
                 if (ArmyStrength() == before)
                     continue;
                 more = trained = true;
-                ++purchases;
+                Bought();
             }
             // At its epoch's highest level the button still takes a press, and says so.
             const int levels = ArmyStrength();
             if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels) {
                 more = trained = true;
-                ++purchases;
+                Bought();
             }
         }
     }
@@ -515,7 +522,11 @@ bool Player::GoToWar()
     for (const MapArea& area : map->areas) {
         const AreaKey key{area.row, area.column};
         const ObjectType type = War().GetObjectType(area.row, area.column);
-        if (type == ObjectType::Null || type == ObjectType::Food)
+        if (type == ObjectType::Null)
+            continue;
+        // A ripe carrot is harvested after an advert; one still growing would only offer its watering for diamonds.
+        if (const Ref<UI_Food> carrot = War().GetCurAreaFood(area.row, area.column);
+            type == ObjectType::Food && !(carrot && carrot->IsGrowup))
             continue;
         // A camp lost to waits for a stronger army, or for the next day, when giants and another formation may
         // carry it.
@@ -634,7 +645,7 @@ bool Player::BuyIndustry()
         if (IsPressable(button)) {
             game.Tap(button);
             game.Wait(0.8);
-            ++purchases;
+            Bought();
             return true;
         }
     }

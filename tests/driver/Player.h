@@ -26,13 +26,15 @@ public:
 
     // What has been done so far. Purchases are levels and research bought with carrots, and troops trained with iron.
     int purchases = 0, battlesWon = 0, battlesLost = 0, arenaFights = 0, bossFights = 0, adverts = 0;
-    // Game seconds spent playing out battles, wherever they were fought.
-    double secondsInBattle = 0;
+    // The game second of each purchase, and the spans of the battles played out, wherever they were fought.
+    std::vector<double> purchasedAt;
+    std::vector<std::pair<double, double>> battleSpans;
     // Game seconds spent on each kind of move, "idle" for a second with nothing to do.
     std::map<std::string, double, std::less<>> timeSpent;
 
 private:
     bool Idle();
+    void Bought();
     bool Revolve();
     bool Research();
     bool TrainTroops();
