@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 #include <httplib.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -46,6 +47,8 @@ int LocalUtcOffset()
 struct GameServer::Http {
     std::unique_ptr<httplib::Server> server;
     std::jthread thread;
+    // The socket that takes new connections.
+    socket_t listening = INVALID_SOCKET;
 };
 
 GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(std::make_unique<Http>())
@@ -66,9 +69,14 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
     const int threads = std::max(1, options.threads);
     server.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
     server.set_keep_alive_max_count(size_t(std::max(1, options.requestsPerConnection)));
+    server.set_keep_alive_timeout(std::max(0, options.keepAliveSeconds));
     server.set_payload_max_length(largestBody);
     server.set_read_timeout(10);
     server.set_tcp_nodelay(true);
+    server.set_socket_options([http = http.get()](socket_t socket) {
+        httplib::default_socket_options(socket);
+        http->listening = socket;
+    });
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         response.status = 200;
@@ -103,6 +111,10 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
                                                              : -1;
     if (port < 0)
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
+    // The library queues five connections that wait to be taken: the handshakes of more that come at once are dropped,
+    // and their clients try again only a second later. So the socket listens again with the system's longest queue.
+    if (http->listening != INVALID_SOCKET)
+        ::listen(http->listening, SOMAXCONN);
     http->thread = std::jthread([&server] { server.listen_after_bind(); });
     while (!server.is_running())
         std::this_thread::yield();

@@ -23,6 +23,10 @@ struct ServerOptions {
     std::optional<int> utcOffset;
     // Requests answered at once, each on a thread of its own, and how many one connection may carry.
     int threads = 8, requestsPerConnection = 10000;
+    // How long an idle connection is kept open for a next request. It holds one of the threads all that time: were
+    // every thread held so, a new connection would wait as long, and so would stopping. A game asks seldom, so by
+    // default a connection closes once nothing more is waiting on it.
+    int keepAliveSeconds = 0;
 };
 
 // The game server on one address: it answers the envelope of the game, with HTTP status 200, below "/api/".

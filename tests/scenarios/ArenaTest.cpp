@@ -33,7 +33,8 @@ namespace {
 // players with nobody's formation, where the player holds `rank` and `tickets`, and a history of `historyRows`.
 class CannedArena {
 public:
-    CannedArena()
+    // Without `serveTickets` it has no way to grant an advert's ticket.
+    explicit CannedArena(bool serveTickets = false)
     {
         http.Post("/api/arena/user/register", [this](const httplib::Request& request, httplib::Response& response) {
             {
@@ -41,8 +42,8 @@ public:
                 registrations.push_back(request.body);
             }
             Answer(response, fmt::format(R"({{"id":"{}","name":"Hopper","arenaId":"arena:7","arenaTicket":{},)"
-                                         R"("arenaRemainTime":90060,"count":0,"totalCount":3}})",
-                                         playerId, tickets.load()));
+                                         R"("arenaRemainTime":90060,"count":{},"totalCount":3}})",
+                                         playerId, tickets.load(), adverts.load()));
         });
         http.Post("/api/arena/user/rankingList", [this](auto&, httplib::Response& response) {
             std::string rows, own;
@@ -57,6 +58,14 @@ public:
             }
             Answer(response, fmt::format(R"({{"rankList":[{}],"player":{}}})", rows, own));
         });
+        if (serveTickets)
+            http.Get("/api/arena/user/ticketAdd", [this](auto&, httplib::Response& response) {
+                ++adverts;
+                ++tickets;
+                Answer(response, "{}");
+            });
+        // The World tab's activities, none of them open, so that only the arena's own failures are told.
+        http.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) { Answer(response, "[]"); });
         http.Post("/api/arena/user/checkReward", [this](auto&, httplib::Response& response) {
             Answer(response, fmt::format(R"({{"arenaPoint":{}}})", points.load()));
         });
@@ -126,6 +135,8 @@ public:
 
     const std::string playerId = "0123456789abcdef0123456789abcdef";
     std::atomic<int> size = 10, rank = 4, tickets = 3, points = 0, historyRows = 45;
+    // The tickets granted for adverts today, of the 3 a day.
+    std::atomic<int> adverts = 0;
     // The next first page of the history waits for the one after it.
     std::atomic<bool> holdFirstPage = false;
 
@@ -396,6 +407,62 @@ TEST_F(ArenaPlay, AnAdvertGrantsATicketUntilTheServersLimit)
     game.Tap("UI_ArenaTicket/btnClose");
 }
 
+// The giants' recoveries of the day come first and are kept by the game; then the server's own, up to its limit.
+TEST_F(ArenaPlay, AnAdvertGivesTheGiantsRecoveriesFirstThenTheServers)
+{
+    CannedArena canned(true);
+    canned.adverts = 1;
+    Driver& game = StartCanned(canned);
+    CardManager& cards = CardManager::Instance();
+    const auto giant = std::ranges::find_if(cards.giantDict, [&cards](const auto& entry) {
+        return cards.effectDict.at(entry.second.effectId).effectType == EffectType::ArenaTicketRefills;
+    });
+    ASSERT_NE(giant, cards.giantDict.end());
+    cards.GainCard(giant->first, false, "test");
+    const int giants = CardEffectManager::Instance().getArenaResetCD();
+    ASSERT_GT(giants, 0);
+    const int limit = 3 + giants;
+    OpenArena();
+    AwaitRanking();
+    const int tickets = std::stoi(TextOf("UI_Arena/tvTicket"));
+
+    for (int watched = 0; watched < limit - 1; ++watched) {
+        SCOPED_TRACE(watched);
+        game.Tap("btnTicketAdd");
+        EXPECT_EQ(TextOf("adCountText"), fmt::format("{}/{}", limit - 1 - watched, limit));
+        game.Tap("BtnAD");
+        game.WatchAdvert();
+        game.WaitUntil([] { return !Shows("UI_ArenaTicket"); });
+        EXPECT_EQ(std::stoi(TextOf("UI_Arena/tvTicket")), tickets + watched + 1);
+        const int local = std::min(watched + 1, giants);
+        EXPECT_EQ(ArenaData::Get().ResetCDCount, local);
+        EXPECT_EQ(ArenaData::Get().TicketGetCount, local);
+        EXPECT_EQ(canned.adverts, 1 + watched + 1 - local);
+    }
+    game.Tap("btnTicketAdd");
+    EXPECT_EQ(TextOf("adCountText"), fmt::format("0/{}", limit));
+    EXPECT_FALSE(IsPressable("BtnAD"));
+    EXPECT_EQ(TextOf("BtnAD"), Word("已达上限"));
+    game.Tap("UI_ArenaTicket/btnClose");
+}
+
+// The server's answer to an advert's ticket comes to the arena untold; when it fails, the player who watched hears so.
+TEST_F(ArenaPlay, AnAdvertWhoseTicketTheServerRefusesSaysSo)
+{
+    CannedArena canned;
+    Driver& game = StartCanned(canned);
+    OpenArena();
+    AwaitRanking();
+    const std::string tickets = TextOf("UI_Arena/tvTicket");
+    game.Tap("btnTicketAdd");
+    game.Tap("BtnAD");
+    game.WatchAdvert();
+    EXPECT_EQ(Toast(), Word("网络请求失败"));
+    EXPECT_TRUE(Shows("UI_ArenaTicket"));
+    EXPECT_EQ(TextOf("UI_Arena/tvTicket"), tickets);
+    game.Tap("UI_ArenaTicket/btnClose");
+}
+
 // The world boss's name opens an arena account without asking; afterwards the saved name goes with the id.
 TEST_F(ArenaPlay, ANameFromTheWorldBossRegistersWithoutAsking)
 {
@@ -595,15 +662,25 @@ TEST_F(ArenaPlay, AGiantIsBoughtOnceAndTheGiantPointsPictureOpensNothing)
     game.Tap("UI_ArenaCardDetail/close_btn");
     EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
 
-    // The next visit shows it bought, with no price and no way to pay again.
-    game.Tap("UI_ArenaStore/btnClose");
+    // Killed as the card shows, the game keeps the next giant's mark with the giant, as the server keeps the price.
+    const std::string next = "38";
+    game.Tap(Row(3, "btnBuy"));
+    game.WaitFor("UI_ArenaCardDetail/close_btn");
+    game.Kill();
+    game.Restart();
+    EXPECT_TRUE(CardUtils::OwnGiant(next));
+    EXPECT_THAT(ArenaData::Get().boughtCache, testing::ElementsAre(3, 4));
+
+    // The next visit shows both bought, with no price and no way to pay again.
+    OpenArena();
+    AwaitRanking();
     game.Tap("BtnStore");
     game.WaitFor("UI_ArenaStore/btnBuy");
     game.Wait(1);
     EXPECT_TRUE(Shows(Row(2, "boughtPoint")));
     EXPECT_FALSE(Shows(Row(2, "tvCost")));
     EXPECT_FALSE(IsPressable(Row(2, "btnBuy")));
-    EXPECT_TRUE(IsPressable(Row(3, "btnBuy")));
+    EXPECT_FALSE(IsPressable(Row(3, "btnBuy")));
 }
 
 TEST_F(ArenaPlay, TheDeveloperToolsPlaceListAndRemoveRobots)

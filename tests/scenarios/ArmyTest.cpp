@@ -51,6 +51,9 @@ TEST_F(Army, FourIronTrainTheInfantryToLevelThree)
     EXPECT_EQ(TextOf("curHp_txt"), "106");
     EXPECT_EQ(TextOf("upgrade_btn"), "Not enough iron");
     EXPECT_FALSE(IsPressable("upgrade_btn"));
+    // Past the button, the iron is still checked.
+    EXPECT_FALSE(Roster().LevelUpgrade(1, false, 0));
+    EXPECT_THAT(game.log.TakeErrors(), testing::SizeIs(1));
 
     game.Kill();
     game.Restart();
@@ -147,7 +150,10 @@ TEST_F(Army, TheShippedTablesLeadEveryTypeToTheLastLevel)
             int type = 1;
             while (!Roster().CanAct(type))
                 ++type;
-            Roster().IsMaxLevel(type) ? Roster().Evolve(type) : Roster().LevelUpgrade(type, false, 0);
+            if (Roster().IsMaxLevel(type))
+                Roster().Evolve(type);
+            else
+                ASSERT_TRUE(Roster().LevelUpgrade(type, false, 0)) << type;
         }
         for (const std::string& id : Roster().GetAllSoldierIdByEpoch(epoch)) {
             EXPECT_EQ(Roster().GetSoliderCurLevelById(id), 50 * epoch) << id;

@@ -1,5 +1,6 @@
 #include "driver/GuideScenario.h"
 #include "game/data/ConfigManager.h"
+#include "game/guide/UI_Guide2.h"
 
 namespace {
 
@@ -13,6 +14,15 @@ TEST_F(TutorialScenario, TheResearchGuideOpensResearchAndBuysTheFirstRow)
     Driver& game = Start([] { DueFor(GuideType::Guide2, 3); });
     game.WaitUntil(GuideAsks);
     EXPECT_EQ(Guide(), "UI_Guide2");
+    // The copy's red point sits inside its corner, 40 across and 40 up from its middle.
+    const auto* guide = dynamic_cast<UI_Guide2*>(OpenGuide());
+    ASSERT_TRUE(guide && guide->research_btn);
+    const Ref<Node> redPoint = guide->research_btn->FindBelow("RedPoint_img");
+    ASSERT_TRUE(redPoint);
+    const auto fromMiddle = guide->research_btn->ToLocal(redPoint->Position());
+    ASSERT_TRUE(fromMiddle);
+    EXPECT_NEAR(fromMiddle->x, 40, 0.5);
+    EXPECT_NEAR(fromMiddle->y, 40, 0.5);
     // The guide catches a press beside its copy.
     EXPECT_THAT(game.Tap(Vec2(30, 700)), testing::HasSubstr("UI_Guide2"));
     EXPECT_THAT(FollowGuide(game), testing::HasSubstr("Bar_Research"));

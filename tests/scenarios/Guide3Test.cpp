@@ -192,6 +192,23 @@ TEST_F(FirstBattleGuide, GoesOnOverAMapBuiltEarlierInTheRun)
     game.WaitUntil(AsksToDraw, 40);
 }
 
+// A camp that opens no battle when the avatar arrives leaves the map to the player instead of a panel that blocks it.
+TEST_F(FirstBattleGuide, EndsWhenTheFirstCampOpensNoBattle)
+{
+    Driver& game = StartDue();
+    Next(game);
+    Next(game);
+    game.WaitUntil([] { return Guide() && Guide()->enemy_btn; }, 10);
+    WarData::Get().enemyTransDict["2-3"] = "nobody";
+    EXPECT_THAT(Next(game), testing::HasSubstr("2-3"));
+    game.WaitUntil([] { return !Panel(); }, 5);
+    EXPECT_EQ(Due(), GuideType::Guide4);
+    EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::NOT_IN_BATTLE);
+    game.log.TakeErrors();
+    // The map takes taps again.
+    EXPECT_THAT(game.Tap("Bar_Develop"), testing::HasSubstr("Bar_Develop"));
+}
+
 // When the second skill has nobody left to cast it, the battle is decided before it, or the battle is left while the
 // guide has stopped it, the guide lets go and the battle runs at its own pace.
 TEST_F(FirstBattleGuide, LetsTheBattleRunWhenTheSecondSkillCannotBeAimedOrTheBattleIsLeft)

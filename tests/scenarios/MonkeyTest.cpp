@@ -30,7 +30,12 @@ TEST_F(Monkeys, PlayAtRandomFromEarlyMiddleAndLateSavesWithoutFault)
         } catch (const DriverError& fault) {
             ADD_FAILURE() << fault.what();
         }
-        EXPECT_GT(monkey.Counts().at("tap"), actions / 3);
+        // Presses on what the screen offers, the guide's copies among them.
+        const auto count = [&](const std::string& kind) {
+            const auto found = monkey.Counts().find(kind);
+            return found == monkey.Counts().end() ? 0 : found->second;
+        };
+        EXPECT_GT(count("tap") + count("guided"), actions / 3);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "SmallEconomy.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Canvas.h"
 #include "game/data/SavedTime.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/ui/UIMgr.h"
 #include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_Player.h"
 
 namespace {
 
@@ -87,7 +89,10 @@ protected:
         const auto& states = WarData::Get().foodStateDict;
         return {states.begin(), states.end()};
     }
-    static bool CountsDown(std::string_view area) { return Shows(fmt::format("map_content/{}/cutdown_txt", area)); }
+    static bool CountsDown(std::string_view area)
+    {
+        return Shows(fmt::format("Labels/Countdown {}/cutdown_txt", area));
+    }
     // None is ripe, and the growth clock starts again on the return, so that only the catch-up grows any.
     void NoneRipeAndBackAfter(double away)
     {
@@ -112,7 +117,7 @@ TEST_F(WarCarrots, OneCarrotRipensAtATimeWhileTheMapShows)
     EXPECT_THAT(States(), ElementsAre(Pair("1-3", true), Pair("2-3", false), Pair("2-2", false)));
     EXPECT_EQ(record.foodIndex, 1);
     EXPECT_TRUE(CountsDown("2-3"));
-    EXPECT_EQ(TextOf("map_content/2-3/cutdown_txt"), "02:59:59");
+    EXPECT_EQ(TextOf("Labels/Countdown 2-3/cutdown_txt"), "02:59:59");
     EXPECT_FALSE(CountsDown("2-2"));
     EXPECT_FALSE(Shows("map_content/1-3/RedPoint_img"));
     EXPECT_TRUE(Shows("farm_btn/RedPoint_img"));
@@ -127,7 +132,7 @@ TEST_F(WarCarrots, OneCarrotRipensAtATimeWhileTheMapShows)
     game.Away(growth);
     game.Wait(0.1);
     EXPECT_TRUE(WarManager::Instance().FoodAllGrowup());
-    EXPECT_TRUE(FindAll("map_content/UI_Food/cutdown_txt").empty());
+    EXPECT_TRUE(FindAll("map_content/Labels/cutdown_txt").empty());
 }
 
 TEST_F(WarCarrots, CatchUpCountsWholeGrowthsSinceTheLastHarvest)
@@ -143,7 +148,7 @@ TEST_F(WarCarrots, CatchUpCountsWholeGrowthsSinceTheLastHarvest)
         OpenMap();
         const auto states = States();
         EXPECT_EQ(std::ranges::count(states, true, &std::pair<std::string, bool>::second), test.ripe);
-        EXPECT_EQ(std::ssize(FindAll("map_content/UI_Food/cutdown_txt")), test.ripe == 3 ? 0 : 1);
+        EXPECT_EQ(std::ssize(FindAll("map_content/Labels/cutdown_txt")), test.ripe == 3 ? 0 : 1);
     }
 
     // The map built on coming back from a battle grows nothing for the time away.
@@ -236,7 +241,7 @@ TEST_F(WarCarrots, GiantsShortenTheGrowthAddIncomeAndLuckAndWaterForFree)
     WithCarrotGiants();
     Driver& game = StartOnMap(10, {"8", "15", "19", "37"});
     EXPECT_EQ(WarManager::Instance().GetTotalGrowupTime(), growth - 1800);
-    EXPECT_EQ(TextOf("map_content/2-3/cutdown_txt"), "02:29:59");
+    EXPECT_EQ(TextOf("Labels/Countdown 2-3/cutdown_txt"), "02:29:59");
 
     // Free, but only with the full price at hand.
     GoTo("2-3");
@@ -326,7 +331,7 @@ TEST_F(WarCarrots, TheFarmKeepsEachCarrotOnItsSlotAndMovesAHarvestedOne)
     EXPECT_TRUE(Shows(fmt::format("UI_Farm/Slot{}/RedPoint_img", first.at("food1"))));
     EXPECT_FALSE(Shows("map_content/1-3/RedPoint_img"));
     EXPECT_EQ(TextOf(fmt::format("UI_Farm/Slot{}/cutdown_txt", first.at("food2"))),
-              TextOf("map_content/2-3/cutdown_txt"));
+              TextOf("Labels/Countdown 2-3/cutdown_txt"));
 
     // The first opening chose every slot, so the harvested carrot moves to another free one.
     game.Tap(fmt::format("UI_Farm/Slot{}/UI_Food", first.at("food1")));
@@ -389,6 +394,37 @@ TEST_F(WarCarrots, WateringFromTheFarmCostsLessAsTheCarrotGrowsAndKeepsTheSlots)
     EXPECT_TRUE(WarData::Get().foodStateDict.at("2-3"));
     EXPECT_TRUE(Shows("FoodPopups"));
     EXPECT_EQ(WarData::Get().farmData, slots);
+}
+
+} // namespace
+
+namespace {
+
+// The avatar's level and a carrot's countdown never cover each other, wherever the avatar stands around the carrot,
+// and the countdown lies over the avatar.
+TEST_F(WarCarrots, TheAvatarLeavesTheCountdownClear)
+{
+    Driver& game = StartOnMap();
+    ASSERT_TRUE(CountsDown("2-3"));
+    WarManager& war = WarManager::Instance();
+    Node& avatar = war.Player->GetNode();
+    const Node& clock = *RequireActive("Labels/Countdown 2-3/cutdown_txt").Parent();
+    EXPECT_GT(clock.Parent()->SiblingIndex(), avatar.SiblingIndex());
+    const Rect countdown = Canvas::ScreenRect(clock);
+    // It hangs below the carrot's foot, as it did inside the carrot.
+    const Rect carrot = Canvas::ScreenRect(*war.AreaAt(2, 3)->Find("UI_Food"));
+    EXPECT_NEAR(carrot.min.y - countdown.min.y, 20, 1);
+    // A margin of a few points between the two pills.
+    constexpr float clearance = 8;
+    for (const auto& [row, column] : {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {3, 2}, {3, 3}, {4, 2}}) {
+        SCOPED_TRACE(fmt::format("{}-{}", row, column));
+        avatar.SetPosition(war.AreaAt(row, column)->Position());
+        game.Frames(1);
+        const Rect level = Canvas::ScreenRect(*avatar.Find("Frame"));
+        const Rect between = level.Intersection(Rect{countdown.min - clearance, countdown.max + clearance});
+        EXPECT_TRUE(between.min.x >= between.max.x || between.min.y >= between.max.y)
+            << level.min.y << ".." << level.max.y << " against " << countdown.min.y << ".." << countdown.max.y;
+    }
 }
 
 } // namespace

@@ -114,6 +114,27 @@ TEST_F(ServerSafety, MalformedOversizedAndHostileRequestsAreRefusedAndChangeNoth
     EXPECT_EQ(Dump(folder.Path() / "server.db"), before);
 }
 
+// A client that keeps its connection open and says nothing holds no thread: the next client is answered within its
+// patience, however few threads there are.
+TEST_F(ServerSafety, IdleConnectionsKeepNoOneWaiting)
+{
+    threads = 2;
+    Open();
+    std::vector<httplib::Client> idle;
+    for (int client = 0; client < threads; ++client) {
+        httplib::Client& held = idle.emplace_back(Client());
+        held.set_keep_alive(true);
+        ASSERT_TRUE(held.Get("/api/activity/aliveActivity"));
+    }
+    httplib::Client next = Client();
+    next.set_read_timeout(2);
+    const auto answer = next.Get("/api/activity/aliveActivity");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    // A kept connection that was closed meanwhile is opened again.
+    EXPECT_TRUE(idle.front().Get("/api/activity/aliveActivity"));
+}
+
 TEST_F(ServerSafety, SpeaksHttpsWhenGivenACertificateAndKey)
 {
     certificate = folder.Path() / "certificate.pem";

@@ -31,7 +31,8 @@ protected:
                               .robotTools = robotTools,
                               .rules = rules,
                               .clock = [this] { return now.load(); },
-                              .utcOffset = 0};
+                              .utcOffset = 0,
+                              .threads = threads};
         server.emplace(std::move(options));
         return *server;
     }
@@ -75,6 +76,7 @@ protected:
 
     ServerRules rules = ShippedRules();
     bool robotTools = false;
+    int threads = 8;
     std::filesystem::path certificate, privateKey;
     std::atomic<int64_t> now = friday;
     TempFolder folder;

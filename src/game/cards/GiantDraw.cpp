@@ -3,6 +3,7 @@
 #include "engine/platform/Random.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardUtils.h"
+#include "game/data/Balance.h"
 #include "game/data/CardData.h"
 #include "game/data/ConfigManager.h"
 #include "game/economy/GameManager.h"
@@ -98,7 +99,10 @@ int GiantDraw::DrawsUntilSSSR(bool isSingle)
 void GiantDraw::TakeBack(const Ids& newGiants, int points)
 {
     CardData& cards = CardData::Get();
-    cards.giantPoint -= points;
+    // The giants go whatever the points, or the redraw would deal on top of them; points that are no longer there are
+    // reported and not taken.
+    BalanceAllows(cards.giantPoint, points, false, "giant points", "redraw");
+    cards.giantPoint -= std::clamp(points, 0, cards.giantPoint);
     for (const std::string& id : newGiants) {
         std::erase(cards.giant, id);
         cards.giantStar.erase(id);

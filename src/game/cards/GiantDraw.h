@@ -22,6 +22,7 @@ public:
     static void CheckMustDrawSSSRCount(bool isSingle, const Ids& kept);
     // The draws, the next one included, within which an SSSR is certain.
     static int DrawsUntilSSSR(bool isSingle);
-    // Undoes what turned cards gave: the new giants with their groups, and the points of duplicates. Saves.
+    // Undoes what turned cards gave: the new giants with their groups, and the points of duplicates, as far as they
+    // are left: the balance stays at zero or above, and a shortfall is logged as an error. Saves.
     static void TakeBack(const Ids& newGiants, int points);
 };

@@ -5,16 +5,12 @@
 #include "game/data/PlayerData.h"
 #include "game/ui/TipManager.h"
 
-namespace {
-
-std::string Explain(const ResponseStatus& failure)
+std::string MonoExtension::Explain(const ResponseStatus& failure)
 {
     if (const auto error = ErrorCode(failure.code); FindMember(error))
         return Word(EnumExtension::ToDescription(error));
     return failure.message.empty() ? Word(EnumExtension::ToDescription(ErrorCode::DataError)) : failure.message;
 }
-
-} // namespace
 
 std::optional<MonoExtension::Posting> MonoExtension::Review(Posting post, const ResponseStatus& answer)
 {

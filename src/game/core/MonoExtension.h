@@ -17,6 +17,9 @@ public:
         Send<T>({mono, std::move(url), std::move(data), showTips, showLoading}, std::move(res));
     }
 
+    // What a failure says to the player: the text of its code, or else the server's own words.
+    static std::string Explain(const ResponseStatus& failure);
+
     // Hands on every answer as it is.
     template <class T>
     static void Get(Component& mono, std::string_view url, const JsonMap& data, OnAnswer<T> res,

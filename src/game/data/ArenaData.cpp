@@ -1,6 +1,7 @@
 #include "game/data/ArenaData.h"
 
 #include "game/core/Counter.h"
+#include "game/data/Balance.h"
 #include "game/economy/GameManager.h"
 
 void ArenaData::RecordFields(FieldList& fields)
@@ -25,6 +26,8 @@ void ArenaData::RemoveEnemy()
 
 void ArenaData::GainPoint(int point, std::string_view method)
 {
+    if (!BalanceAllows(CompetitivePoints, point, true, "arena points", method))
+        return;
     CompetitivePoints += point;
     GameManager::Save();
     Counter::OnPointChange(point, true, method);
@@ -38,7 +41,7 @@ void ArenaData::AddGameCount()
 
 bool ArenaData::CostPoint(int point, const Action& callback, std::string_view method)
 {
-    if (CompetitivePoints < point)
+    if (CompetitivePoints < point || !BalanceAllows(CompetitivePoints, point, false, "arena points", method))
         return false;
     CompetitivePoints -= point;
     if (callback)

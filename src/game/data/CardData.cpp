@@ -3,6 +3,7 @@
 #include "engine/base/Strings.h"
 #include "game/cards/CardConfig.h"
 #include "game/core/Counter.h"
+#include "game/data/Balance.h"
 #include "game/data/Config.h"
 #include "game/economy/GameManager.h"
 
@@ -54,6 +55,8 @@ void CardData::GainGroup(const std::string& groupId)
 
 void CardData::GainPoint(int point, std::string_view method)
 {
+    if (!BalanceAllows(giantPoint, point, true, "giant points", method))
+        return;
     giantPoint += point;
     GameManager::Save();
     Counter::OnHeroPointChange(point, true, method);
@@ -71,7 +74,7 @@ void CardData::UpgradeStar(const std::string& giantId)
 
 bool CardData::ConsumePoint(int point)
 {
-    if (giantPoint < point)
+    if (giantPoint < point || !BalanceAllows(giantPoint, point, false, "giant points", "伟人点消耗_培养伟人"))
         return false;
     giantPoint -= point;
     GameManager::Save();

@@ -5,6 +5,7 @@
 #include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
+#include "game/data/Balance.h"
 #include "game/data/Config.h"
 #include "game/data/MainMissionData.h"
 #include "game/data/SavedTime.h"
@@ -38,24 +39,29 @@ bool PlayerData::ConsumeDiamonds(int amount, std::string_view method)
 {
     if (diamond < amount)
         return false;
-    ConsumeDiamond(amount, method);
-    return true;
+    return ChangeDiamond(amount, false, method);
 }
 
-void PlayerData::ChangeDiamond(int amount, bool add, std::string_view method)
+bool PlayerData::ChangeDiamond(int amount, bool add, std::string_view method)
 {
+    if (!BalanceAllows(diamond, amount, add, "diamonds", method))
+        return false;
     diamond += add ? amount : -amount;
     GameManager::Save();
     GameManager::Instance().OnDiamondChangeCb(diamond);
     Counter::OnDiamondChange(amount, add, method);
+    return true;
 }
 
 void PlayerData::GainBudget(int amount, std::string_view method)
 {
+    if (!BalanceAllows(budget, amount, true, "iron", method))
+        return;
     budget += amount;
     if (method == "升级获取") {
         const int extra = amount * CardEffectManager::Instance().getMoreIron();
-        budget += extra;
+        if (BalanceAllows(budget, extra, true, "iron", method))
+            budget += extra;
         if (extra > 0)
             Utils::ShowLuckyPopups(Format(LocalizationHelper::GetWord("额外获取x铁块"), amount), "25", 2, false);
     }
@@ -65,12 +71,15 @@ void PlayerData::GainBudget(int amount, std::string_view method)
     Counter::OnBudgetChange(amount, true, method);
 }
 
-void PlayerData::ConsumeBudget(int amount, std::string_view method)
+bool PlayerData::ConsumeBudget(int amount, std::string_view method)
 {
+    if (!BalanceAllows(budget, amount, false, "iron", method))
+        return false;
     budget -= amount;
     GameManager::Save();
     GameManager::Instance().OnBudgetChangeCb(budget, false);
     Counter::OnBudgetChange(amount, false, method);
+    return true;
 }
 
 int PlayerData::getIndustryUnlock(int id) const

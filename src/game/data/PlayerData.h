@@ -16,12 +16,14 @@ public:
 
     void Validate() const override;
 
-    // These save, tell the main screen's counters and report `method`. Only ConsumeDiamonds looks at the balance.
+    // These save, tell the main screen's counters and report `method`. A negative amount, or a spending that the
+    // balance does not cover, changes nothing and is logged as an error (see BalanceAllows); ConsumeDiamonds refuses
+    // an uncovered spending quietly, for callers that offer it to see whether it is paid for.
     void GainDiaond(int amount, std::string_view method);
     void ConsumeDiamond(int amount, std::string_view method);
     bool ConsumeDiamonds(int amount, std::string_view method);
     void GainBudget(int amount, std::string_view method);
-    void ConsumeBudget(int amount, std::string_view method);
+    bool ConsumeBudget(int amount, std::string_view method);
 
     int getIndustryLevel(int id) const { return objectLevel.at(id - 1); }
     // The level of the last milestone that the industry took.
@@ -131,5 +133,5 @@ public:
 private:
     void RecordFields(FieldList& fields) override;
     void SetDefaults() override;
-    void ChangeDiamond(int amount, bool add, std::string_view method);
+    bool ChangeDiamond(int amount, bool add, std::string_view method);
 };

@@ -3,6 +3,7 @@
 #include "engine/platform/Clock.h"
 #include "game/core/Counter.h"
 #include "game/core/PendingGrant.h"
+#include "game/data/Balance.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -86,6 +87,9 @@ Routine GameManager::PayIncome()
         Guarded("daily refresh", [] { DailyManager::Instance().Refresh(); });
         if (canChangeOffline)
             PlayerData->offlineTime = SavedTime::Now();
+        else if (offlineOfferWaits)
+            if (const auto lastVisit = DateTime::FromCodeText(PlayerData->offlineTime))
+                PlayerData->offlineTime = lastVisit->AddSeconds(1).ToCodeText();
     }
 }
 
@@ -125,6 +129,8 @@ void GameManager::AddSecondPower(int seconds, std::string_view reason)
 
 void GameManager::GetDiamand(int amount, std::string_view reason)
 {
+    if (!BalanceAllows(PlayerData->diamond, amount, true, "diamonds", reason))
+        return;
     PlayerData->diamond += amount;
     Save();
     Counter::OnDiamondChange(amount, true, reason);
@@ -132,7 +138,7 @@ void GameManager::GetDiamand(int amount, std::string_view reason)
 
 bool GameManager::CostDiamand(int amount, const Action& callback, std::string_view reason)
 {
-    if (PlayerData->diamond < amount)
+    if (PlayerData->diamond < amount || !BalanceAllows(PlayerData->diamond, amount, false, "diamonds", reason))
         return false;
     PlayerData->diamond -= amount;
     if (callback)

@@ -222,6 +222,9 @@ public:
     bool isloadedData = false;
     // False while an offline reward is pending, so that the time of the last visit stands.
     bool canChangeOffline = false;
+    // The offline reward waits for the guide on the screen to close: the seconds played meanwhile move the time of
+    // the last visit on, so that they are not counted as away.
+    bool offlineOfferWaits = false;
     // A reward is in flight.
     bool InCliam = false;
 

@@ -23,6 +23,8 @@
 #include "game/data/SaveDataMgr.h"
 #include "game/developer/DebugConsole.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/panels/UI_Offline.h"
+#include "game/guide/GuideManager.h"
 #include "game/military/MilitaryManager.h"
 #include "game/progression/DailyManager.h"
 #include "game/progression/MainMissionManager.h"
@@ -207,6 +209,8 @@ void GameManager::clearGame()
 void GameManager::Update()
 {
     AssetsManager::Instance().Tick();
+    if (offlineOfferWaits && !GuideManager::Instance().ShowsGuide())
+        UI_Offline::Offer();
 }
 
 void GameManager::OnApplicationPause(bool paused)

@@ -42,28 +42,6 @@ void FitHint(Node& hint, Text& words, const std::string& str)
     hint.SetSize({hint.Size().x, std::max(height, hint.Size().y)});
 }
 
-// Keeps the whole bubble on the canvas, whatever offset the step gave it.
-void KeepOnCanvas(Node& hint)
-{
-    // It stays clear of the edges by this much.
-    constexpr float margin = 12;
-    const Node& canvas = UIMgr::Instance().UIRoot();
-    const Rect bounds{canvas.LocalRect().min + margin, canvas.LocalRect().max - margin};
-    const Rect rect = hint.LocalRect();
-    const auto lower = canvas.ToLocal(hint.ToWorld(Vec3(rect.min, 0)));
-    const auto upper = canvas.ToLocal(hint.ToWorld(Vec3(rect.max, 0)));
-    if (!lower || !upper)
-        return;
-    Vec2 shift{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if ((*lower)[axis] < bounds.min[axis])
-            shift[axis] = bounds.min[axis] - (*lower)[axis];
-        else if ((*upper)[axis] > bounds.max[axis])
-            shift[axis] = bounds.max[axis] - (*upper)[axis];
-    }
-    hint.SetAnchoredPosition(hint.AnchoredPosition() + shift);
-}
-
 // What a node and its active children cover of the canvas.
 std::optional<Rect> CanvasRect(const Node& node, std::optional<Rect> bounds = {})
 {
@@ -78,6 +56,26 @@ std::optional<Rect> CanvasRect(const Node& node, std::optional<Rect> bounds = {}
         if (node.Child(i).IsActive())
             bounds = CanvasRect(node.Child(i), bounds);
     return bounds;
+}
+
+// Keeps the whole bubble on the canvas, the speaker that sticks out of it included, whatever offset the step gave it.
+void KeepOnCanvas(Node& hint)
+{
+    // It stays clear of the edges by this much.
+    constexpr float margin = 12;
+    const Rect canvas = UIMgr::Instance().UIRoot().LocalRect();
+    const Rect bounds{canvas.min + margin, canvas.max - margin};
+    const auto own = CanvasRect(hint);
+    if (!own)
+        return;
+    Vec2 shift{0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (own->min[axis] < bounds.min[axis])
+            shift[axis] = bounds.min[axis] - own->min[axis];
+        else if (own->max[axis] > bounds.max[axis])
+            shift[axis] = bounds.max[axis] - own->max[axis];
+    }
+    hint.SetAnchoredPosition(hint.AnchoredPosition() + shift);
 }
 
 // Moves the bubble up or down until it covers none of the pointers: to the side of them where it lies, unless it
@@ -153,10 +151,30 @@ void GuideManager::ShowGuide()
     if (!Config::Get().useGuide || CurGuideType == GuideType::Max || !IsReachCondition() ||
         PlotManager::Instance().InPlot || CurGuideType == unopenable)
         return;
+    // The income of an absence is offered, or about to be: the guide comes after it, not under or over it.
+    if (const GameManager& game = GameManager::Instance(); game.isloadedData && !game.canChangeOffline) {
+        waitsForPopup = true;
+        return;
+    }
+    waitsForPopup = false;
     if (UIMgr::Instance().OpenUI<UIBase>("Guide/UI_" + NameOf(CurGuideType), true))
         InGuide = true;
     else
         unopenable = CurGuideType;
+}
+
+void GuideManager::ShowGuideAfterPopup()
+{
+    if (std::exchange(waitsForPopup, false))
+        ShowGuide();
+}
+
+bool GuideManager::ShowsGuide() const
+{
+    for (const auto& [name, panel] : UIMgr::Instance().UICaches())
+        if (name.starts_with("Guide/") && panel && panel->GetNode().IsActiveInHierarchy())
+            return true;
+    return false;
 }
 
 void GuideManager::NextGuide()
@@ -193,16 +211,28 @@ void GuideManager::SetFinger(Node& finger, const Node& circle, bool punchAni)
 
     // Below a ring at the bottom of the screen the finger would not show: then it points down from above.
     finger.SetLocalRotation(Quat(1, 0, 0, 0));
+    finger.SetScale(Vec3(1));
     finger.SetPosition(circle.Position());
     finger.SetAnchoredPosition(finger.AnchoredPosition() + fingerOffset);
     const Node& canvas = UIMgr::Instance().UIRoot();
+    const Rect bounds = canvas.LocalRect();
     const auto lowest = canvas.ToLocal(finger.ToWorld(Vec3(0, finger.LocalRect().min.y, 0)));
-    const bool flips = lowest && lowest->y < canvas.LocalRect().min.y;
-    if (flips) {
+    const bool flips = lowest && lowest->y < bounds.min.y;
+    Vec2 offset = flips ? Vec2(fingerOffset.x, -fingerOffset.y) : fingerOffset;
+    if (flips)
         finger.SetLocalRotation(glm::angleAxis(glm::pi<float>(), Vec3(0, 0, 1)));
-        finger.SetPosition(circle.Position());
-        finger.SetAnchoredPosition(finger.AnchoredPosition() + Vec2(fingerOffset.x, -fingerOffset.y));
+    // Beside a ring at the screen's side the hand would be cut off: then it is mirrored, to lie towards the middle.
+    const Rect own = finger.LocalRect();
+    const auto left = canvas.ToLocal(finger.ToWorld(Vec3(own.min.x, 0, 0)));
+    const auto right = canvas.ToLocal(finger.ToWorld(Vec3(own.max.x, 0, 0)));
+    const bool mirrors =
+        left && right && (std::max(left->x, right->x) > bounds.max.x || std::min(left->x, right->x) < bounds.min.x);
+    if (mirrors) {
+        finger.SetScale(Vec3(-1, 1, 1));
+        offset.x = -offset.x;
     }
+    finger.SetPosition(circle.Position());
+    finger.SetAnchoredPosition(finger.AnchoredPosition() + offset);
     if (punch)
         punch->offset.y = std::abs(punch->offset.y) * (flips ? -1.0f : 1.0f);
 

@@ -20,8 +20,12 @@ public:
     bool IsReachCondition() const;
     GuideCondition GetGudieCondition() const;
     static GuideCondition ConditionOf(GuideType guide);
-    // Opens the due guide's panel, if the tutorial is on, the guide's event was recorded and no plot is showing.
+    // Opens the due guide's panel, if the tutorial is on, the guide's event was recorded and no plot is showing. While
+    // the income of an absence is on offer the guide waits, and ShowGuideAfterPopup asks again when that closes.
     void ShowGuide();
+    void ShowGuideAfterPopup();
+    // Whether a guide's panel is open.
+    bool ShowsGuide() const;
     // Makes the next guide due, and saves. It passes the revolution's guide for a player who has had a revolution,
     // and the arena's while the activities are off. The guide's panel closes itself.
     void NextGuide();
@@ -53,4 +57,6 @@ private:
 
     // A guide whose panel could not be made, which is not tried again in this run; the error was logged once.
     std::optional<GuideType> unopenable;
+    // ShowGuide was asked while the income of an absence was on offer.
+    bool waitsForPopup = false;
 };

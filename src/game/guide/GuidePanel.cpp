@@ -10,6 +10,9 @@
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/LoopingEffects.h"
 
+#include <algorithm>
+#include <vector>
+
 void GuidePanel::Fields(FieldList& fields)
 {
     UIBase::Fields(fields);
@@ -23,6 +26,7 @@ void GuidePanel::OnCreate()
     circle = GetNode().Find("Circle");
     for (const Ref<Node>& part : {hint, finger, circle})
         part->SetActive(false);
+    ringSize = circle->Size();
     if (hollowout)
         hollowout->GetNode().SetActive(false);
 }
@@ -100,27 +104,60 @@ void GuidePanel::After(float seconds, Action step)
     TimerManager::Instance().ApplyTimer(this, seconds, std::move(step), true);
 }
 
+Routine GuidePanel::AwaitReady(std::function<bool()> ready, double seconds, std::string why)
+{
+    constexpr double step = 0.1;
+    for (double waited = 0; !ready(); waited += step) {
+        if (waited >= seconds) {
+            Abandon(why);
+            co_return;
+        }
+        co_await RealSeconds(step);
+    }
+}
+
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
 {
     finger->SetActive(false);
+    circle->SetSize(ringSize);
     // On the middle of the control, wherever its pivot lies.
     GuideManager::SetCircle(*circle, target.ToWorld(Vec3(target.LocalRect().Center(), 0)), ringOffset);
+    FitRing();
     GuideManager::SetFinger(*finger, *circle, tapping);
 }
 
-void GuidePanel::Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish)
+void GuidePanel::FitRing()
 {
-    SayAt(*circle, key, offset, style, std::move(onFinish));
+    // The ring swells by this much as it pulses, and never shrinks below this share of its size.
+    constexpr float swell = 1.1f, smallest = 0.5f;
+    const Node& canvas = UIMgr::Instance().UIRoot();
+    const auto centre = canvas.ToLocal(circle->Position());
+    if (!centre)
+        return;
+    const Rect bounds = canvas.LocalRect();
+    const float room = std::min(
+        {centre->x - bounds.min.x, bounds.max.x - centre->x, centre->y - bounds.min.y, bounds.max.y - centre->y});
+    const float half = ringSize.x / 2 * swell;
+    if (room < half)
+        circle->SetSize(ringSize * std::max(room / half, smallest));
 }
 
-void GuidePanel::SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish)
+void GuidePanel::Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish,
+                     std::initializer_list<const Node*> clearOf)
+{
+    SayAt(*circle, key, offset, style, std::move(onFinish), clearOf);
+}
+
+void GuidePanel::SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish,
+                       std::initializer_list<const Node*> clearOf)
 {
     const bool flies = style == HintStyle::FlyIn || style == HintStyle::SlowFlyIn;
     const bool slow = style == HintStyle::SlowPlaced || style == HintStyle::SlowFlyIn;
     GuideManager& guides = GuideManager::Instance();
-    const Node* const pointers[] = {circle.Get(), finger.Get()};
+    std::vector<const Node*> covered{circle.Get(), finger.Get()};
+    covered.insert(covered.end(), clearOf);
     guides.SetHint_DoText(*hint, place.Position(), offset, LocalizationHelper::GetWord(key), std::move(onFinish),
-                          slow ? 1.0f : 0.5f, flies, pointers);
+                          slow ? 1.0f : 0.5f, flies, covered);
 }
 
 void GuidePanel::RestartTapping()

@@ -3,7 +3,9 @@
 #include "game/guide/GuideManager.h"
 #include "game/ui/UIBase.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 class HollowOutMask;
 
@@ -50,12 +52,19 @@ protected:
     void PassOn(Ref<Node>& copy, const Action& real, float settle, Action next, bool keepRing = false);
     // Runs `step` after `seconds` of real time, unless this panel has gone by then.
     void After(float seconds, Action step);
+    // Waits until `ready`, testing every tenth of a second of real time. After `seconds` without it the guide gives up
+    // as Abandon does, for `why`: the caller goes on only if `ready` holds.
+    Routine AwaitReady(std::function<bool()> ready, double seconds, std::string why);
 
-    // The ring on the middle of the target, and the finger tapping (or sliding) below it.
+    // The ring on the middle of the target, and the finger tapping (or sliding) below it. A ring that would stick out
+    // of the screen, at a control in its corner, is made smaller to stay whole.
     void PointAt(const Node& target, Vec2 ringOffset = {0, 0}, bool tapping = true);
-    // A hint of the localised text of `key` at the ring, or at `place`, moved by `offset` in canvas units.
-    void Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {});
-    void SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {});
+    // A hint of the localised text of `key` at the ring, or at `place`, moved by `offset` in canvas units. It covers
+    // neither the ring nor the finger, nor what `clearOf` names.
+    void Say(std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {},
+             std::initializer_list<const Node*> clearOf = {});
+    void SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {},
+               std::initializer_list<const Node*> clearOf = {});
     // Starts the finger's motion again, in step with a finished hint.
     void RestartTapping();
     // Hides the hint and the finger, and the ring too unless it is kept.
@@ -86,10 +95,13 @@ protected:
 
 private:
     void FinishReading(bool pressed);
+    void FitRing();
 
     struct Reading {
         bool* canSkip;
         Action afterPress, afterTime;
     };
     std::optional<Reading> reading;
+    // The ring's size in the template, which a step near the screen's edge may shrink.
+    Vec2 ringSize{0};
 };

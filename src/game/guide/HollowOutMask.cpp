@@ -35,7 +35,7 @@ bool IsNone(Vec2 min, Vec2 max)
 void HollowOutMask::Fields(FieldList& fields)
 {
     Graphic::Fields(fields);
-    OPTIONAL_FIELDS(_target);
+    OPTIONAL_FIELDS(_target, frame, padding);
 }
 
 void HollowOutMask::SetTarget(Ref<Node> target)
@@ -53,7 +53,7 @@ void HollowOutMask::Refresh()
     Vec2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
     ExtendBelow(GetNode(), *_target, min, max);
     if (min.x <= max.x)
-        SetHole(min, max);
+        SetHole(min - padding, max + padding);
 }
 
 void HollowOutMask::SetHole(Vec2 min, Vec2 max)
@@ -65,6 +65,22 @@ void HollowOutMask::SetHole(Vec2 min, Vec2 max)
     _targetMin = min;
     _targetMax = max;
     InvalidateMesh();
+    PlaceFrame();
+}
+
+void HollowOutMask::PlaceFrame() const
+{
+    if (!frame)
+        return;
+    const bool shows = !IsNone(_targetMin, _targetMax);
+    frame->SetActive(shows);
+    if (!shows)
+        return;
+    // The frame's line runs along the hole's edge, half inside it and half over the shade.
+    constexpr float outset = 6;
+    frame->SetPosition(GetNode().ToWorld(Vec3((_targetMin + _targetMax) / 2.0f, 0)));
+    frame->SetSize(_targetMax - _targetMin + 2 * outset);
+    frame->SetAsLastSibling();
 }
 
 bool HollowOutMask::AcceptsHit(Vec2 local) const

@@ -42,8 +42,12 @@ void UI_Guide1::OnStart()
 
 Routine UI_Guide1::Begin()
 {
-    while (!Industries() || Industries()->ChildCount() < 2)
-        co_await NextFrame();
+    // The list is filled as the main screen opens; without it for so long, the guide would block the game for good.
+    constexpr double listSeconds = 10;
+    const auto listed = [] { return Industries() && Industries()->ChildCount() >= 2; };
+    co_await AwaitReady(listed, listSeconds, "the industry list stays empty");
+    if (!listed())
+        co_return;
     if (PopulationLevel() >= populationLevel)
         ShowUnlock();
     else

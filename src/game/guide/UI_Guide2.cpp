@@ -26,9 +26,10 @@ void UI_Guide2::ShowResearchButton()
     if (!main)
         return Abandon("the main screen is missing");
     research_btn = Copy(main->Bar_Research->GetNode());
-    if (const Ref<Node> redPoint = research_btn->FindBelow("RedPoint_img"))
-        redPoint->SetAnchoredPosition({40, 40});
     research_btn->SetSize({100, 100});
+    // From the copy's middle, so that it sits inside the copy's corner whatever the real button's layout.
+    if (const Ref<Node> redPoint = research_btn->FindBelow("RedPoint_img"))
+        redPoint->SetLocalPosition({40, 40, 0});
     OnPress(*research_btn, [this] { OnResearchPress(); });
     PointAt(*research_btn);
     Say("Guide2-1", {250, 500}, HintStyle::FlyIn, [this] {

@@ -28,6 +28,8 @@ namespace {
 constexpr Vec2 slideStart{-200, 100};
 // How far above the strip the middle of the drawing steps' hint lies.
 constexpr float hintClearance = 110;
+// How long after the avatar's arrival at the camp its battle must have begun.
+constexpr float battleGrace = 1;
 // The first area to step onto, and the camp beyond it.
 constexpr int areaRow = 1, areaColumn = 3, campRow = 2, campColumn = 3;
 
@@ -78,6 +80,10 @@ Routine UI_Guide3::Begin()
     }
     war_btn = Copy(main->Bar_War->GetNode());
     war_btn->SetSize({100, 100});
+    // The smaller copy's red point would sit beside the real one's, which shows behind it: it covers that one.
+    const Ref<Node> redPoint = war_btn->FindBelow("RedPoint_img");
+    if (const Ref<Node> real = main->Bar_War->GetNode().FindBelow("RedPoint_img"); redPoint && real)
+        redPoint->SetPosition(real->Position());
     OnPress(*war_btn, [this] { StartRoutine(OnWarButtonDown()); });
     PointAt(*war_btn);
     Say("Guide3-1", {170, 450}, HintStyle::FlyIn);
@@ -179,6 +185,12 @@ void UI_Guide3::OnEnemyButtonDown()
         Drop(enemy_btn);
         HidePointers();
         HoldAvatar(false);
+        // The camp opens its battle as the avatar arrives. One that opens none leaves the map to the player, rather
+        // than this panel blocking it with nothing to press.
+        After(battleGrace, [this] {
+            if (BattleManager::Instance().CurBattleMode != BattleMode::PVE)
+                Abandon("the first camp opened no battle");
+        });
     });
 }
 

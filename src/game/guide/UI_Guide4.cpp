@@ -17,8 +17,10 @@ namespace {
 constexpr int infantry = 1, secondType = 2;
 // The Army tab builds its panels in this time after a press.
 constexpr float buildSeconds = 0.2f;
-// The industry list is filled as the main screen opens; this many tenths of a second without it, something is wrong.
-constexpr int listTenths = 100;
+// How far below the ring's middle the finger's tip lies, and how far below a line it points up from.
+constexpr float fingerReach = 100, fingerGap = 12;
+// The industry list is filled as the main screen opens; so many seconds without it, something is wrong.
+constexpr double listSeconds = 10;
 
 int InfantryLevel()
 {
@@ -73,16 +75,13 @@ Ref<UI_Military_PanelUnlock> UI_Guide4::TypePanel()
 
 Routine UI_Guide4::Begin()
 {
-    for (int tenths = 0;; ++tenths) {
+    const auto listed = [] {
         const Ref<UI_Object> list = UIMgr::Find<UI_Object>();
-        if (list && list->Content && list->Content->ChildCount() > 0)
-            break;
-        if (tenths == listTenths) {
-            Abandon("the industry list stays empty");
-            co_return;
-        }
-        co_await RealSeconds(0.1);
-    }
+        return list && list->Content && list->Content->ChildCount() > 0;
+    };
+    co_await AwaitReady(listed, listSeconds, "the industry list stays empty");
+    if (!listed())
+        co_return;
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     if (!main || !main->Bar_Military || !main->Bar_Military->GetNode().IsActiveInHierarchy()) {
         Abandon("the main screen has no army button");
@@ -112,7 +111,8 @@ void UI_Guide4::ShowUpgrade()
     upgrade_btn = Copy(panel->upgrade_btn->GetNode());
     OnPress(*upgrade_btn, [this] { OnUpgradeButtonDown(true); });
     PointAt(*upgrade_btn);
-    Say("Guide4-2", {170, 240}, HintStyle::Placed, [this] { RestartTapping(); });
+    // Below the soldier, over the later epochs, so that its figures and its price stay in view as they change.
+    Say("Guide4-2", {170, -150}, HintStyle::Placed, [this] { RestartTapping(); }, {&panel->GetNode()});
     if (InfantryLevel() > trainedLevel)
         OnUpgradeButtonDown(false);
 }
@@ -144,11 +144,17 @@ void UI_Guide4::ShowAttackLine()
         return ShowSoldierTypeButton();
     const Ref<Node> line = attack->Parent();
     ShowHole(line);
-    PointAt(*line);
-    Say("Guide4-3", {150, 150}, HintStyle::SlowPlaced, [this] {
-        canSkip1 = true;
-        RestartTapping();
-    });
+    // The framed hole marks the line, and the finger points up at it: a ring over so small a box would hide the
+    // figures that the hint speaks of.
+    PointAt(*line, {0, fingerReach - line->Size().y / 2 - fingerGap});
+    circle->SetActive(false);
+    // Below the soldier, clear of its name and of the line.
+    Say("Guide4-3", {150, -400}, HintStyle::SlowPlaced,
+        [this] {
+            canSkip1 = true;
+            RestartTapping();
+        },
+        {&panel->GetNode()});
     AwaitReading(
         canSkip1, [this] { ShowTypeButton(); }, [this] { ShowSoldierTypeButton(); });
 }

@@ -71,8 +71,9 @@ public:
     static double GetUpgradeMultProb(int type);
     static int GetUpgradeExtraLevel(int type);
 
-    // The caller has made sure of the iron. Extra levels that would pass the last are dropped.
-    void LevelUpgrade(int type, bool isFree, int extraLevel);
+    // Extra levels that would pass the last are dropped. False, with nothing changed and an error logged, when the
+    // iron does not cover a training that is not free: the caller should have made sure of it.
+    bool LevelUpgrade(int type, bool isFree, int extraLevel);
     // The type goes on to the soldiers of its next epoch.
     void Evolve(int type);
 

@@ -4,6 +4,7 @@
 #include "game/cards/CardUtils.h"
 #include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/data/Balance.h"
 #include "game/data/MilitaryData.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/EquipmentManager.h"
@@ -103,12 +104,15 @@ int MilitaryManager::GetUpgradeExtraLevel(int type)
     return levels;
 }
 
-void MilitaryManager::LevelUpgrade(int type, bool isFree, int extraLevel)
+bool MilitaryManager::LevelUpgrade(int type, bool isFree, int extraLevel)
 {
+    static constexpr std::string_view method = "兵种升级消耗";
     const EachSoldierConfig_CSV* first = FirstOfType(type);
     if (!first)
-        return;
+        return false;
     const int price = GetReducedBudgetByType(type), before = GetSoliderCurLevelById(first->id);
+    if (!isFree && !BalanceAllows(PlayerData::Get().budget, price, false, "iron", method))
+        return false;
     const int after = before + (before + extraLevel + 1 > first->maxLevel ? 1 : extraLevel + 1);
     for (const auto& [id, row] : soldierConfigDict)
         if (row.type == type && row.epoch == first->epoch)
@@ -116,13 +120,14 @@ void MilitaryManager::LevelUpgrade(int type, bool isFree, int extraLevel)
     ++PlayerData::Get().armsUpgradeCount;
     // This saves, so it comes after the levels: the price must not reach the disk without them.
     if (!isFree)
-        PlayerData::Get().ConsumeBudget(price, "兵种升级消耗");
+        PlayerData::Get().ConsumeBudget(price, method);
 
     EquipmentManager::Instance().CheckUnlockByType(UnLockType::powerNum);
     Counter::onEvent("solider_levelup", {{"solider_type", type}, {"solider_level", after}});
     Counter::OnLevelUp(LevelUp::soldier, type, after, before, 1);
     GameManager::Save();
     RefreshRedPoint();
+    return true;
 }
 
 void MilitaryManager::Evolve(int type)

@@ -17,7 +17,12 @@ void WarManager::GeneratePlayer()
     Player = avatar->Get<UI_Player>();
     SetPlayerCurArea(start.row, start.column);
     OccupyArea(start.row, start.column);
-    avatar->SetAsLastSibling();
+    // Over every area, and under the labels: they stay readable where the avatar stands beside them. The clouds over
+    // the labels lie farther off than the avatar reaches.
+    if (labelLayer)
+        avatar->SetSiblingIndex(labelLayer->SiblingIndex());
+    else
+        avatar->SetAsLastSibling();
 }
 
 void WarManager::SetPlayerCurArea(int row, int column)

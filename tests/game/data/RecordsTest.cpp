@@ -1,6 +1,7 @@
 #include "game/data/Records.h"
 
 #include "game/GameTest.h"
+#include "game/cards/GiantDraw.h"
 #include "game/data/SavedTime.h"
 
 namespace {
@@ -32,6 +33,54 @@ TEST_F(Records, ABalanceCanBeSpentToZeroAndNoFurther)
     EXPECT_FALSE(ArenaData::Get().CostPoint(
         6, [] { ADD_FAILURE(); }, "test"));
     EXPECT_TRUE(ArenaData::Get().CostPoint(5, {}, "test"));
+}
+
+// Every way of taking from a balance, or of adding a negative amount to it: what is refused changes nothing and logs
+// an error; a take-back that must go on takes what is there.
+TEST_F(Records, NoTakeBackLeavesABalanceBelowZero)
+{
+    struct Case {
+        const char* name;
+        int& balance;
+        std::function<void()> change;
+        int after;
+        bool refused;
+    };
+    PlayerData& player = PlayerData::Get();
+    CardData& cards = CardData::Get();
+    ArenaData& arena = ArenaData::Get();
+    const Case cases[] = {
+        {"iron spent in full", player.budget, [&] { EXPECT_TRUE(player.ConsumeBudget(5, "test")); }, 0, false},
+        {"iron overspent", player.budget, [&] { EXPECT_FALSE(player.ConsumeBudget(6, "test")); }, 5, true},
+        {"iron spent negatively", player.budget, [&] { EXPECT_FALSE(player.ConsumeBudget(-1, "test")); }, 5, true},
+        {"iron gained negatively", player.budget, [&] { player.GainBudget(-6, "test"); }, 5, true},
+        {"diamonds overspent", player.diamond, [&] { player.ConsumeDiamond(6, "test"); }, 5, true},
+        {"diamonds spent negatively", player.diamond, [&] { EXPECT_FALSE(player.ConsumeDiamonds(-1, "test")); }, 5,
+         true},
+        {"diamonds gained negatively", player.diamond, [&] { player.GainDiaond(-6, "test"); }, 5, true},
+        {"diamonds granted negatively", player.diamond, [&] { Game().GetDiamand(-6, "test"); }, 5, true},
+        {"diamonds paid negatively", player.diamond, [&] { EXPECT_FALSE(Game().CostDiamand(-1, {}, "test")); }, 5,
+         true},
+        {"giant points gained negatively", cards.giantPoint, [&] { cards.GainPoint(-6, "test"); }, 5, true},
+        {"giant points spent negatively", cards.giantPoint, [&] { EXPECT_FALSE(cards.ConsumePoint(-1)); }, 5, true},
+        {"giant points taken back", cards.giantPoint, [] { GiantDraw::TakeBack({}, 3); }, 2, false},
+        {"more giant points taken back than are left", cards.giantPoint, [] { GiantDraw::TakeBack({}, 6); }, 0, true},
+        {"giant points taken back negatively", cards.giantPoint, [] { GiantDraw::TakeBack({}, -1); }, 5, true},
+        {"arena points gained negatively", arena.CompetitivePoints, [&] { arena.GainPoint(-6, "test"); }, 5, true},
+        {"arena points spent negatively", arena.CompetitivePoints,
+         [&] {
+             EXPECT_FALSE(arena.CostPoint(
+                 -1, [] { ADD_FAILURE(); }, "test"));
+         },
+         5, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.balance = 5;
+        each.change();
+        EXPECT_EQ(each.balance, each.after);
+        EXPECT_THAT(log.TakeErrors(), testing::SizeIs(each.refused ? 1 : 0));
+    }
 }
 
 TEST_F(Records, AnEpochChangeEndsWithTheTenthDistinctIndustry)

@@ -34,6 +34,16 @@ TOUR(Arena)
     tour.Show("arena-ticket");
     tour.Tap("UI_ArenaTicket/btnClose");
     tour.Wait(1);
+    // Every advert of the day watched.
+    RegisterBody& user = *UI_Arena::Find()->userBody;
+    const RegisterBody before = user;
+    user.count = user.totalCount;
+    tour.Tap("btnTicketAdd");
+    tour.Wait(0.5);
+    tour.Show("arena-ticket-none");
+    tour.Tap("UI_ArenaTicket/btnClose");
+    tour.Wait(1);
+    user = before;
 
     tour.Tap("BtnChallenge");
     tour.WaitFor("UI_ArenaChallenge/btnBattle");
@@ -43,9 +53,10 @@ TOUR(Arena)
     tour.Tap("BtnNotes");
     tour.Wait(1);
     tour.Show("arena-history-empty");
-    // A won battle, and two lost defences that offer their revenge.
+    // A won battle, and two lost defences that offer their revenge, one to a player of a name near the longest.
     const Ref<UI_ArenaChallenge> lists = UIMgr::Find<UI_ArenaChallenge>();
-    for (const auto& [name, score] : {std::pair{"Sorrel", 20}, std::pair{"Mallow", -12}, std::pair{"Cowslip", -8}})
+    for (const auto& [name, score] :
+         {std::pair{"Sorrel", 20}, std::pair{"Mallow", -12}, std::pair{"兔子王国里跑得最快的那只小白兔", -8}})
         EasyObjectPool::Instance()
             .GetObjectFromPool("RankItem", &*lists->Content)
             ->Get<ArenaRankItem>()
@@ -86,6 +97,11 @@ TOUR(Arena)
     result->Close(false);
     UI_Arena::Open();
     tour.WaitFor("RankGroup/Name");
+    tour.Tap("BtnHelp");
+    tour.WaitFor("UI_ActivityTips/btnConfirm");
+    tour.Show("arena-rules");
+    tour.Tap("UI_ActivityTips/btnConfirm");
+    tour.Wait(1);
 
     UI_Network::Show(nullptr);
     tour.Show("network");

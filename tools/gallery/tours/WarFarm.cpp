@@ -46,6 +46,9 @@ TOUR(WarFarm)
     WalkTo(tour, "1-3");
     tour.Show("war-harvest");
     tour.Tap("FoodPopups/close_btn");
+    tour.Wait(0.5);
+    // The avatar stands below and beside the carrot that counts down.
+    tour.Show("war-countdown");
 
     tour.Away(3600);
     WalkTo(tour, "2-3");

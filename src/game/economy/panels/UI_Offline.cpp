@@ -9,6 +9,7 @@
 #include "game/core/Utils.h"
 #include "game/economy/GameManager.h"
 #include "game/economy/panels/UI_Main.h"
+#include "game/guide/GuideManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_RewardPanel.h"
 
@@ -24,13 +25,19 @@ constexpr int iconsPerReward = 10;
 void UI_Offline::Offer()
 {
     GameManager& game = GameManager::Instance();
+    game.offlineOfferWaits = false;
     game.canChangeOffline = !game.IsOfflineRewardDue();
     if (game.canChangeOffline)
-        return;
+        return GuideManager::Instance().ShowGuideAfterPopup();
     const Ref<UI_Offline> open = UIMgr::Find<UI_Offline>();
-    if (!open || !open->IsActive())
+    if (!open || !open->IsActive()) {
+        // Above a guide it would hide what the guide points at, or take the press meant for it.
+        if (GuideManager::Instance().ShowsGuide()) {
+            game.offlineOfferWaits = true;
+            return;
+        }
         UIMgr::Open<UI_Offline>();
-    else if (!open->isCollected)
+    } else if (!open->isCollected)
         open->Reckon();
 }
 
@@ -58,6 +65,7 @@ void UI_Offline::OnDisView()
 {
     UIBase::OnDisView();
     GameManager::Instance().canChangeOffline = true;
+    GuideManager::Instance().ShowGuideAfterPopup();
 }
 
 void UI_Offline::Reckon()

@@ -6,7 +6,8 @@
 // Offers the income earned while the player was away, once or doubled by an advert.
 class UI_Offline : public UIBase {
 public:
-    // Opens it if a reward is due. One that is still open takes in the further absence instead.
+    // Opens it if a reward is due. One that is still open takes in the further absence instead. While a guide is on
+    // the screen it waits, and GameManager offers it again once the guide has closed.
     static void Offer();
 
     void Fields(FieldList& fields) override;

@@ -175,8 +175,8 @@ void UI_Military_PanelUnlock::OnUpgradeButtonDown()
     else if (isMultiple)
         Utils::ShowLuckyPopups(Word("此次升级连升x级", extraLevel + 1),
                                CardUtils::GetEffectGiantId(EffectType::ExtraSoldierLevels), 1, false);
-    army.LevelUpgrade(type, isFree, extraLevel);
-    Celebrate(upgrade_btn);
+    if (army.LevelUpgrade(type, isFree, extraLevel))
+        Celebrate(upgrade_btn);
     Refresh(type, true);
 }
 

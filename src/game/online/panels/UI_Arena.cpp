@@ -10,13 +10,14 @@
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
+#include "game/online/panels/UI_ActivityTips.h"
 #include "game/online/panels/UI_ArenaChallenge.h"
 #include "game/online/panels/UI_ArenaReward.h"
 #include "game/online/panels/UI_ArenaStore.h"
 #include "game/online/panels/UI_ArenaTicket.h"
 #include "game/online/panels/UI_Name.h"
 #include "game/ui/UIMgr.h"
-#include "game/ui/panels/UI_Message.h"
+#include "game/ui/effects/EffectExtension.h"
 
 REGISTER_COMPONENT(UI_Arena);
 
@@ -54,21 +55,26 @@ void UI_Arena::Fields(FieldList& fields)
 
 void UI_Arena::OnCreate()
 {
-    Bind(*BtnChallenge, "竞技场挑战按钮", [this] { GoChallenge(); });
+    // The challenge alone goes without the squash.
+    Bind(
+        *BtnChallenge, "竞技场挑战按钮", [this] { GoChallenge(); }, false);
     Bind(*BtnNotes, "竞技场记录",
          [] { UIMgr::Open<UI_ArenaChallenge>()->InitRank(ChallengePage::ChallengeHistory, std::nullopt); });
     Bind(*BtnStore, "竞技场商店", [this] { OnShopButtonDown(); });
-    BtnHelp->onClick.Add(this, [] { UI_Message::Show(Word("竞技场玩法介绍"), nullptr); });
+    // The same rules as the World tab's, in the same popup.
+    BtnHelp->onClick.Add(this, [] { UI_ActivityTips::Show(Word("竞技场玩法介绍")); });
     Bind(*BtnReward, "竞技场奖励", [] { UIMgr::Open<UI_ArenaReward>()->Show(); });
     Bind(*btnTicketAdd, "", [] { UI_ArenaTicket::OpenForArena(); });
     quit_btn->onClick.Add(this, &UI_Arena::OnBack);
 }
 
-void UI_Arena::Bind(Button& button, std::string_view event, std::function<void()> action)
+void UI_Arena::Bind(Button& button, std::string_view event, std::function<void()> action, bool squash)
 {
-    button.onClick.Add(this, [this, event, action = std::move(action)] {
+    button.onClick.Add(this, [this, &button, event, squash, action = std::move(action)] {
         if (!canClick)
             return;
+        if (squash)
+            CustomExtension::ShowScaleEffect(&button);
         if (!event.empty())
             Counter::OnButtonEvent(event, 0, 0);
         action();
@@ -124,15 +130,16 @@ void UI_Arena::Login(const std::string& name, std::function<void(bool)> action)
         {"id", arena.arenaUserId}, {"name", name.empty() ? arena.arenaUserName : name}, {"level", level}};
     DoPost<RegisterBody>("arena/user/register", body,
                          [this, name, action = std::move(action)](const ResponseBody<RegisterBody>& answer) {
+                             // Read once, so that an answer without its data is told once.
+                             const RegisterBody* user = Arena::Answered(answer);
                              if (action)
-                                 action(Arena::Answered(answer) != nullptr);
-                             OnRegistered(name, answer);
+                                 action(user != nullptr);
+                             OnRegistered(name, answer, user);
                          });
 }
 
-void UI_Arena::OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer)
+void UI_Arena::OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer, const RegisterBody* user)
 {
-    const RegisterBody* user = Arena::Answered(answer);
     if (!user) {
         const Ref<UI_Name> asking = UIMgr::Find<UI_Name>();
         // A name taken over from the world boss may be taken here: let the player choose another.

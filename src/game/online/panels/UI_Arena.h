@@ -51,10 +51,11 @@ private:
     void OnCreate() override;
     void Update() override;
     void AskName(bool always);
-    void OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer);
+    // `user` is the answer's data, none when it failed.
+    void OnRegistered(const std::string& name, const ResponseBody<RegisterBody>& answer, const RegisterBody* user);
     void OnRanking(const RankBody& ranking);
     void ShowRemainTime();
-    // Runs `action` with the squash effect, once the ranking is in.
-    void Bind(Button& button, std::string_view event, std::function<void()> action);
+    // Runs `action`, with the squash effect unless told otherwise, once the ranking is in.
+    void Bind(Button& button, std::string_view event, std::function<void()> action, bool squash = true);
     void ClearRows();
 };

@@ -17,6 +17,7 @@
 #include "game/online/panels/UI_ArenaTicket.h"
 #include "game/progression/ClueManager.h"
 #include "game/ui/UIMgr.h"
+#include "game/ui/effects/EffectExtension.h"
 
 REGISTER_COMPONENT(ArenaRankItem);
 REGISTER_COMPONENT(UI_ArenaChallenge);
@@ -36,7 +37,7 @@ ArenaRankItem& TakeRow(Node& list)
 void ArenaRankItem::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(BackGround, Name, Power, Score, btnBattle, Avatar, RankTime, Rank, RankTop, topSprite);
+    FIELDS(BackGround, Name, Power, Score, btnBattle, Avatar, RankTime, Rank, RankTop, Player, topSprite);
 }
 
 void ArenaRankItem::ShowFormation(std::string_view detail)
@@ -51,8 +52,15 @@ void ArenaRankItem::ShowFormation(std::string_view detail)
         Avatar->SetSprite(asset->icon);
 }
 
+void ArenaRankItem::ShowRankColumn(bool shown)
+{
+    const Node& well = *Avatar->GetNode().Parent();
+    Player->SetAnchoredPosition({shown ? 0 : Rank->AnchoredPosition().x - well.AnchoredPosition().x, 0});
+}
+
 void ArenaRankItem::ShowRank(int rank)
 {
+    ShowRankColumn(true);
     RankTime->SetActive(false);
     const bool top = rank >= 1 && rank <= std::ssize(topSprite) && rank <= 3;
     RankTop->SetActive(top);
@@ -105,6 +113,7 @@ void ArenaRankItem::SetUpHistoryRank(const HistoryBody& body)
     RankTime->SetActive(false);
     Rank->SetActive(false);
     RankTop->SetActive(false);
+    ShowRankColumn(false);
     OfferBattle(body.score < 0, body.enemy.id, body.enemy.detail);
 }
 
@@ -121,6 +130,7 @@ void ArenaRankItem::OnBattleButtonDown(const std::string& enemyId, const std::st
     const Ref<UI_Arena> arena = UI_Arena::Find();
     if (!arena || !arena->userBody)
         return;
+    CustomExtension::ShowScaleEffect(btnBattle);
     ArenaData& data = ArenaData::Get();
     data.curEnemyId = enemyId;
     data.force = arena->userBody->arenaTicket <= 0;
@@ -145,7 +155,10 @@ void UI_ArenaChallenge::OnCreate()
 {
     lastTimer = float(Time::Now());
     btnTicketAdd->onClick.Add(this, [] { UI_ArenaTicket::OpenForArena(); });
-    btnRefresh->onClick.Add(this, [this] { InitRank(curPage, _body); });
+    btnRefresh->onClick.Add(this, [this] {
+        CustomExtension::ShowScaleEffect(btnRefresh);
+        InitRank(curPage, _body);
+    });
     btnClose->onClick.Add(this, [this] { Close(false); });
 }
 

@@ -24,11 +24,14 @@ public:
     Ref<Text> Name, Power, Score;
     Ref<Button> btnBattle;
     Ref<Node> RankTime, Rank, RankTop;
+    // The avatar, the name and the level, which take the rank's place in a row without one.
+    Ref<Node> Player;
     std::vector<Sprite> topSprite;
 
 private:
     void ShowFormation(std::string_view detail);
     void ShowRank(int rank);
+    void ShowRankColumn(bool shown);
     void OfferBattle(bool shown, std::string enemyId, std::string detail);
     void OnBattleButtonDown(const std::string& enemyId, const std::string& detail);
 };

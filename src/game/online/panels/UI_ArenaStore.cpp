@@ -90,6 +90,7 @@ void ArenaStoreItem::ShowBought()
 void ArenaStoreItem::BuyPoints()
 {
     btnBuy->SetInteractable(false);
+    CustomExtension::ShowScaleEffect(btnBuy);
     const int points = _store.rewardNumber;
     CostPoint(_store.cost, "竞技点消耗_换取伟人点", [self = Ref<ArenaStoreItem>(this), points](bool paid) {
         if (self.IsAlive())
@@ -105,6 +106,7 @@ void ArenaStoreItem::BuyPoints()
 void ArenaStoreItem::BuyGiant(const std::string& giantId)
 {
     btnBuy->SetInteractable(false);
+    CustomExtension::ShowScaleEffect(btnBuy);
     const int row = _store.id;
     CostPoint(_store.cost, "竞技点消耗_换取伟人", [self = Ref<ArenaStoreItem>(this), giantId, row](bool paid) {
         if (!paid) {
@@ -114,9 +116,10 @@ void ArenaStoreItem::BuyGiant(const std::string& giantId)
         }
         if (self.IsAlive())
             self->ShowBought();
+        // The mark goes first, so that the save of the gain holds it too.
+        ArenaData::Get().GetArenaStore(row);
         CardManager::Instance().GainCard(giantId, false, "竞技场商店购买");
         RefreshStore();
-        ArenaData::Get().GetArenaStore(row);
         if (self.IsAlive())
             UIMgr::Open<UI_ArenaCardDetail>()->Refresh(giantId);
     });

@@ -5,12 +5,14 @@
 #include "game/cards/CardEffectManager.h"
 #include "game/core/ADHelper.h"
 #include "game/core/Counter.h"
+#include "game/core/MonoExtension.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
 #include "game/online/panels/UI_Arena.h"
 #include "game/online/panels/UI_ArenaChallenge.h"
 #include "game/ui/LocalizationtText.h"
+#include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ArenaRecords.h"
 
@@ -120,16 +122,22 @@ void UI_ArenaTicket::GrantArena()
     const Ref<UI_Arena> panel = UI_Arena::Find();
     if (!panel || !panel->userBody || panel->userBody->count >= panel->userBody->totalCount)
         return;
-    // The arena panel hears the answer, as the ticket is its own even if this one closes first.
-    panel->DoGet<NoData>("arena/user/ticketAdd", {{"id", arena.arenaUserId}},
-                         [panel](const ResponseBody<NoData>& answer) {
-                             if (!answer.IsSuccess() || !panel->userBody)
-                                 return;
-                             ++panel->userBody->count;
-                             ++panel->userBody->arenaTicket;
-                             RefreshArena();
-                             UIMgr::Instance().CloseUI("UI_ArenaTicket", false);
-                         });
+    // The arena panel hears the answer, as the ticket is its own even if this one closes first. The veil keeps a
+    // second advert from starting while the server counts this one.
+    MonoExtension::Get<NoData>(
+        *panel, "arena/user/ticketAdd", {{"id", arena.arenaUserId}},
+        [panel](const ResponseBody<NoData>& answer) {
+            // The answer comes untold: a player who watched the advert for nothing hears why.
+            if (!answer.IsSuccess())
+                return TipManager::Instance().ShowNotification(MonoExtension::Explain(answer));
+            if (!panel->userBody)
+                return;
+            ++panel->userBody->count;
+            ++panel->userBody->arenaTicket;
+            RefreshArena();
+            UIMgr::Instance().CloseUI("UI_ArenaTicket", false);
+        },
+        true);
 }
 
 void UI_ArenaTicket::SubmitTicket(std::function<void(bool)> cbk)

@@ -4,9 +4,10 @@
 
 REGISTER_COMPONENT(MarkerLabel);
 
-void MarkerLabel::Follow(Node& owner, Node& layer)
+void MarkerLabel::Follow(Node& owner, Node& layer, float height)
 {
     marker = &owner;
+    rise = height;
     GetNode().SetParent(&layer, Keep::World);
 }
 
@@ -16,5 +17,5 @@ void MarkerLabel::LateUpdate()
         GetNode().Destroy();
         return;
     }
-    GetNode().SetPosition(marker->ToWorld({0, marker->LocalRect().min.y + 2, 0}));
+    GetNode().SetPosition(marker->ToWorld({0, marker->LocalRect().min.y + rise, 0}));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/data/WarData.h"
@@ -97,7 +98,9 @@ void UI_Farm::OnFoodClicked(const std::string& key, int slot)
 
 Ref<UI_Food> UI_Farm::SpawnFood(const UI_Food& food)
 {
-    Node& copy = food.GetNode().Clone(&GetNode());
+    // Made anew rather than cloned: the map's carrot has given its countdown to the map's layer of labels.
+    Node& copy = *Templates::Instantiate("Prefabs/UI/UI_Food", &GetNode());
+    copy.tag = food.GetNode().tag;
     const Ref<UI_Food> carrot = copy.Get<UI_Food>();
     carrot->InFarm = true;
     carrot->BeginCutdown = food.BeginCutdown;

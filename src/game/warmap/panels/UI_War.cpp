@@ -26,11 +26,13 @@ float Edged(float position, float low, float high)
 
 void WriteProgress(Text& line, std::string_view key, int total, int remaining, bool emptyWhenNone = false)
 {
-    line.SetText(emptyWhenNone && total == 0
-                     ? std::string()
-                     : Word(key) + Word("Main.Colon") + Format("{0}/{1}", total - remaining, total));
+    const bool empty = emptyWhenNone && total == 0;
+    line.SetText(empty ? std::string() : Word(key) + Word("Main.Colon") + Format("{0}/{1}", total - remaining, total));
     if (const Ref<Node> check = line.GetNode().Find("Checkmark_img"))
-        check->SetActive(remaining == 0);
+        check->SetActive(!empty && remaining == 0);
+    // A goal without its words shows neither its icon nor a tick.
+    if (Node* const goal = line.GetNode().Parent())
+        goal->SetActive(!empty);
 }
 
 } // namespace
