@@ -1,6 +1,7 @@
 // The second half of baking: reads the baked content with the game's own classes, and reports every mistake with its
 // file and line. Its argument is the folder of the game's sources, in which it checks the names that code asks for.
 
+#include "Scripts.h"
 #include "engine/Engine.h"
 #include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
@@ -51,6 +52,26 @@ void CheckEnglish(Mistakes& mistakes)
         if (const LocalizationConfig* english = WordTable::Shipped().Find(id, Language::EN);
             english && HasCjk(english->word))
             mistakes.insert(fmt::format("{}: {}: the English text \"{}\" is Chinese", row.place, id, english->word));
+}
+
+// Each Chinese text is in its own script: the traditional game shows no simplified character, and the reverse.
+void CheckScripts(Mistakes& mistakes)
+{
+    constexpr struct {
+        Language language;
+        std::u32string_view foreign;
+        const char* name;
+    } scripts[] = {{Language::ZH_HK, simplifiedOnly, "simplified"}, {Language::ZH_CN, traditionalOnly, "traditional"}};
+    for (const auto& [id, row] : WordTable::Shipped().Rows())
+        for (const auto& script : scripts)
+            if (const LocalizationConfig* text = WordTable::Shipped().Find(id, script.language))
+                for (const char32_t code : DecodeUtf8(text->word))
+                    if (script.foreign.find(code) != script.foreign.npos) {
+                        mistakes.insert(fmt::format("{}: {}: the {} text \"{}\" holds the {} character U+{:04X}",
+                                                    row.place, id, NameOf(script.language), text->word, script.name,
+                                                    uint32_t(code)));
+                        break;
+                    }
 }
 
 void CheckTemplates(Mistakes& mistakes)
@@ -155,6 +176,7 @@ int main(int argc, char** argv)
     Mistakes mistakes;
     Collect(mistakes, [&] { CheckGlyphs(mistakes); });
     Collect(mistakes, [&] { CheckEnglish(mistakes); });
+    Collect(mistakes, [&] { CheckScripts(mistakes); });
     CheckTemplates(mistakes);
     Collect(mistakes, CheckConfiguration);
     Collect(mistakes, [] { CheckCampaign(ShippedCampaign()); });

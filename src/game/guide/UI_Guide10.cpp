@@ -99,7 +99,8 @@ void UI_Guide10::ShowArenaEntry()
         return Abandon("the World tab shows no arena");
     arena_btn = Copy(world->btnArena->GetNode());
     OnPress(*arena_btn, [this] { OnArenaButtonDown(); });
-    PointAt(*arena_btn);
+    // On the entry's emblem, so that the ring leaves its title and its words readable.
+    PointAt(*arena_btn, {-213, 0});
 }
 
 void UI_Guide10::OnArenaButtonDown()
@@ -131,9 +132,10 @@ void UI_Guide10::ShowNickname()
     Drop(confirm_btn);
     confirm_btn = Copy(name->btnConfirm->GetNode());
     OnPress(*confirm_btn, [this] { OnConfirmButtonDown(); });
-    PointAt(name->tvName->GetNode());
+    // On the right of the input, so that the finger below it leaves the confirm button's word in view.
+    PointAt(name->tvName->GetNode(), {170, 0});
     // Above the name panel: below the input lie the finger and the confirm button.
-    Say("Guide10-2", {0, 330}, HintStyle::Placed, [this] { RestartTapping(); });
+    Say("Guide10-2", {-170, 330}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide10::OnConfirmButtonDown()
@@ -250,9 +252,14 @@ void UI_Guide10::ShowStoreItem()
     // Only looked at: its buttons buy nothing.
     for (const Ref<Button>& button : awardItem_go->GetAllInChildren<Button>())
         button->onClick.Clear();
-    PointAt(*awardItem_go, {-50, -50});
-    // Below the whole list, so that the giants it speaks of stay in view.
-    Say("Guide10-5", {0, -700}, HintStyle::SlowPlaced, [this] {
+    // On the empty middle of the item, between its name and its price: the finger below it then covers neither the
+    // next item's name nor its price.
+    PointAt(*awardItem_go, {85, 0});
+    // Below the whole list, near the middle of the screen, so that the giants it speaks of stay in view.
+    const auto ring = GetNode().ToLocal(circle->Position());
+    const auto middle = GetNode().ToLocal(GetNode().Position());
+    const float toMiddle = ring && middle ? middle->x - ring->x : 0;
+    Say("Guide10-5", {toMiddle - 50, -750}, HintStyle::SlowPlaced, [this] {
         canSkip = true;
         RestartTapping();
     });

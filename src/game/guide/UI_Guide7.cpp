@@ -73,9 +73,10 @@ void UI_Guide7::ShowList()
             row->goto_btn->SetEnabled(false);
             frozenGotos.push_back(row->goto_btn);
         }
-    PointAt(*list, {-100, 0});
-    // Below the finger, over the bottom of the panel rather than the list.
-    Say("Guide7-2", {150, -330}, HintStyle::SlowPlaced, [this] { canSkip = true; });
+    // High enough in the list for the finger to leave the last mission's name in view.
+    PointAt(*list, {-100, 70});
+    // Below the list, over the bottom of the panel.
+    Say("Guide7-2", {150, -460}, HintStyle::SlowPlaced, [this] { canSkip = true; });
 }
 
 void UI_Guide7::ShowClose()

@@ -106,8 +106,10 @@ Routine UI_Guide8_1::AfterHubOpened()
     multDraw_go = Copy(*page->multDraw_btn->GetNode().Parent());
     Node& button = Part(*multDraw_go, page->multDraw_btn->GetNode().name);
     OnPress(button, [this] { OnMultDrawButtonDown(); });
-    PointAt(button);
-    Say("Guide8_1-2", {-200, 400}, HintStyle::Placed, [this] { RestartTapping(); });
+    // A little above the button's middle, so that the finger fits below it and points up rather than down over the
+    // box's title.
+    PointAt(button, {0, 12});
+    Say("Guide8_1-2", {-200, 388}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnMultDrawButtonDown()
@@ -153,7 +155,13 @@ void UI_Guide8_1::PointAtCard(int index)
     ShowHole(&back);
     finger_go->SetActive(false);
     finger_go->SetPosition(back.Position());
-    finger_go->SetAnchoredPosition(finger_go->AnchoredPosition() + cardFingerOffset);
+    // The hand reaches out to the right of its tip: on a card of the right column it is mirrored and taps the card's
+    // left half, so that it stays on the screen.
+    const auto place = GetNode().ToLocal(back.Position());
+    const bool rightColumn = place && place->x > GetNode().LocalRect().Center().x + GetNode().Size().x / 4;
+    finger_go->SetScale(Vec3(rightColumn ? -1.0f : 1.0f, 1, 1));
+    const Vec2 offset{rightColumn ? -cardFingerOffset.x : cardFingerOffset.x, cardFingerOffset.y};
+    finger_go->SetAnchoredPosition(finger_go->AnchoredPosition() + offset);
     finger_go->SetAsLastSibling();
     finger_go->SetActive(true);
     if (const Ref<UI_Punch> punch = finger_go->Get<UI_Punch>()) {
@@ -197,7 +205,17 @@ void UI_Guide8_1::ShowFinishDrawButtonGuide()
     finishDraw_btn = Copy(page->finish_btn->GetNode());
     OnPress(*finishDraw_btn, [this] { OnFinishDrawButtonDown(); });
     PointAt(*finishDraw_btn);
-    Say("Guide8_1-4", {0, 150}, HintStyle::Placed, [this] { RestartTapping(); });
+    // Above the dealt cards: between them and the button there is no room on a short screen, and the cards'
+    // names are what the player wants to read now.
+    const Ref<UI_DrawCard> firstCard = page->tempDrawCardList.empty() ? nullptr : page->tempDrawCardList.front();
+    const Node* card = firstCard ? &firstCard->GetNode() : nullptr;
+    const auto cardsTop = card ? GetNode().ToLocal(card->ToWorld(Vec3(0, card->LocalRect().max.y, 0))) : std::nullopt;
+    const auto middle = GetNode().ToLocal(GetNode().Position());
+    if (cardsTop && middle)
+        SayAt(GetNode(), "Guide8_1-4", {0, cardsTop->y - middle->y + aboveCards}, HintStyle::Placed,
+              [this] { RestartTapping(); });
+    else
+        Say("Guide8_1-4", {0, 150}, HintStyle::Placed, [this] { RestartTapping(); });
 }
 
 void UI_Guide8_1::OnFinishDrawButtonDown()
@@ -273,7 +291,8 @@ Routine UI_Guide8_1::ShowUpgrade()
     upgrade_btn = Copy(detail.upgrade_btn->GetNode());
     upgrade_btn->Get<Button>()->SetEnabled(false);
     PointAt(*upgrade_btn);
-    Say("Guide8_1-7", {0, 300}, HintStyle::SlowPlaced, [this] {
+    // Over the giant's name and saying, above the effects that it speaks of.
+    Say("Guide8_1-7", {0, 525}, HintStyle::SlowPlaced, [this] {
         canSkip1 = true;
         RestartTapping();
     });

@@ -42,6 +42,8 @@ public:
 
     // Where the card finger's tip sits from a card's centre, and the hint from the screen's, in canvas units.
     static constexpr Vec2 cardFingerOffset{60, -90}, cardHintOffset{0, -480};
+    // The hint of the finished draw lies this far above the dealt cards, in canvas units.
+    static constexpr float aboveCards = 105;
 
 private:
     void OnCreate() override;
