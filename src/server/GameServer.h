@@ -21,12 +21,14 @@ struct ServerOptions {
     GameService::Clock clock;
     // Seconds east of UTC of the players' day; by default this machine's.
     std::optional<int> utcOffset;
-    // Requests answered at once, each on a thread of its own, and how many one connection may carry.
-    int threads = 8, requestsPerConnection = 10000;
-    // How long an idle connection is kept open for a next request. It holds one of the threads all that time: were
-    // every thread held so, a new connection would wait as long, and so would stopping. A game asks seldom, so by
-    // default a connection closes once nothing more is waiting on it.
-    int keepAliveSeconds = 0;
+    // Requests answered at once, each on a thread of its own, and how many one connection may carry. A connection
+    // holds its thread while it waits for a next request: were every thread held by an idle one, a new connection
+    // would wait, and so would stopping. A game asks seldom, so by default a connection carries one request, and its
+    // answer tells the client to close it.
+    int threads = 8, requestsPerConnection = 1;
+    // How long a connection may take to send its request (each request, if it carries several). Also the time a
+    // thread waits on a connection that stays silent.
+    int keepAliveSeconds = 5;
 };
 
 // The game server on one address: it answers the envelope of the game, with HTTP status 200, below "/api/".

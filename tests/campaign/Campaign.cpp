@@ -16,6 +16,7 @@
 #include "game/guide/GuidePanel.h"
 #include "game/military/MilitaryManager.h"
 #include "game/warmap/WarManager.h"
+#include "pace/PaceModel.h"
 #include "support/TempFolder.h"
 
 #include <fmt/ranges.h>
@@ -138,6 +139,33 @@ std::string TroopLevels()
     return fmt::format("{}", fmt::join(types, " "));
 }
 
+// The longest time between two purchases, or between the start and the first, that begins within [from, until), less
+// the time spent in battles meanwhile.
+double LongestWait(std::vector<double> purchases, std::vector<std::pair<double, double>> battles, double from,
+                   double until)
+{
+    std::ranges::sort(battles);
+    std::vector<std::pair<double, double>> merged;
+    for (const auto& [begin, end] : battles)
+        if (!merged.empty() && begin <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, end);
+        else
+            merged.emplace_back(begin, end);
+    purchases.push_back(from);
+    std::ranges::sort(purchases);
+    double longest = 0;
+    for (size_t i = 0; i + 1 < purchases.size() && purchases[i] < until; ++i) {
+        if (purchases[i + 1] < from)
+            continue;
+        const double begin = std::max(purchases[i], from), end = purchases[i + 1];
+        double wait = end - begin;
+        for (const auto& [fought, left] : merged)
+            wait -= std::max(0.0, std::min(end, left) - std::max(begin, fought));
+        longest = std::max(longest, wait);
+    }
+    return longest;
+}
+
 int Play(uint64_t seed, int days)
 {
     const TempFolder data;
@@ -150,11 +178,14 @@ int Play(uint64_t seed, int days)
                                                  campaign.visit % visitsPerDay + 1));
     };
     std::vector<Stage> stages;
-    // In the first five minutes of play: seconds outside battles since the last purchase, and the most of them.
-    double sinceBought = 0, longestEarlyWait = 0;
-    // And seconds in which no level could be paid for, as seen between moves.
+    // In the first five minutes of play: seconds in which no level could be paid for, as seen between moves.
     double sinceAffordable = 0, longestUnaffordable = 0;
     int boughtToday = 0;
+    // The game second at which play began after the comic, and the spans of the guides' steps in battles.
+    double playBegan = 0;
+    std::vector<std::pair<double, double>> battleSpans;
+    // The player's time by kind of move as the day before ended.
+    std::map<std::string, double, std::less<>> timeBefore;
 
     const auto note = [&] {
         if (stages.empty())
@@ -169,26 +200,23 @@ int Play(uint64_t seed, int days)
     int result = 0;
     try {
         player.PassComic();
+        playBegan = Clock::Seconds();
         for (; campaign.visit < days * visitsPerDay; ++campaign.visit) {
             const double began = Clock::Seconds();
             const int purchases = player.purchases;
             while (Clock::Seconds() - began < visitLength) {
                 const double before = Clock::Seconds();
-                const int bought = player.purchases;
                 const bool wasInBattle = InBattle();
                 player.Act();
                 const double step = Clock::Seconds() - before;
-                // A battle is something to do, and its time is no wait to buy.
                 if (campaign.played < earlySeconds) {
-                    if (!wasInBattle && !InBattle())
-                        sinceBought += step;
-                    longestEarlyWait = std::max(longestEarlyWait, sinceBought);
+                    // A guide's step on the battlefield is part of the battle.
+                    if (wasInBattle || InBattle())
+                        battleSpans.emplace_back(before, Clock::Seconds());
                     sinceAffordable = CanBuyALevel() ? 0 : sinceAffordable + step;
                     longestUnaffordable = std::max(longestUnaffordable, sinceAffordable);
                 }
                 campaign.played += step;
-                if (player.purchases != bought)
-                    sinceBought = 0;
                 note();
                 if (const std::vector<std::string> errors = game.log.TakeErrors(); !errors.empty())
                     throw DriverError("logged: " + errors.front());
@@ -196,13 +224,16 @@ int Play(uint64_t seed, int days)
             boughtToday += player.purchases - purchases;
             takeFrames();
             const GameManager& economy = GameManager::Instance();
-            fmt::print("day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, epoch {}, war level {}, {} "
-                       "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, troops {}\n",
-                       campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
-                       Short(economy.powerPerSec), GuideData::Get().unlockCount, PlayerData::Get().epoch,
-                       WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
-                       PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
-                       player.battlesLost, PlayerData::Get().budget, TroopLevels());
+            fmt::print(
+                "day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, {} levels, epoch {}, war level {}, {} "
+                "revolutions, {} research, {} bought, battles {} won {} lost, {} iron, troops {}\n",
+                campaign.visit / visitsPerDay + 1, campaign.visit % visitsPerDay + 1, Short(economy.totalPower),
+                Short(economy.powerPerSec), GuideData::Get().unlockCount,
+                std::reduce(PlayerData::Get().objectLevel.begin(), PlayerData::Get().objectLevel.end()),
+                PlayerData::Get().epoch, WarData::Get().curWarLevel, PlayerData::Get().revolutionCount,
+                PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
+                player.battlesLost, PlayerData::Get().budget, TroopLevels());
+            fmt::print("  income of {}\n", DescribeIncome());
             if (player.purchases == purchases) {
                 fmt::print("  nothing bought; guide {}; on top: {}; pressable:",
                            OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());
@@ -213,6 +244,12 @@ int Play(uint64_t seed, int days)
             }
             std::fflush(stdout);
             if (campaign.visit % visitsPerDay == visitsPerDay - 1) {
+                fmt::print("  the day's time:");
+                for (const auto& [move, seconds] : player.timeSpent)
+                    if (const int today = int(seconds - timeBefore[move]); today > 0)
+                        fmt::print(" {} {} s,", move, today);
+                fmt::print("\n");
+                timeBefore = player.timeSpent;
                 if (boughtToday == 0)
                     throw DriverError("a whole day passed with nothing bought");
                 boughtToday = 0;
@@ -235,6 +272,8 @@ int Play(uint64_t seed, int days)
     if (game.IsRunning())
         takeFrames();
 
+    battleSpans.insert(battleSpans.end(), player.battleSpans.begin(), player.battleSpans.end());
+    const double longestEarlyWait = LongestWait(player.purchasedAt, battleSpans, playBegan, playBegan + earlySeconds);
     fmt::print("\nSeed {}. Longest wait between purchases in the first five minutes of play, battles aside: {:.0f} s\n",
                seed, longestEarlyWait);
     fmt::print("Battles won {}, lost {}; in the arena {}, against the world boss {}; adverts watched {}\n",

@@ -12,6 +12,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_Food.h"
 
 #include <deque>
 
@@ -112,7 +113,7 @@ bool Player::FollowGuide()
     const std::string pressed = FollowGuideOrHole(game);
     // A guide's press on a row or on research buys it.
     if (pressed.find("btnUpgrade") != pressed.npos || pressed.find("btnIntensify") != pressed.npos)
-        ++purchases;
+        Bought();
     // The arena's guide points at the name's field, and waits for a name and its confirmation.
     if (pressed.ends_with("tvName")) {
         game.Type(fmt::format("Hopper{}", game.options.seed));
@@ -169,37 +170,65 @@ void Player::ShowDevelop()
         TapIfPressable("Bar_Develop");
 }
 
+bool Player::Timed(std::string_view move, bool (Player::*make)())
+{
+    const double began = Clock::Seconds();
+    const bool made = (this->*make)();
+    const double spent = Clock::Seconds() - began;
+    if (const auto found = timeSpent.find(move); found != timeSpent.end())
+        found->second += spent;
+    else
+        timeSpent.emplace(move, spent);
+    return made;
+}
+
 bool Player::Act()
 {
     // The offline income can open over a guide, and is taken first.
-    if (Shows("UI_Offline") && AnswerPopups())
+    if (Shows("UI_Offline") && Timed("popups", &Player::AnswerPopups))
         return true;
     // A second press on a dealt card shows its details, over the giants' guide too.
     if (TapIfPressable("UI_CardDetail/close_btn"))
         return true;
-    if (FollowGuide())
+    if (Timed("guides", &Player::FollowGuide))
         return true;
-    if (PlayOutBattle() || AnswerPopups())
+    if (Timed("battles", &Player::PlayOutBattle) || Timed("popups", &Player::AnswerPopups))
         return true;
-    if (Due("epoch", 60) && EnterEpoch())
+    if (Due("epoch", 60) && Timed("epochs", &Player::EnterEpoch))
         return true;
-    if (Due("revolution", 30) && Revolve())
+    if (Due("revolution", 30) && Timed("revolutions", &Player::Revolve))
         return true;
-    if (Due("double", 120) && DoubleIncome())
+    if (Due("double", 120) && Timed("double income", &Player::DoubleIncome))
         return true;
-    if (Due("research", 20) && Research())
+    if (Due("research", 20) && Timed("research", &Player::Research))
         return true;
-    if (Due("troops", 90) && TrainTroops())
+    if (Due("troops", 90) && Timed("troops", &Player::TrainTroops))
         return true;
-    if (Due("war", 20) && GoToWar())
+    if (Due("miracles", 60) && Timed("miracles", &Player::TakeMiracles))
+        return true;
+    if (Due("war", 20) && Timed("war", &Player::GoToWar))
         return true;
     // Once a visit each, from the main screen: the offline income can still come up over it as a visit begins.
-    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) && FightInArena())
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) &&
+        Timed("arena", &Player::FightInArena))
         return true;
-    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("boss", 3 * 3600) && FightTheBoss())
+    if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("boss", 3 * 3600) &&
+        Timed("boss", &Player::FightTheBoss))
         return true;
-    if (BuyIndustry())
+    if (Timed("industries", &Player::BuyIndustry))
         return true;
+    Timed("idle", &Player::Idle);
+    return false;
+}
+
+void Player::Bought()
+{
+    ++purchases;
+    purchasedAt.push_back(Clock::Seconds());
+}
+
+bool Player::Idle()
+{
     game.Wait(1);
     return false;
 }
@@ -234,6 +263,7 @@ bool Player::PlayOutBattle()
 {
     if (!InBattleScene())
         return false;
+    const double began = Clock::Seconds();
     const BattleManager& battle = BattleManager::Instance();
     if (!battle.InBattle && Shows("beginBattle_btn")) {
         DrawArmy();
@@ -257,6 +287,7 @@ bool Player::PlayOutBattle()
         }
     game.WaitUntil([] { return !InBattleScene(); }, 60);
     game.Wait(1);
+    battleSpans.emplace_back(began, Clock::Seconds());
     return true;
 }
 
@@ -391,7 +422,7 @@ bool Player::Research()
     bool bought = false;
     for (int more = 0; more < 20 && TapIfPressable("btnIntensify[0]", 0.8); ++more) {
         bought = true;
-        ++purchases;
+        Bought();
     }
     ShowDevelop();
     return bought;
@@ -421,15 +452,31 @@ bool Player::TrainTroops()
                 if (ArmyStrength() == before)
                     continue;
                 more = trained = true;
+                Bought();
             }
             // At its epoch's highest level the button still takes a press, and says so.
             const int levels = ArmyStrength();
-            if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels)
+            if (TapIfPressable("upgrade_btn", 0.2) && ArmyStrength() > levels) {
                 more = trained = true;
+                Bought();
+            }
         }
     }
     ShowDevelop();
     return trained;
+}
+
+bool Player::TakeMiracles()
+{
+    // A miracle found on the map or by a feat waits on the World tab, which says so by its red point.
+    if (!Shows("Bar_World/RedPoint_img") || !OpenWorld("btnMiracle"))
+        return false;
+    // Found miracles head the list, each with its button to activate it.
+    int activated = 0;
+    for (; activated < 30 && TapIfPressable("EquipmentItem/GoThrough", 0.5); ++activated) {
+    }
+    ShowDevelop();
+    return activated > 0;
 }
 
 bool Player::EnterEpoch()
@@ -475,7 +522,11 @@ bool Player::GoToWar()
     for (const MapArea& area : map->areas) {
         const AreaKey key{area.row, area.column};
         const ObjectType type = War().GetObjectType(area.row, area.column);
-        if (type == ObjectType::Null || type == ObjectType::Food)
+        if (type == ObjectType::Null)
+            continue;
+        // A ripe carrot is harvested after an advert; one still growing would only offer its watering for diamonds.
+        if (const Ref<UI_Food> carrot = War().GetCurAreaFood(area.row, area.column);
+            type == ObjectType::Food && !(carrot && carrot->IsGrowup))
             continue;
         // A camp lost to waits for a stronger army, or for the next day, when giants and another formation may
         // carry it.
@@ -594,7 +645,7 @@ bool Player::BuyIndustry()
         if (IsPressable(button)) {
             game.Tap(button);
             game.Wait(0.8);
-            ++purchases;
+            Bought();
             return true;
         }
     }

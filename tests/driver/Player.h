@@ -24,10 +24,17 @@ public:
     // Reads a plot, or takes the offline income, a passed level or a revolution's result.
     bool AnswerPopups();
 
-    // What has been done so far.
+    // What has been done so far. Purchases are levels and research bought with carrots, and troops trained with iron.
     int purchases = 0, battlesWon = 0, battlesLost = 0, arenaFights = 0, bossFights = 0, adverts = 0;
+    // The game second of each purchase, and the spans of the battles played out, wherever they were fought.
+    std::vector<double> purchasedAt;
+    std::vector<std::pair<double, double>> battleSpans;
+    // Game seconds spent on each kind of move, "idle" for a second with nothing to do.
+    std::map<std::string, double, std::less<>> timeSpent;
 
 private:
+    bool Idle();
+    void Bought();
     bool Revolve();
     bool Research();
     bool TrainTroops();
@@ -55,6 +62,8 @@ private:
     // Game seconds at which each kind of move was last tried.
     std::map<std::string, double, std::less<>> lastTried;
     bool Due(std::string_view move, double seconds);
+    // Makes the move, adding its time to timeSpent.
+    bool Timed(std::string_view move, bool (Player::*make)());
     // The camps lost to, by area, with the army's strength and the game second when they were.
     struct Loss {
         int strength = 0;

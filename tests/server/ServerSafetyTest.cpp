@@ -4,7 +4,13 @@
 
 #include "engine/base/Strings.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
 
 namespace {
 
@@ -133,6 +139,27 @@ TEST_F(ServerSafety, IdleConnectionsKeepNoOneWaiting)
     EXPECT_EQ(answer->status, 200);
     // A kept connection that was closed meanwhile is opened again.
     EXPECT_TRUE(idle.front().Get("/api/activity/aliveActivity"));
+}
+
+// A client slowed by its machine sends its request a while after connecting, and is answered all the same, and told
+// to close the connection.
+TEST_F(ServerSafety, ASlowClientsRequestIsAnsweredAndItsConnectionClosed)
+{
+    const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(uint16_t(server->Port()))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string request = "GET /api/activity/aliveActivity HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_EQ(::send(sock, request.data(), request.size(), 0), ssize_t(request.size()));
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(sock, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, size_t(got));
+    ::close(sock);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, testing::HasSubstr("Connection: close"));
 }
 
 TEST_F(ServerSafety, SpeaksHttpsWhenGivenACertificateAndKey)

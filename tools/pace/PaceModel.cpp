@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
+#include "game/cards/CardEffectManager.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/data/SavedTime.h"
@@ -90,7 +91,8 @@ void PaceModel::Visit(int number)
                              .threshold = player.unlockTechnology,
                              .epoch = player.epoch,
                              .warLevel = game.MainMissionData->passLevelCount,
-                             .purchases = purchases});
+                             .purchases = purchases,
+                             .income = DescribeIncome()});
 }
 
 void PaceModel::AssumeOtherFeatures(int visit)
@@ -221,4 +223,27 @@ const ObjectCap* PaceModel::NextIndustry() const
 {
     const int id = game.GuideData->unlockCount + 1;
     return id <= Config::industryCount && player.GetUnlockState(id) ? &ObjectCap::Get(id) : nullptr;
+}
+
+std::string DescribeIncome()
+{
+    const GameManager& game = GameManager::Instance();
+    const PlayerData& player = PlayerData::Get();
+    const auto& industries = ConfigManager::Instance().ObjectCaps;
+    const auto top = std::ranges::max_element(industries, {}, [&](const ObjectCap& industry) {
+        return game.powerObjectSec.contains(industry.id) ? game.powerObjectSec.at(industry.id) : BigNumber();
+    });
+    if (top == industries.end())
+        return "no income";
+    const ObjectCap& industry = *top;
+    CardEffectManager& giants = CardEffectManager::Instance();
+    const auto factor = [](double value) { return fmt::format("{:.3g}", value); };
+    return fmt::format("industry {} level {}: milestones {}, miracles {}, research {}, revolutions {}, giants {}, "
+                       "rate {}, evolved {}, doubled {}, war {}, medicine {}",
+                       industry.id, player.getIndustryLevel(industry.id), factor(industry.getPowerAdd()),
+                       factor(industry.getEquipmentPowerAdd()), factor(industry.getOtherEffect(IntensifyType::product)),
+                       player.getRevolutionBonus().ToString(),
+                       factor(giants.getCardAddition(industry.id) * giants.getCardLevelAddition(industry.id)),
+                       factor(player.industryRate), factor(player.getProjectEvolve(industry.id)),
+                       factor(game.doubleBenefitEffect), player.powerPerMult, player.industryMedicineAdd);
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/BigNumber.h"
 
+#include <string>
 #include <vector>
 
 class GameManager;
@@ -16,6 +17,8 @@ struct PaceVisit {
     int industries = 0, levels = 0, research = 0, miracles = 0, revolutions = 0, threshold = 0, epoch = 0, warLevel = 0;
     // In this visit alone.
     int purchases = 0;
+    // What the income is made of, by DescribeIncome.
+    std::string income;
 };
 
 struct PaceReport {
@@ -51,3 +54,7 @@ private:
     PlayerData& player;
     PaceReport report;
 };
+
+// The factors of the income of the industry that earns the most, as "industry 9 level 120: milestones 1.2e8, ...", so
+// that the model and a played game can be set side by side.
+std::string DescribeIncome();

@@ -24,6 +24,10 @@ void Print(const PaceReport& report)
         fmt::print(columns, visit.day, Short(visit.totalPower), Short(visit.powerPerSec), visit.industries,
                    visit.levels, visit.research, visit.miracles, visit.revolutions, visit.threshold, visit.epoch,
                    visit.warLevel, visit.purchases);
+    fmt::print("\nWhat the income is made of as each day ends:\n");
+    for (const PaceVisit& visit : report.visits)
+        if ((&visit - report.visits.data()) % 3 == 2)
+            fmt::print("day {:>2}: {}\n", visit.day, visit.income);
 
     fmt::print("\nIndustries unlocked, in minutes of play:");
     for (const int second : report.unlockedAt)

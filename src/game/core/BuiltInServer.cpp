@@ -26,13 +26,12 @@ std::string Address()
     running.now = Clock::DeviceNow().ToUnixSeconds();
     std::unique_ptr<GameServer>& server = running.server;
     if (!server) {
-        // One player needs few threads, and connections that end with their request let the run end at once.
+        // One player needs few threads.
         server = std::make_unique<GameServer>(ServerOptions{.database = Files::DataFolder() / "server" / "server.db",
                                                             .robotTools = GameSettings::Get().developer,
                                                             .rules = ServerRules::Load(),
                                                             .clock = [&running] { return running.now.load(); },
-                                                            .threads = 2,
-                                                            .requestsPerConnection = 1});
+                                                            .threads = 2});
     }
     return server->Url();
 }
