@@ -76,6 +76,11 @@ protected:
     }
     static bool CanPress(std::string_view button) { return RequireActive(button).Get<Button>()->IsInteractable(); }
     static std::string Message() { return TextOf("message_txt"); }
+    // A marker's line with its markup.
+    static std::string MarkerLine(std::string_view marker)
+    {
+        return RequireActive(fmt::format("{}/Label", marker)).Get<Text>()->GetText();
+    }
 
     TempFolder content;
 };
@@ -98,7 +103,8 @@ TEST_F(MapEditor, MakesANewGridOfLandWithOddRowsOneAreaLonger)
 
 TEST_F(MapEditor, MakesGrassWhereTheFolderHasNoLand)
 {
-    Open({.rows = 1, .columns = 2});
+    AddPictures({"grass1"});
+    Open({.rows = 1, .columns = 2, .mapType = testPictures});
     EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1"));
     EXPECT_THAT(driver->log.TakeWarnings(), testing::Contains(HasSubstr("no picture \"land\"")));
 }
@@ -106,11 +112,11 @@ TEST_F(MapEditor, MakesGrassWhereTheFolderHasNoLand)
 TEST_F(MapEditor, DarkensTheCellUnderThePointer)
 {
     Open({.rows = 1, .columns = 2});
-    driver->Hold(0, {PointOf("1-1-grass1")});
+    driver->Hold(0, {PointOf("1-1-land")});
     driver->Frames(1);
     EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#666666"));
     EXPECT_EQ(Cell(1, 2).img->GetColor(), ParseColor("#ffffff"));
-    driver->Hold(0, {PointOf("1-2-grass1")});
+    driver->Hold(0, {PointOf("1-2-land")});
     driver->Lift(0);
     driver->Frames(1);
     EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#ffffff"));
@@ -162,13 +168,71 @@ TEST_F(MapEditor, AddsAnEnemyOnlyWithGroupLevelAndScene)
     driver->Tap("addEnemy_btn");
     driver->Frames(1);
 
-    EXPECT_EQ(Cell(2, 1).GetNode().name, "2-1-grass1-enemy-Scouts-4-plain");
-    EXPECT_EQ(RequireActive("2-1-grass1-enemy-Scouts-4-plain/enemy_go/Label").Get<Text>()->GetText(),
+    EXPECT_EQ(Cell(2, 1).GetNode().name, "2-1-land-enemy-Scouts-4-plain");
+    EXPECT_EQ(RequireActive("2-1-land-enemy-Scouts-4-plain/enemy_go/Label").Get<Text>()->GetText(),
               "Lv:4\n<size=15>Group:Scouts</size>");
     // One object to a cell.
     EXPECT_TRUE(CanPress("removeEnemy_btn"));
     EXPECT_FALSE(CanPress("addEnemy_btn"));
     EXPECT_FALSE(CanPress("addFoodDouble_btn"));
+}
+
+// Each kind, added on an empty cell and taken off again: the fields that its name gets and its marker's line.
+TEST_F(MapEditor, AddsAndRemovesEachKindWithItsFieldsAndMarker)
+{
+    struct Case {
+        std::string kind;
+        std::vector<std::pair<std::string, std::string>> inputs;
+        std::string suffix, marker, text;
+    };
+    const std::vector<Case> cases = {
+        {"Enemy",
+         {{"enemyGroup_if", "g1"}, {"enemyLv_if", "5"}, {"enemyBattleScene_if", "grass"}},
+         "-enemy-g1-5-grass",
+         "enemy_go",
+         "Lv:5\n<size=15>Group:g1</size>"},
+        {"Food", {}, "-food1", "food_go", "food1"},
+        {"FoodDouble", {}, "-foodDouble", "foodDouble_go", ""},
+        {"FoodTime", {{"foodTime_if", "90"}}, "-foodTime-90", "foodTime_go", "1.5分钟"},
+        {"FoodTime", {{"foodTime_if", "100"}}, "-foodTime-100", "foodTime_go", "1.67分钟"},
+        {"FoodTime", {{"foodTime_if", "3600"}}, "-foodTime-3600", "foodTime_go", "60分钟"},
+        {"Diamond", {{"diamond_if", "50"}}, "-diamond-50", "diamond_go", "50"},
+        {"Iron", {{"iron_if", " 20 "}}, "-iron-20", "iron_go", "20"},
+        {"Miracle", {{"miracle_if", "miracle_1"}}, "-miracle_1", "miracle_go", ""},
+    };
+    Open({.rows = 2, .columns = 2});
+    Choose(2, 1);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.suffix);
+        for (const auto& [input, text] : test.inputs)
+            Fill(input, text);
+        driver->Frames(1);
+        ASSERT_TRUE(CanPress(fmt::format("add{}_btn", test.kind)));
+        driver->Tap(fmt::format("add{}_btn", test.kind));
+        driver->Frames(1);
+        const std::string name = "2-1-land" + test.suffix;
+        EXPECT_EQ(Cell(2, 1).GetNode().name, name);
+        EXPECT_TRUE(Shows(name + "/" + test.marker));
+        if (!test.text.empty())
+            EXPECT_EQ(MarkerLine(name + "/" + test.marker), test.text);
+        // One object to a cell: every other add waits, and only this kind's remove is offered.
+        for (const std::string kind : {"Enemy", "Food", "FoodDouble", "FoodTime", "Diamond", "Iron", "Miracle"}) {
+            EXPECT_FALSE(CanPress(fmt::format("add{}_btn", kind))) << kind;
+            EXPECT_EQ(CanPress(fmt::format("remove{}_btn", kind)), kind == test.kind) << kind;
+        }
+
+        driver->Tap(fmt::format("remove{}_btn", test.kind));
+        driver->Frames(1);
+        EXPECT_EQ(Cell(2, 1).GetNode().name, "2-1-land");
+        EXPECT_FALSE(Shows(name + "/" + test.marker));
+        EXPECT_FALSE(Cell(2, 1).HaveEnemy || Cell(2, 1).HaveFood || Cell(2, 1).HaveFoodDouble ||
+                     Cell(2, 1).HaveFoodTime || Cell(2, 1).HaveDiamond || Cell(2, 1).HaveIron ||
+                     Cell(2, 1).HaveMiracle);
+    }
+    EXPECT_EQ(MapExtension::Ins().CurFoodCount, 0);
+    // A tap on the cell being edited leaves its editor open.
+    driver->Tap("2-1-land");
+    EXPECT_TRUE(Shows("close_btn"));
 }
 
 TEST_F(MapEditor, GivesACarrotTheLowestNumberThatNoCellCarries)
@@ -186,8 +250,8 @@ TEST_F(MapEditor, GivesACarrotTheLowestNumberThatNoCellCarries)
     driver->Tap("removeFood_btn");
     Choose(1, 4);
     driver->Tap("addFood_btn");
-    EXPECT_THAT(Names(), ElementsAre("1-1-grass1", "1-2-grass1-food2", "1-3-grass1-food3", "1-4-grass1-food1"));
-    EXPECT_EQ(TextOf("1-4-grass1-food1/food_go"), "food1");
+    EXPECT_THAT(Names(), ElementsAre("1-1-land", "1-2-land-food2", "1-3-land-food3", "1-4-land-food1"));
+    EXPECT_EQ(TextOf("1-4-land-food1/food_go"), "food1");
     EXPECT_EQ(MapExtension::Ins().CurFoodCount, 3);
 }
 
@@ -214,12 +278,12 @@ TEST_F(MapEditor, RefusesInputsThatWouldWriteABrokenMap)
         MapExtension::Ins().ui->Tell("");
         Fill(input, text);
         driver->Tap(button);
-        EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-grass1") << text;
+        EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-land") << text;
         EXPECT_THAT(Message(), HasSubstr(text));
         Fill(input, std::ranges::find(sound, input, &std::pair<std::string, std::string>::first)->second);
     }
     driver->Tap("addMiracle_btn");
-    EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-grass1-miracle_2");
+    EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-land-miracle_2");
 }
 
 TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
@@ -228,7 +292,11 @@ TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", "war.txt:4: \"food4\" is not an object"},
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", "war.txt:4: there is no miracle 999"},
         {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder \"sea\" is no number"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" has a \"-\""},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" is no plain name"},
+        // A picture lies in the map's folder, and nowhere else.
+        {"0,1,1,../2/grass1,,,,,1\n", "war.txt:3: the picture \"../2/grass1\" is no plain name"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,..,\n", "war.txt:4: the picture \"..\" is no plain name"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,hill\\1,\n", "war.txt:4: the picture \"hill\\1\" is no plain name"},
     };
     for (const auto& [areas, message] : cases) {
         OpenMap(areas);
@@ -240,6 +308,51 @@ TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
         EXPECT_EQ(data.Read("war.txt"), std::string(header) + areas);
         driver->Quit();
     }
+}
+
+// Each kind of line of a map text, as its cell shows it.
+TEST_F(MapEditor, LoadsEachKindOfLineIntoItsCell)
+{
+    struct Case {
+        std::string line, name, marker, text;
+        bool (*has)(const UI_MapArea&);
+    };
+    const std::vector<Case> cases = {
+        {"1,1,grass1,,,,,2", "1-1-grass1", "", "", nullptr},
+        {"1,2,grass2,food3", "1-2-grass2-food3", "food_go", "food3", [](const UI_MapArea& c) { return c.HaveFood; }},
+        {"1,3,road1,foodDouble", "1-3-road1-foodDouble", "foodDouble_go", "",
+         [](const UI_MapArea& c) { return c.HaveFoodDouble; }},
+        {"2,1,grass1,foodTime,5400", "2-1-grass1-foodTime-5400", "foodTime_go", "90分钟",
+         [](const UI_MapArea& c) { return c.HaveFoodTime; }},
+        {"2,2,grass1,diamond,50", "2-2-grass1-diamond-50", "diamond_go", "50",
+         [](const UI_MapArea& c) { return c.HaveDiamond; }},
+        {"2,3,grass1,iron,20", "2-3-grass1-iron-20", "iron_go", "20", [](const UI_MapArea& c) { return c.HaveIron; }},
+        {"3,1,grass1,enemy,g1,5,", "3-1-grass1-enemy-g1-5-", "enemy_go", "Lv:5\n<size=15>Group:g1</size>",
+         [](const UI_MapArea& c) { return c.HaveEnemy; }},
+        {"3,2,grass1,miracle_2", "3-2-grass1-miracle_2", "miracle_go", "",
+         [](const UI_MapArea& c) { return c.HaveMiracle; }},
+    };
+    std::string areas;
+    for (const Case& test : cases)
+        areas += "0," + test.line + "\n";
+    OpenMap(areas);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line);
+        const std::vector<std::string> names = Names();
+        ASSERT_THAT(names, testing::Contains(test.name));
+        if (test.marker.empty())
+            continue;
+        EXPECT_TRUE(Shows(test.name + "/" + test.marker));
+        if (!test.text.empty())
+            EXPECT_EQ(MarkerLine(test.name + "/" + test.marker), test.text);
+        EXPECT_TRUE(test.has(*RequireActive(test.name).Get<UI_MapArea>()));
+    }
+    // The map's own folder, 2, which the start-up chose from the text: its pictures are listed and saved with it.
+    EXPECT_EQ(MapExtension::Ins().MapType, 2);
+    Choose(1, 1);
+    EXPECT_THAT(FindAll("pictures/content/land"), testing::SizeIs(1));
+    driver->Tap("save_btn");
+    EXPECT_EQ(MapText::Parse(data.Read("war.txt"), "saved").mapType, "2");
 }
 
 TEST_F(MapEditor, SavesALoadedMapAsItWasRead)

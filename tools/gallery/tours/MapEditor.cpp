@@ -45,7 +45,8 @@ TOUR(MapEditor)
     tour.Restart();
     tour.Show("map-editor");
 
-    // The first area without an object, off the bottom row, has an enemy camp put on it.
+    // The first area without an object, off the bottom row, has an enemy camp put on it, of the longest group name
+    // that the shipped maps have.
     std::string free;
     for (const Ref<UI_MapArea>& cell : MapExtension::Ins().ui->Cells())
         if (cell->CurRow > 1 && std::ranges::count(cell->GetNode().name, '-') == 2)
@@ -53,7 +54,7 @@ TOUR(MapEditor)
     tour.Reveal(free);
     tour.Tap(free);
     for (const auto& [input, text] :
-         {std::pair{"enemyGroup_if", "Raiders"}, {"enemyLv_if", "5"}, {"enemyBattleScene_if", "forest"}}) {
+         {std::pair{"enemyGroup_if", "Stonethrowers"}, {"enemyLv_if", "5"}, {"enemyBattleScene_if", "forest"}}) {
         tour.Tap(input);
         tour.Type(text);
     }

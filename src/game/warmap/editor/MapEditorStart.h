@@ -20,5 +20,6 @@ inline constexpr const char* mapType = "mapType";
 inline constexpr const char* mapFile = "mapFile";
 } // namespace MapEditorKeys
 
-// Fills the keys: a file that exists is loaded, else a new grid is made. Throws FileError when it cannot be read.
+// Fills the keys: a file that exists is loaded in the picture folder that it names, else a new grid is made of
+// `mapType`. Throws FileError when it cannot be read.
 void PrepareMapEditor(const MapEditorRequest& request);

@@ -77,37 +77,66 @@ std::vector<UI_AreaChoose::Kind> UI_AreaChoose::Kinds() const
 void UI_AreaChoose::OnCreate()
 {
     chooseItem->SetActive(false);
-    close_btn->onClick.Set(this, [] { MapExtension::Ins().ui->HideChoosePanel(); });
+    close_btn->onClick.Set(this, [this] { OnCloseButtonDown(); });
 }
 
-void UI_AreaChoose::Refresh(const std::string& area, int row, int column)
+void UI_AreaChoose::OnCloseButtonDown()
 {
+    MapExtension::Ins().ui->HideChoosePanel();
+}
+
+void UI_AreaChoose::Refresh(UI_MapArea& area, int row, int column)
+{
+    ResetAll();
+    CurArea = &area;
     areaTrans_txt->SetText(Format(captionFormat, row, column));
-    content->DestroyChildren();
-    for (const std::string& name : MapExtension::Ins().AreaPictures()) {
-        Node& item = chooseItem->Clone(content.Get());
-        item.name = name;
-        const Sprite picture = Sprite::Find(fmt::format("Sprites/War/{}/{}", MapExtension::Ins().MapType, name));
-        item.Get<Image>()->SetSprite(picture ? picture : placeholder);
-        item.GetInChildren<Text>()->SetText(name);
-        item.Find("Select_img")->SetActive(name == area);
-        item.Get<Button>()->onClick.Set(this, [this, name] { OnAreaButtonDown(name); });
-        item.SetActive(true);
-    }
+    RefershArea();
     for (const Kind& kind : Kinds()) {
         kind.add->onClick.Set(this, [this, type = kind.type] { Add(type); });
         kind.remove->onClick.Set(this, [this, type = kind.type] { Remove(type); });
     }
 }
 
+void UI_AreaChoose::ResetAll()
+{
+    content->DestroyChildren();
+}
+
+void UI_AreaChoose::RefershArea()
+{
+    const MapExtension& editor = MapExtension::Ins();
+    for (const std::string& name : editor.AreaPictures()) {
+        Node& item = chooseItem->Clone(content.Get());
+        item.name = name;
+        const Sprite picture = Sprite::Find(fmt::format("Sprites/War/{}/{}", editor.MapType, name));
+        item.Get<Image>()->SetSprite(picture ? picture : placeholder);
+        item.GetInChildren<Text>()->SetText(name);
+        item.Find("Select_img")->SetActive(CurArea && name == CurArea->CurSelectAreaName);
+        item.Get<Button>()->onClick.Set(this, [this, name] { OnAreaButtonDown(name); });
+        item.SetActive(true);
+    }
+}
+
+void UI_AreaChoose::MarkPicture(const std::string& name)
+{
+    for (int index = 0; index < content->ChildCount(); ++index) {
+        Node& item = content->Child(index);
+        item.Find("Select_img")->SetActive(item.name == name);
+    }
+}
+
 void UI_AreaChoose::OnAreaButtonDown(const std::string& name)
 {
-    const Ref<UI_MapArea> cell = MapExtension::Ins().ui->CurrentArea();
-    if (!cell)
+    if (!CurArea)
         return;
-    cell->Refresh(cell->CurRow, cell->CurColumn, name);
-    cell->SetName(SelectType::Area, {name});
-    Refresh(name, cell->CurRow, cell->CurColumn);
+    CurArea->Refresh(CurArea->CurRow, CurArea->CurColumn, name);
+    MarkPicture(name);
+    CurArea->SetName(SelectType::Area, {name});
+}
+
+bool UI_AreaChoose::HaveItem() const
+{
+    return CurArea && std::ranges::any_of(Kinds(), [this](const Kind& kind) { return CurArea->Has(kind.type); });
 }
 
 bool UI_AreaChoose::IsFilledIn(SelectType type) const
@@ -128,11 +157,10 @@ bool UI_AreaChoose::IsFilledIn(SelectType type) const
 
 void UI_AreaChoose::Update()
 {
-    const Ref<UI_MapArea> cell = MapExtension::Ins().ui->CurrentArea();
     // A cell holds one object at most: its name has room for one.
-    const bool empty = cell && std::ranges::none_of(Kinds(), [&](const Kind& kind) { return cell->Has(kind.type); });
+    const bool empty = CurArea && !HaveItem();
     for (const Kind& kind : Kinds()) {
-        kind.remove->SetInteractable(cell && cell->Has(kind.type));
+        kind.remove->SetInteractable(CurArea && CurArea->Has(kind.type));
         kind.add->SetInteractable(empty && IsFilledIn(kind.type));
     }
 }
@@ -155,7 +183,7 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
         const std::optional<std::string> level = WholeNumber(Input(enemyLv_if), 1);
         if (!FitsInName(group) || !FitsInName(scene))
             return refuse(
-                fmt::format("\"{}\", \"{}\": an enemy's group and scene hold no \"-\" or \",\"", group, scene));
+                fmt::format("\"{}\", \"{}\": an enemy's group and scene hold no \"-\", \",\" or \"/\"", group, scene));
         if (!level)
             return refuse(fmt::format("The level \"{}\" is no whole number of at least 1", Input(enemyLv_if)));
         return std::vector<std::string>{"enemy", group, *level, scene};
@@ -186,8 +214,8 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
 
 void UI_AreaChoose::Add(SelectType type)
 {
-    const Ref<UI_MapArea> cell = MapExtension::Ins().ui->CurrentArea();
-    if (!cell)
+    const Ref<UI_MapArea> cell = CurArea;
+    if (!cell || HaveItem())
         return;
     const std::optional<std::vector<std::string>> values = ValuesToAdd(type);
     if (!values)
@@ -200,12 +228,11 @@ void UI_AreaChoose::Add(SelectType type)
 
 void UI_AreaChoose::Remove(SelectType type)
 {
-    const Ref<UI_MapArea> cell = MapExtension::Ins().ui->CurrentArea();
+    const Ref<UI_MapArea> cell = CurArea;
     if (!cell || !cell->Has(type))
         return;
     cell->Unmark(type);
-    // Carrots of the loaded map were never counted.
     if (type == SelectType::Food)
-        MapExtension::Ins().CurFoodCount = std::max(0, MapExtension::Ins().CurFoodCount - 1);
+        --MapExtension::Ins().CurFoodCount;
     cell->SetName(type, {});
 }

@@ -17,11 +17,21 @@ class UI_AreaChoose : public Component {
 public:
     void Fields(FieldList& fields) override;
 
-    // Lists the pictures, marking the cell's, and binds the buttons to the cell at row and column.
-    void Refresh(const std::string& area, int row, int column);
+    // Edits this cell: lists the pictures, marking the cell's, and binds the buttons again.
+    void Refresh(UI_MapArea& area, int row, int column);
+    // Empties the picture list.
+    void ResetAll();
+    // Fills the picture list from the map's folder.
+    void RefershArea();
     void OnAreaButtonDown(const std::string& name);
+    void OnCloseButtonDown();
+    // Whether the cell holds any object.
+    bool HaveItem() const;
     void Add(SelectType type);
     void Remove(SelectType type);
+
+    // The cell being edited.
+    Ref<UI_MapArea> CurArea;
 
     Ref<Node> content, chooseItem;
     Ref<Button> addEnemy_btn, removeEnemy_btn, addFood_btn, removeFood_btn, addFoodDouble_btn, removeFoodDouble_btn;
@@ -47,4 +57,6 @@ private:
     bool IsFilledIn(SelectType type) const;
     // The values that the kind is added with, or none after telling why the inputs are refused.
     std::optional<std::vector<std::string>> ValuesToAdd(SelectType type) const;
+    // Shows the choice mark on the list's item of this picture only.
+    void MarkPicture(const std::string& name);
 };

@@ -13,6 +13,21 @@
 
 REGISTER_COMPONENT(UI_MapArea);
 
+namespace {
+
+// Seconds as minutes with up to two decimals, such as "1.5" for 90: a longer one would not fit on the marker.
+std::string Minutes(int seconds)
+{
+    std::string minutes = fmt::format("{:.2f}", seconds / 60.0);
+    while (minutes.ends_with('0'))
+        minutes.pop_back();
+    if (minutes.ends_with('.'))
+        minutes.pop_back();
+    return minutes;
+}
+
+} // namespace
+
 std::optional<SelectType> SelectTypeOfTag(std::string_view tag)
 {
     if (tag.empty())
@@ -36,7 +51,7 @@ std::optional<SelectType> SelectTypeOfTag(std::string_view tag)
 
 bool FitsInName(std::string_view text)
 {
-    return text.find_first_of("-,") == std::string_view::npos;
+    return text.find_first_of("-,/\\") == std::string_view::npos && text != "." && text != "..";
 }
 
 size_t ValueCountOf(SelectType type)
@@ -54,9 +69,9 @@ void UI_MapArea::Fields(FieldList& fields)
 {
     Component::Fields(fields);
     FIELDS(img, btn, enemy_go, food_go, foodDouble_go, foodTime_go, diamond_go, iron_go, miracle_go);
-    FIELDS(hoverColor, normalColor, placeholder, enemyFormat, minutesFormat);
+    FIELDS(hoverColor, normalColor, placeholder, enemyFormat, minutesFormat, isOpen);
     STATE_FIELDS(CurRow, CurColumn, CurSelectAreaName, HaveEnemy, HaveFood, HaveFoodDouble, HaveFoodTime, HaveDiamond,
-                 HaveIron, HaveMiracle, isOpen);
+                 HaveIron, HaveMiracle);
 }
 
 void UI_MapArea::OnCreate()
@@ -169,7 +184,7 @@ void UI_MapArea::Mark(SelectType type, const std::vector<std::string>& values)
     switch (type) {
     case SelectType::Enemy: write(Format(enemyFormat, values[2], values[1])); break;
     case SelectType::Food: write(values[0]); break;
-    case SelectType::FoodTime: write(Format(minutesFormat, ParseNumber<int>(values[1]).value_or(0) / 60.0)); break;
+    case SelectType::FoodTime: write(Format(minutesFormat, Minutes(ParseNumber<int>(values[1]).value_or(0)))); break;
     case SelectType::Diamond:
     case SelectType::Iron: write(values[1]); break;
     case SelectType::Miracle: {

@@ -19,7 +19,8 @@ ENUMERATION(SelectType, (Area, 0), (Enemy, 1), (Food, 2), (FoodDouble, 3), (Food
 
 // The kind of a map line's object tag; none for a tag that names nothing.
 std::optional<SelectType> SelectTypeOfTag(std::string_view tag);
-// Whether a picture's or a value's name can be a part of a cell's name and a field of a map line.
+// Whether a picture's or a value's name can be a part of a cell's name and a field of a map line: no "-" or ",",
+// and nothing that reaches out of the map's picture folder.
 bool FitsInName(std::string_view text);
 // How many values a kind carries in a name: the tag and what follows it.
 size_t ValueCountOf(SelectType type);
@@ -56,7 +57,7 @@ public:
     std::string CurSelectAreaName;
     bool HaveEnemy = false, HaveFood = false, HaveFoodDouble = false, HaveFoodTime = false, HaveDiamond = false,
          HaveIron = false, HaveMiracle = false;
-    // Its cell editor is open.
+    // Set in the template: a tap on the cell then closes the cell editor in place of opening it.
     bool isOpen = false;
 
 protected:

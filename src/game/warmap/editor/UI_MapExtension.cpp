@@ -68,7 +68,7 @@ void UI_MapExtension::GenerateMap()
 void UI_MapExtension::NewGrid()
 {
     const MapExtension& editor = MapExtension::Ins();
-    const int rows = KeyStore::GetInt(MapEditorKeys::row, 11), columns = KeyStore::GetInt(MapEditorKeys::column, 6);
+    const int rows = KeyStore::GetInt(MapEditorKeys::row), columns = KeyStore::GetInt(MapEditorKeys::column);
     std::string name = newAreaName;
     if (const std::vector<std::string> pictures = editor.AreaPictures();
         std::ranges::find(pictures, name) == pictures.end()) {
@@ -97,12 +97,16 @@ bool UI_MapExtension::LoadMap(const MapText& map)
         if (!type)
             return refuse(line, fmt::format("the editor knows no object \"{}\"", line.tag));
         if (!FitsInName(line.picture))
-            return refuse(line, fmt::format("the picture \"{}\" has a \"-\" in its name", line.picture));
+            return refuse(line, fmt::format("the picture \"{}\" is no plain name: it may hold no \"-\", \",\" or \"/\"",
+                                            line.picture));
         if (type == SelectType::Miracle && !editor.FindMiracle(MiracleIdOf(line.tag)))
             return refuse(line, fmt::format("there is no miracle {}", MiracleIdOf(line.tag)));
     }
 
-    editor.MapType = *mapType;
+    // The start-up chose the folder from this same text; the running editor keeps the folder it started with.
+    if (*mapType != editor.MapType)
+        Log::Warning("{} names the picture folder {}, but the editor shows and saves folder {}", editor.mapFile,
+                     *mapType, editor.MapType);
     KeyStore::SetInt(MapEditorKeys::mapType, *mapType);
     for (const MapArea& line : map.areas) {
         UI_MapArea& cell = AddCell(line.row, line.column, line.picture);
@@ -138,20 +142,13 @@ void UI_MapExtension::SizeContent(int rows, int columns)
 
 void UI_MapExtension::ShowChoosePanel(UI_MapArea& cell, int row, int column)
 {
-    if (current && current.Get() != &cell)
-        current->isOpen = false;
-    current = &cell;
-    cell.isOpen = true;
     choosePanel->SetActive(true);
-    areaChoose->Refresh(cell.CurSelectAreaName, row, column);
+    areaChoose->Refresh(cell, row, column);
     FitMap(&cell);
 }
 
 void UI_MapExtension::HideChoosePanel()
 {
-    if (current)
-        current->isOpen = false;
-    current = nullptr;
     choosePanel->SetActive(false);
     FitMap(nullptr);
 }

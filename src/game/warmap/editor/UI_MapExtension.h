@@ -22,8 +22,6 @@ public:
     void GenerateMap();
     void ShowChoosePanel(UI_MapArea& area, int row, int column);
     void HideChoosePanel();
-    // The cell whose editor is open, if any.
-    Ref<UI_MapArea> CurrentArea() const { return current; }
     std::vector<Ref<UI_MapArea>> Cells() const;
     // A short line on the screen for what was refused or done.
     void Tell(const std::string& message);
@@ -54,7 +52,6 @@ private:
     // Answers false, and leaves no cell, when the map cannot be shown.
     bool LoadMap(const MapText& map);
 
-    Ref<UI_MapArea> current;
     bool generated = false;
     // The file could not be read, so saving would lose it.
     bool fileRefused = false;
