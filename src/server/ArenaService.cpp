@@ -173,10 +173,19 @@ void GameService::Settle(int64_t arena)
         db.Run("INSERT OR REPLACE INTO rewards (member, rank, type, points, expires) VALUES (?, ?, ?, ?, ?)",
                {member, int64_t(place), std::string_view(config->rewardType), int64_t(config->rewardNumber), expires});
     }
-    const int64_t spread = rules.arena.robotScoreSpread;
-    db.Run("UPDATE members SET score = ? + CASE robot WHEN 1 THEN abs(random() % (2 * ? + 1)) - ? ELSE 0 END "
-           "WHERE arena = ?",
-           {int64_t(rules.arena.startScore), spread, spread, arena});
+    // The robots start the season spread around the start score, as when they were added.
+    db.Run("UPDATE members SET score = ? WHERE arena = ?", {int64_t(rules.arena.startScore), arena});
+    std::vector<int64_t> robots;
+    {
+        Database::Rows row =
+            db.Query("SELECT member FROM members WHERE arena = ? AND robot = 1 ORDER BY member", {arena});
+        while (row.Next())
+            robots.push_back(row.Integer(0));
+    }
+    const int spread = rules.arena.robotScoreSpread;
+    for (const int64_t robot : robots)
+        db.Run("UPDATE members SET score = ? WHERE member = ?",
+               {int64_t(rules.arena.startScore + std::uniform_int_distribution(-spread, spread)(random)), robot});
     db.Run("UPDATE arenas SET season = ? WHERE arena = ?", {season, arena});
 }
 

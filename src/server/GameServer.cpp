@@ -56,6 +56,8 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
     service = std::make_unique<GameService>(options.database, options.rules,
                                             options.clock ? options.clock : GameService::Clock(SystemClock),
                                             options.utcOffset.value_or(LocalUtcOffset()));
+    if (options.seed)
+        service->Seed(*options.seed);
     const bool secure = !options.certificate.empty() || !options.privateKey.empty();
     if (secure) {
         auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());

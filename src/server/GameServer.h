@@ -21,6 +21,8 @@ struct ServerOptions {
     GameService::Clock clock;
     // Seconds east of UTC of the players' day; by default this machine's.
     std::optional<int> utcOffset;
+    // Of the robots' names, levels and scores; by default the system's randomness.
+    std::optional<uint32_t> seed;
     // Requests answered at once, each on a thread of its own, and how many one connection may carry. A connection
     // holds its thread while it waits for a next request: were every thread held by an idle one, a new connection
     // would wait, and so would stopping. A game asks seldom, so by default a connection carries one request, and its

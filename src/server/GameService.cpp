@@ -89,6 +89,12 @@ GameService::GameService(const std::filesystem::path& database, ServerRules rule
     transaction.Commit();
 }
 
+void GameService::Seed(uint32_t seed)
+{
+    const std::scoped_lock guard(lock);
+    random.seed(seed);
+}
+
 std::string GameService::Answer(std::string_view path, const Request& request, bool robotTools)
 {
     struct Route {

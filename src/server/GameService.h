@@ -33,6 +33,8 @@ public:
     // Refusal, and std::out_of_range for a path it does not serve.
     std::string Answer(std::string_view path, const Request& request, bool robotTools);
     void AddRedeemCode(const RedeemCode& code);
+    // The robots' names, levels and scores then come from this seed, and repeat; ids and aliases never do.
+    void Seed(uint32_t seed);
 
 private:
     static constexpr int64_t daySeconds = 86400;

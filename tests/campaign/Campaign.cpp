@@ -7,6 +7,8 @@
 #include "driver/Player.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/scene/Time.h"
 #include "game/battle/BattleManager.h"
 #include "game/data/Config.h"
 #include "game/data/ConfigManager.h"
@@ -170,6 +172,9 @@ int Play(uint64_t seed, int days)
 {
     const TempFolder data;
     Driver game({.data = data.Path(), .seed = seed, .now = "2027-01-04T08:00:00"});
+    // On a busy machine the built-in server may take seconds to answer; the answer still comes in the frame after
+    // its request, so that every run sees the same game.
+    HttpClient::SetSteppedPatience(120);
     Player player(game);
     Campaign campaign;
     FrameRecord frames;
@@ -234,6 +239,10 @@ int Play(uint64_t seed, int days)
                 PlayerData::Get().intensifyDic.size(), player.purchases - purchases, player.battlesWon,
                 player.battlesLost, PlayerData::Get().budget, TroopLevels());
             fmt::print("  income of {}\n", DescribeIncome());
+            // Two runs of one seed part here first, if anywhere: the frames played and the balances in full.
+            fmt::print("  digest: frame {}, carrots {:.17g}e{}, diamonds {}, iron {}, arena {}, boss {}, adverts {}\n",
+                       Time::Frame(), economy.totalPower.Number, economy.totalPower.Digits, PlayerData::Get().diamond,
+                       PlayerData::Get().budget, player.arenaFights, player.bossFights, player.adverts);
             if (player.purchases == purchases) {
                 fmt::print("  nothing bought; guide {}; on top: {}; pressable:",
                            OpenGuide() ? OpenGuide()->Identity() : "none", TopPanel());

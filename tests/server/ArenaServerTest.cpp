@@ -2,6 +2,7 @@
 #include "protocol/PageResult.h"
 #include "server/ServerTest.h"
 
+#include <span>
 #include <thread>
 
 namespace {
@@ -215,6 +216,42 @@ TEST_F(ArenaServer, ASeasonsEndLeavesOneRewardThatIsPaidOnce)
     EXPECT_EQ(Data<PointData>("arena/user/confrimReward", {{"id", ann.id}}).totalPoint, paid);
     EXPECT_EQ(Points(ann), paid);
     EXPECT_FALSE(Data<RewardData>("arena/user/checkReward", {{"id", ann.id}}).arenaReward);
+}
+
+TEST_F(ArenaServer, ASeededServerDrawsTheSameRobotsAndSeasonScoresInEveryRun)
+{
+    // The robots' names, formations and scores as a new player first sees them, and after the season's turn.
+    const auto play = [&] {
+        server.reset();
+        for (const char* file : {"server.db", "server.db-wal", "server.db-shm"})
+            std::filesystem::remove(folder.Path() / file);
+        now = friday;
+        Open();
+        const RegisterBody ann = Register("Ann");
+        std::vector<std::tuple<std::string, int, std::string>> seen;
+        const auto look = [&] {
+            for (const Rank& row : Ranking(ann).rankList)
+                if (row.id != ann.id)
+                    seen.emplace_back(row.name, row.arenaScore, row.detail);
+        };
+        look();
+        now += rules.arena.seasonDays * day;
+        look();
+        return seen;
+    };
+    seed = 7;
+    const auto first = play(), second = play();
+    ASSERT_EQ(first.size(), size_t(2 * rules.arena.robots));
+    EXPECT_EQ(first, second);
+    // The new season's scores are drawn afresh around the start.
+    const auto newSeason = std::span(first).subspan(size_t(rules.arena.robots));
+    EXPECT_TRUE(std::ranges::any_of(newSeason,
+                                    [&](const auto& robot) { return std::get<1>(robot) != rules.arena.startScore; }));
+    for (const auto& [name, score, detail] : newSeason)
+        EXPECT_LE(std::abs(score - rules.arena.startScore), rules.arena.robotScoreSpread) << name;
+
+    seed = 8;
+    EXPECT_NE(play(), first);
 }
 
 TEST_F(ArenaServer, ConcurrentSpendsNeverOverdraw)

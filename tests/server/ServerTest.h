@@ -32,6 +32,7 @@ protected:
                               .rules = rules,
                               .clock = [this] { return now.load(); },
                               .utcOffset = 0,
+                              .seed = seed,
                               .threads = threads};
         server.emplace(std::move(options));
         return *server;
@@ -77,6 +78,7 @@ protected:
     ServerRules rules = ShippedRules();
     bool robotTools = false;
     int threads = 8;
+    std::optional<uint32_t> seed;
     std::filesystem::path certificate, privateKey;
     std::atomic<int64_t> now = friday;
     TempFolder folder;

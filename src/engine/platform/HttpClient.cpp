@@ -38,6 +38,10 @@ struct HttpState {
     {
         if (!session)
             session = std::make_unique<HttpSession>();
+        // On the stepped clock a server meets the requests one at a time, in the order they were sent, whatever its
+        // threads.
+        if (Clock::IsStepped())
+            WaitForNewRequests();
         return pending.emplace_back(Pending{.transfer = std::make_shared<HttpTransfer>(*session, request),
                                             .deadline = Clock::Seconds() + request.timeoutSeconds});
     }

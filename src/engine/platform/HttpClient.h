@@ -57,7 +57,8 @@ public:
     [[nodiscard]] static HttpTask Start(const HttpRequest& request);
 
     // Call once a frame. On the stepped clock it waits in real time for new requests, so that they end in the first
-    // Update after they were sent, and in that order. One that outlasts the patience is left to time out on that clock.
+    // Update after they were sent, and in that order; and a request is sent only once the ones before it have ended.
+    // One that outlasts the patience is left to time out on that clock.
     static void Update();
     static void SetSteppedPatience(double realSeconds);
 

@@ -4,11 +4,13 @@
 #include "engine/base/Service.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Random.h"
 #include "game/core/GameSettings.h"
 #include "game/core/Http.h"
 #include "server/GameServer.h"
 
 #include <atomic>
+#include <climits>
 #include <optional>
 
 namespace {
@@ -41,6 +43,8 @@ std::string Address()
                                                             .robotTools = GameSettings::Get().developer,
                                                             .rules = Rules(),
                                                             .clock = [&running] { return running.now.load(); },
+                                                            // Its robots follow the game's seed, like all else.
+                                                            .seed = uint32_t(Random::Range(0, INT_MAX)),
                                                             .threads = 2});
     }
     return server->Url();

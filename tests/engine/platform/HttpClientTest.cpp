@@ -8,6 +8,8 @@
 #include "support/TempFolder.h"
 
 #include <latch>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -27,6 +29,13 @@ struct HttpClientTest : testing::Test {
         routes.Get("/broken", [](const Request&, Response& response) { response.status = 500; });
         routes.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
         routes.Get("/silent", [this](const Request&, Response&) { testOver.wait(); });
+        // Notes the arrival of each, the slow one only after a pause.
+        routes.Get("/note", [this](const Request& request, Response&) {
+            if (request.has_param("slow"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const std::scoped_lock guard(arrivalsLock);
+            arrivals += request.get_param_value("q") + " ";
+        });
         server.emplace(routes);
     }
     ~HttpClientTest() override { testOver.count_down(); }
@@ -42,6 +51,8 @@ struct HttpClientTest : testing::Test {
     // Requests to this machine must not go through it.
     ScopedVariable proxy{"http_proxy", "http://127.0.0.1:1"}, exceptions{"no_proxy", "example.org"};
     std::latch testOver{1};
+    std::mutex arrivalsLock;
+    std::string arrivals;
     httplib::Server routes;
     std::optional<LoopbackServer> server;
     std::optional<ServiceScope> run{std::in_place};
@@ -101,6 +112,18 @@ TEST_F(HttpClientTest, SilenceTimesOutOnTheSteppedClock)
     }
     HttpClient::Update();
     EXPECT_EQ(task.Response().failure, HttpFailure::TimedOut);
+}
+
+TEST_F(HttpClientTest, OnTheSteppedClockTheServerMeetsRequestsOneAtATimeInTheOrderSent)
+{
+    // The server answers each on a thread of its own: sent together, the quick ones would overtake the slow one.
+    const HttpTask slow = HttpClient::Start({.url = server->Url("/note?q=1&slow=1")});
+    const HttpTask second = HttpClient::Start({.url = server->Url("/note?q=2")});
+    const HttpTask third = HttpClient::Start({.url = server->Url("/note?q=3")});
+    HttpClient::Update();
+    EXPECT_TRUE(slow.IsDone() && second.IsDone() && third.IsDone());
+    const std::scoped_lock guard(arrivalsLock);
+    EXPECT_EQ(arrivals, "1 2 3 ");
 }
 
 TEST_F(HttpClientTest, RequestsEndWithTheirOwnersTasksAndRun)
