@@ -59,6 +59,7 @@ void WarMapOpen(benchmark::State& state)
             map.game.Frames(1);
     }
     state.counters["areas"] = double(war.maskDict.size());
+    state.counters["worstMs"] = map.game.TakeStats().updateMsMaxOutsideLoads;
 }
 BENCHMARK(WarMapOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -93,6 +94,7 @@ BENCHMARK(WarMapScroll)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 const bool targets = Targets::Set({
     {"WarMapOpen", "time", Target::Bound::AtMost, 100, "ms"},
+    {"WarMapOpen", "worstMs", Target::Bound::AtMost, 16, "ms"},
     {"WarMapScroll", "frameMs", Target::Bound::AtMost, 1, "ms"},
 });
 

@@ -1,6 +1,7 @@
 // warren-campaign [--seed N] [--days D]: a new player plays the shipped game from an empty data folder, three visits of
-// ten minutes a day, and the program prints the day on which each stage of the pace is reached. It fails on a logged
-// error and on a stall: a wait that never ends, or a whole day with nothing bought.
+// ten minutes a day, and the program prints the day on which each stage of the pace is reached, and at its end the
+// worst frame update outside loads. It fails on a logged error and on a stall: a wait that never ends, or a whole day
+// with nothing bought.
 
 #include "driver/Guides.h"
 #include "driver/Player.h"
@@ -46,6 +47,38 @@ struct Campaign {
         const int seconds = int(played);
         return fmt::format("day {} (visit {}, {}:{:02} played)", visit / visitsPerDay + 1, visit + 1, seconds / 60,
                            seconds % 60);
+    }
+};
+
+// The frames outside loads over the whole run: the worst, what it was doing and in which visit, and those over 16 ms.
+struct FrameRecord {
+    int frames = 0;
+    double worstMs = 0;
+    std::string worst;
+    std::map<std::string, SlowFrames> slow;
+
+    void Add(const DriverStats& stats, std::string_view visit)
+    {
+        frames += stats.framesOutsideLoads;
+        if (stats.updateMsMaxOutsideLoads > worstMs) {
+            worstMs = stats.updateMsMaxOutsideLoads;
+            worst = fmt::format("{}, {}", visit, stats.worstOutsideLoads);
+        }
+        for (const auto& [doing, kind] : stats.slowOutsideLoads) {
+            SlowFrames& all = slow[doing];
+            all.count += kind.count;
+            all.worstMs = std::max(all.worstMs, kind.worstMs);
+        }
+    }
+
+    void Print() const
+    {
+        const int slowCount = std::accumulate(slow.begin(), slow.end(), 0,
+                                              [](int sum, const auto& kind) { return sum + kind.second.count; });
+        fmt::print("Frames outside loads: {}; the worst update {:.2f} ms, {}\n", frames, worstMs, worst);
+        fmt::print("Frames over 16 ms: {}\n", slowCount);
+        for (const auto& [doing, kind] : slow)
+            fmt::print("  {} at worst {:.2f} ms: {}\n", kind.count, kind.worstMs, doing);
     }
 };
 
@@ -144,6 +177,11 @@ int Play(uint64_t seed, int days)
     HttpClient::SetSteppedPatience(120);
     Player player(game);
     Campaign campaign;
+    FrameRecord frames;
+    const auto takeFrames = [&] {
+        frames.Add(game.TakeStats(), fmt::format("day {} visit {}", campaign.visit / visitsPerDay + 1,
+                                                 campaign.visit % visitsPerDay + 1));
+    };
     std::vector<Stage> stages;
     // In the first five minutes of play: seconds in which no level could be paid for, as seen between moves.
     double sinceAffordable = 0, longestUnaffordable = 0;
@@ -189,6 +227,7 @@ int Play(uint64_t seed, int days)
                     throw DriverError("logged: " + errors.front());
             }
             boughtToday += player.purchases - purchases;
+            takeFrames();
             const GameManager& economy = GameManager::Instance();
             fmt::print(
                 "day {:>2} visit {}: {:>9} carrots, {:>9}/s, {} industries, {} levels, epoch {}, war level {}, {} "
@@ -239,6 +278,8 @@ int Play(uint64_t seed, int days)
         }
         result = 1;
     }
+    if (game.IsRunning())
+        takeFrames();
 
     battleSpans.insert(battleSpans.end(), player.battleSpans.begin(), player.battleSpans.end());
     const double longestEarlyWait = LongestWait(player.purchasedAt, battleSpans, playBegan, playBegan + earlySeconds);
@@ -250,6 +291,7 @@ int Play(uint64_t seed, int days)
                longestUnaffordable);
     for (const Stage& stage : stages)
         fmt::print("{:<22} {}\n", stage.name, stage.when.empty() ? "not reached" : stage.when);
+    frames.Print();
     for (const std::string& error : game.log.TakeErrors()) {
         fmt::print("logged error: {}\n", error);
         result = 1;

@@ -35,6 +35,8 @@ namespace {
 
 constexpr double longestLoading = 60;
 constexpr float pixelsPerDragFrame = 24;
+// Longer than this, a frame's update alone would drop the frame rate below 60.
+constexpr double slowFrameMs = 16;
 
 // Behind the loading panel: the data, or a scene.
 bool IsLoading()
@@ -79,6 +81,7 @@ Driver::~Driver() = default;
 
 void Driver::Start()
 {
+    Doing("start");
     run = std::make_unique<Run>();
     Files::SetDataFolder(options.data);
     run->lock.emplace(options.data);
@@ -133,10 +136,8 @@ void Driver::Frame()
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
     stats.updateMsMean += (ms - stats.updateMsMean) / ++stats.frames;
     stats.updateMsMax = std::max(stats.updateMsMax, ms);
-    if (!loadingBefore && !IsLoading()) {
-        ++stats.framesOutsideLoads;
-        stats.updateMsMaxOutsideLoads = std::max(stats.updateMsMaxOutsideLoads, ms);
-    }
+    if (!loadingBefore && !IsLoading())
+        CountFrame(ms);
 
     if (Application::WantsToQuit()) {
         const std::string failure = Application::Failure();
@@ -146,9 +147,36 @@ void Driver::Frame()
     }
 }
 
+void Driver::CountFrame(double ms)
+{
+    ++stats.framesOutsideLoads;
+    const bool worst = ms > stats.updateMsMaxOutsideLoads, slow = ms > slowFrameMs;
+    if (!worst && !slow)
+        return;
+    const std::string top = TopPanel();
+    const std::string doing = fmt::format("{}{} in {}, {} on top", waiting ? "waiting after " : "", input,
+                                          Scenes::ActiveName(), top.empty() ? "nothing" : top);
+    if (worst) {
+        stats.updateMsMaxOutsideLoads = ms;
+        stats.worstOutsideLoads = doing;
+    }
+    if (slow) {
+        SlowFrames& kind = stats.slowOutsideLoads[doing];
+        ++kind.count;
+        kind.worstMs = std::max(kind.worstMs, ms);
+    }
+}
+
+void Driver::Doing(std::string what)
+{
+    input = std::move(what);
+    waiting = false;
+}
+
 void Driver::Frames(int count)
 {
     Current();
+    waiting = true;
     for (int i = 0; i < count && run; ++i)
         Frame();
 }
@@ -156,6 +184,7 @@ void Driver::Frames(int count)
 void Driver::Wait(double seconds)
 {
     Current();
+    waiting = true;
     while (run && seconds > FrameLength() / 2) {
         seconds -= FrameLength();
         Frame();
@@ -164,6 +193,7 @@ void Driver::Wait(double seconds)
 
 void Driver::WaitUntil(const std::function<bool()>& condition, double atMostSeconds)
 {
+    waiting = true;
     for (double waited = 0; Current(), !condition(); Frame()) {
         waited += FrameLength();
         if (waited > atMostSeconds)
@@ -191,11 +221,14 @@ std::string Driver::Tap(Vec2 point)
     Current();
     if (held.contains(0))
         throw DriverError("finger 0 is held");
+    Doing(fmt::format("tap at ({:.0f}, {:.0f})", point.x, point.y));
     Input::FeedPress(0, FlipY(point));
     Frame();
     Current();
     const Ref<Node> taker = Pointer::LastPressed();
     const std::string path = taker ? PathOf(*taker) : std::string();
+    if (!path.empty())
+        Doing("tap " + path);
     Input::FeedRelease(0, FlipY(point));
     Frame();
     return path;
@@ -219,6 +252,7 @@ void Driver::Hold(int finger, const std::vector<Vec2>& points)
         throw DriverError("fingers are numbered from 0 to 9");
     Current();
     size_t next = 0;
+    Doing(held.contains(finger) ? "drag" : fmt::format("drag from ({:.0f}, {:.0f})", points[0].x, points[0].y));
     if (!held.contains(finger)) {
         Input::FeedPress(finger, FlipY(points.front()));
         held[finger] = points.front();
@@ -235,6 +269,7 @@ void Driver::Lift(int finger)
     const auto found = held.find(finger);
     if (found == held.end())
         throw DriverError(fmt::format("finger {} is not down", finger));
+    Doing("lift");
     Input::FeedRelease(finger, FlipY(found->second));
     held.erase(found);
     Frame();
@@ -255,6 +290,7 @@ void Driver::Reveal(std::string_view target)
 {
     Current();
     Node& node = RequireActive(target);
+    Doing(fmt::format("reveal {}", target));
     for (Node* above = node.Parent(); above; above = above->Parent())
         if (const Ref<ScrollView> view = above->Get<ScrollView>())
             view->Reveal(node);
@@ -265,6 +301,7 @@ void Driver::Reveal(std::string_view target)
 void Driver::Type(std::string text)
 {
     Current();
+    Doing("type");
     Input::FeedKeystroke({.text = std::move(text)});
     Frame();
 }
@@ -272,12 +309,14 @@ void Driver::Type(std::string text)
 void Driver::Key(std::string name)
 {
     Current();
+    Doing("key " + name);
     Input::FeedKeystroke({.key = std::move(name)});
     Frame();
 }
 
 void Driver::Away(double seconds)
 {
+    Doing(fmt::format("back after {:.0f} s away", seconds));
     Current().engine.EnterBackground();
     Clock::Advance(seconds);
     Current().engine.EnterForeground();

@@ -29,12 +29,22 @@ struct DriverOptions {
     Action beforeScene;
 };
 
+// Frames of one kind whose update took longer than one frame may at 60 a second.
+struct SlowFrames {
+    int count = 0;
+    double worstMs = 0;
+};
+
 struct DriverStats {
     int frames = 0;
     double updateMsMean = 0, updateMsMax = 0;
     // Of the frames that neither began nor ended while the game loaded its data or a scene.
     int framesOutsideLoads = 0;
     double updateMsMaxOutsideLoads = 0;
+    // What the worst of them was doing: the input or the wait after it, the scene and the panel on top after it.
+    std::string worstOutsideLoads;
+    // Those over 16 ms, by what they were doing.
+    std::map<std::string, SlowFrames> slowOutsideLoads;
     int drawCalls = 0, triangles = 0, nodes = 0;
     double rssMb = 0;
 };
@@ -93,6 +103,9 @@ private:
     void Start();
     Run& Current() const;
     void Frame();
+    void CountFrame(double ms);
+    // The input that the frames from now on answer, as the stats tell it.
+    void Doing(std::string what);
     // Over frames, a few pixels in each.
     void Move(int finger, Vec2 from, Vec2 to);
 
@@ -100,4 +113,7 @@ private:
     // The fingers that are down, and where.
     std::map<int, Vec2> held;
     DriverStats stats;
+    // The last input, and whether the frames since then only wait.
+    std::string input = "start";
+    bool waiting = false;
 };

@@ -106,12 +106,15 @@ Sprite AssetsManager::GetStaticFrame(const std::string& file)
     return entry->second;
 }
 
-std::shared_ptr<BattleEnemyConfig> AssetsManager::FindBattleEnemy(std::string_view configName)
+std::shared_ptr<const BattleEnemyConfig> AssetsManager::FindBattleEnemy(std::string_view configName)
 {
-    const auto data = Resources::ReadData(fmt::format("{}{}", EnemyConfigRootPath, configName));
-    if (!data)
-        return nullptr;
-    const auto enemy = std::make_shared<BattleEnemyConfig>();
-    ReadContent(*enemy, *data);
-    return enemy;
+    auto& known = Instance().enemyConfigs;
+    if (const auto found = known.find(configName); found != known.end())
+        return found->second;
+    std::shared_ptr<BattleEnemyConfig> enemy;
+    if (const auto data = Resources::ReadData(fmt::format("{}{}", EnemyConfigRootPath, configName))) {
+        enemy = std::make_shared<BattleEnemyConfig>();
+        ReadContent(*enemy, *data);
+    }
+    return known[std::string(configName)] = enemy;
 }

@@ -37,8 +37,8 @@ public:
     Ref<UI_Comics> ApplyComic(std::string_view comicName) const;
     // Empty when there is no such picture.
     Sprite GetStaticFrame(const std::string& file);
-    // Reads it anew. Null when there is none.
-    static std::shared_ptr<BattleEnemyConfig> FindBattleEnemy(std::string_view configName);
+    // Read once in a run, since building a war map asks for every camp's. Null when there is none.
+    static std::shared_ptr<const BattleEnemyConfig> FindBattleEnemy(std::string_view configName);
 
     // AssetsManagerGif.cpp: animated images. The last one queued is decoded first.
 
@@ -106,6 +106,7 @@ private:
     ByName<Sprite> StaticFrameMaps;
 
     ByName<std::shared_ptr<const GifAnimation>> gifAssets;
+    ByName<std::shared_ptr<const BattleEnemyConfig>> enemyConfigs;
     std::vector<std::unique_ptr<GifRequest>> gifQueue;
     std::unique_ptr<GifRequest> curGifLoadTask;
     bool canCheckLoadGif = false;

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -19,8 +20,17 @@ struct Running {
     // boss's weekend) then follow the game's own clock, also where that is not the system's, and its threads read no
     // clock of the main thread's.
     std::atomic<int64_t> now = 0;
+    std::optional<ServerRules> rules;
     std::unique_ptr<GameServer> server;
 };
+
+const ServerRules& Rules()
+{
+    std::optional<ServerRules>& rules = Service<Running>().rules;
+    if (!rules)
+        rules = ServerRules::Load();
+    return *rules;
+}
 
 std::string Address()
 {
@@ -31,7 +41,7 @@ std::string Address()
         // One player needs few threads.
         server = std::make_unique<GameServer>(ServerOptions{.database = Files::DataFolder() / "server" / "server.db",
                                                             .robotTools = GameSettings::Get().developer,
-                                                            .rules = ServerRules::Load(),
+                                                            .rules = Rules(),
                                                             .clock = [&running] { return running.now.load(); },
                                                             // Its robots follow the game's seed, like all else.
                                                             .seed = uint32_t(Random::Range(0, INT_MAX)),
@@ -44,6 +54,14 @@ std::string Address()
 
 void BuiltInServer::Offer()
 {
+    // Reading the rules takes a few milliseconds, which the loading hides and the frame of the first request would
+    // not. Rules that cannot be read are told of at that request, as the server then fails to start.
+    if (GameSettings::Get().serverUrl.empty()) {
+        try {
+            Rules();
+        } catch (const std::exception&) {
+        }
+    }
     Http::SetBuiltInServer([] {
         try {
             return Address();

@@ -6,6 +6,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
+#include "game/core/AssetsManager.h"
 #include "game/core/MD5Utils.h"
 #include "game/data/Config.h"
 #include "game/data/WarData.h"
@@ -138,10 +139,17 @@ Routine WarManager::GenerateMap(Action onFinish)
     const int lines = int(std::ranges::count(text.text, '\n')) + 1;
     const int batch = std::max(1, lines / 3);
     int counter = 0;
+    bool groupsRead = false;
     for (const MapArea& area : text.areas) {
         if (counter >= batch) {
             co_await EndOfFrame();
             counter = 0;
+            // The camps' markers show their groups' pictures. The first frame also holds what asked for the map, so
+            // the groups are read in the second.
+            if (!std::exchange(groupsRead, true))
+                for (const MapArea& camp : text.areas)
+                    if (camp.tag == "enemy")
+                        AssetsManager::FindBattleEnemy(camp.Field(5));
         } else {
             ++counter;
         }
