@@ -1,3 +1,4 @@
+#include "GrownWarren.h"
 #include "Targets.h"
 #include "driver/Driver.h"
 #include "game/data/Records.h"
@@ -14,13 +15,8 @@ public:
         : game({.data = data.Path(), .overrides = {"useComics=false", "useGuide=false"}, .render = render})
     {
         game.Prepare([] {
-            WarData::Get().curWarLevel = 3;
-            MainMissionData::Get().passLevelCount = 2;
-            GuideData::Get().unlockCount = 10;
-            PlayerData& player = PlayerData::Get();
-            player.objectLevel.assign(10, 20);
-            player.UpgradeMode = UpgradeMode::Hundred;
-            player.RecordUnlockState();
+            GrowWarren();
+            PlayerData::Get().UpgradeMode = UpgradeMode::Hundred;
         });
         game.Wait(5);
         game.TakeStats();

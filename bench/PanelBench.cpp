@@ -1,6 +1,6 @@
+#include "GrownWarren.h"
 #include "Targets.h"
 #include "driver/Driver.h"
-#include "game/data/Records.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -18,14 +18,7 @@ void FirstPanelOpen(benchmark::State& state)
     state.SetLabel(button);
     const TempFolder data;
     Driver game({.data = data.Path(), .overrides = {"useComics=false", "useGuide=false", "unlockAll=true"}});
-    game.Prepare([] {
-        WarData::Get().curWarLevel = 3;
-        MainMissionData::Get().passLevelCount = 2;
-        GuideData::Get().unlockCount = 10;
-        PlayerData& player = PlayerData::Get();
-        player.objectLevel.assign(10, 20);
-        player.RecordUnlockState();
-    });
+    game.Prepare(GrowWarren);
     double worst = 0;
     for (auto _ : state) {
         state.PauseTiming();
