@@ -144,11 +144,12 @@ bool Player::TakeAdvert()
     return true;
 }
 
-bool Player::TapIfPressable(std::string_view target, double thenWait)
+bool Player::TapIfPressable(std::string_view target, double thenWait, bool reveal)
 {
     if (!IsPressable(target))
         return false;
-    game.Reveal(target);
+    if (reveal)
+        game.Reveal(target);
     game.Tap(target);
     game.Wait(thenWait);
     return true;
@@ -194,20 +195,25 @@ bool Player::Act()
         return true;
     if (Timed("battles", &Player::PlayOutBattle) || Timed("popups", &Player::AnswerPopups))
         return true;
-    if (Due("epoch", 60) && Timed("epochs", &Player::EnterEpoch))
-        return true;
-    if (Due("revolution", 30) && Timed("revolutions", &Player::Revolve))
-        return true;
-    if (Due("double", 120) && Timed("double income", &Player::DoubleIncome))
-        return true;
-    if (Due("research", 20) && Timed("research", &Player::Research))
-        return true;
-    if (Due("troops", 90) && Timed("troops", &Player::TrainTroops))
-        return true;
-    if (Due("miracles", 60) && Timed("miracles", &Player::TakeMiracles))
-        return true;
-    if (Due("war", 20) && Timed("war", &Player::GoToWar))
-        return true;
+    // The chores of the visit, in this order, each tried again only after its seconds of play.
+    struct Chore {
+        std::string_view due;
+        double every;
+        std::string_view kind;
+        bool (Player::*make)();
+    };
+    static constexpr Chore chores[] = {
+        {"epoch", 60, "epochs", &Player::EnterEpoch},
+        {"revolution", 30, "revolutions", &Player::Revolve},
+        {"double", 120, "double income", &Player::DoubleIncome},
+        {"research", 20, "research", &Player::Research},
+        {"troops", 90, "troops", &Player::TrainTroops},
+        {"miracles", 60, "miracles", &Player::TakeMiracles},
+        {"war", 20, "war", &Player::GoToWar},
+    };
+    for (const Chore& chore : chores)
+        if (Due(chore.due, chore.every) && Timed(chore.kind, chore.make))
+            return true;
     // Once a visit each, from the main screen: the offline income can still come up over it as a visit begins.
     if (IsPressable("Bar_World") && !Shows("UI_Offline") && Due("arena", 3 * 3600) &&
         Timed("arena", &Player::FightInArena))
@@ -293,10 +299,8 @@ bool Player::PlayOutBattle()
 
 bool Player::OpenWorld(std::string_view button)
 {
-    if (!IsPressable("Bar_World"))
+    if (!TapIfPressable("Bar_World", 1, false))
         return false;
-    game.Tap("Bar_World");
-    game.Wait(1);
     if (!TapIfPressable(button, 1))
         return ShowDevelop(), false;
     if (Shows("UI_Name/tvName")) {
@@ -414,10 +418,8 @@ bool Player::Revolve()
 
 bool Player::Research()
 {
-    if (!IsPressable("Bar_Research"))
+    if (!TapIfPressable("Bar_Research", 0.5, false))
         return false;
-    game.Tap("Bar_Research");
-    game.Wait(0.5);
     TapIfPressable("BarIntensify");
     bool bought = false;
     for (int more = 0; more < 20 && TapIfPressable("btnIntensify[0]", 0.8); ++more) {
@@ -430,10 +432,8 @@ bool Player::Research()
 
 bool Player::TrainTroops()
 {
-    if (!IsPressable("Bar_Military"))
+    if (!TapIfPressable("Bar_Military", 0.6, false))
         return false;
-    game.Tap("Bar_Military");
-    game.Wait(0.6);
     // By turns, a level to each type that can be trained, while the iron lasts.
     bool trained = false;
     for (bool more = true; more;) {
@@ -481,10 +481,8 @@ bool Player::TakeMiracles()
 
 bool Player::EnterEpoch()
 {
-    if (!IsPressable("curEpoch_btn"))
+    if (!TapIfPressable("curEpoch_btn", 0.5, false))
         return false;
-    game.Tap("curEpoch_btn");
-    game.Wait(0.5);
     if (!TapIfPressable("enterNewEpoch_btn", 1)) {
         ShowDevelop();
         return false;
@@ -507,9 +505,8 @@ bool Player::DoubleIncome()
 
 bool Player::GoToWar()
 {
-    if (!IsPressable("Bar_War"))
+    if (!TapIfPressable("Bar_War", 0, false))
         return false;
-    game.Tap("Bar_War");
     game.WaitUntil([] { return War().IsBuilt(); });
     game.Wait(0.6);
     if (Shows("infoFrame_btn"))

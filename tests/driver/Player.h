@@ -55,7 +55,8 @@ private:
     void DrawArmy();
     // Sits through the advert that a press has offered, if one shows.
     bool TakeAdvert();
-    bool TapIfPressable(std::string_view target, double thenWait = 0.5);
+    // Taps the target if it is there to press, brought into view first unless it always is, then waits.
+    bool TapIfPressable(std::string_view target, double thenWait = 0.5, bool reveal = true);
     void ShowDevelop();
 
     Driver& game;

@@ -29,6 +29,17 @@
 
 namespace {
 
+// Gives the player the first giant whose effect is of `type`.
+void GainGiantWith(EffectType type)
+{
+    CardManager& cards = CardManager::Instance();
+    const auto giant = std::ranges::find_if(cards.giantDict, [&cards, type](const auto& entry) {
+        return cards.effectDict.at(entry.second.effectId).effectType == type;
+    });
+    ASSERT_NE(giant, cards.giantDict.end());
+    cards.GainCard(giant->first, false, "test");
+}
+
 // An arena server that answers what the test sets, for the edges that a real arena seldom reaches: an arena of `size`
 // players with nobody's formation, where the player holds `rank` and `tickets`, and a history of `historyRows`.
 class CannedArena {
@@ -413,12 +424,7 @@ TEST_F(ArenaPlay, AnAdvertGivesTheGiantsRecoveriesFirstThenTheServers)
     CannedArena canned(true);
     canned.adverts = 1;
     Driver& game = StartCanned(canned);
-    CardManager& cards = CardManager::Instance();
-    const auto giant = std::ranges::find_if(cards.giantDict, [&cards](const auto& entry) {
-        return cards.effectDict.at(entry.second.effectId).effectType == EffectType::ArenaTicketRefills;
-    });
-    ASSERT_NE(giant, cards.giantDict.end());
-    cards.GainCard(giant->first, false, "test");
+    ASSERT_NO_FATAL_FAILURE(GainGiantWith(EffectType::ArenaTicketRefills));
     const int giants = CardEffectManager::Instance().getArenaResetCD();
     ASSERT_GT(giants, 0);
     const int limit = 3 + giants;
@@ -575,12 +581,7 @@ TEST_F(ArenaPlay, AForcedWinUsesTheGiantsTicketThenTheAdvertsOne)
     CannedArena canned;
     canned.tickets = 0;
     Driver& game = StartCanned(canned);
-    CardManager& cards = CardManager::Instance();
-    const auto giant = std::ranges::find_if(cards.giantDict, [&cards](const auto& entry) {
-        return cards.effectDict.at(entry.second.effectId).effectType == EffectType::ArenaTickets;
-    });
-    ASSERT_NE(giant, cards.giantDict.end());
-    cards.GainCard(giant->first, false, "test");
+    ASSERT_NO_FATAL_FAILURE(GainGiantWith(EffectType::ArenaTickets));
     const int extra = CardEffectManager::Instance().getArenaMoreTicket();
     ASSERT_GT(extra, 0);
     ArenaData& arena = ArenaData::Get();
