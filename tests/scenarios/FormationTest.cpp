@@ -1,14 +1,22 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "driver/ScreenReading.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/DeployGround.h"
 #include "game/battle/SoldierGroup.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
 #include "game/data/Config.h"
+#include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/military/FormationManager.h"
+#include "game/military/panels/UI_BattleFormation_New.h"
+#include "game/ui/UIMgr.h"
+#include "game/units/BaseSoldier.h"
 
 namespace {
 
@@ -159,6 +167,60 @@ TEST_F(Formation, DeveloperKeysNeedTheCheatSwitchAndLeaveNothingToUndo)
     Draw();
     Undo();
     ExpectCounted(0);
+}
+
+// Saved where the ground to draw on reached further: some stood on today's ground, the others by the river, behind it,
+// beside it, and two of them on one spot.
+TEST_F(Formation, TheLastFormationStandsOnTheGroundWhereSoldiersMayBeDrawn)
+{
+    Driver& game = Enter();
+    const Rect strip = Canvas::ScreenRect(RequireActive("ui_drawline"));
+    const std::optional<Vec3> middle = DeployGround::GroundAt(strip.Center());
+    ASSERT_TRUE(middle);
+    const std::vector<std::pair<const char*, Vec3>> saved = {
+        {"A1", *middle},
+        {"A1", *middle + Vec3(-1.6f, 0, 0)},
+        {"A2", *middle + Vec3(1.6f, 0, 0)},
+        {"A1", {0, 0, 7.5f}},
+        {"A1", {0.5f, 0, 7.5f}},
+        {"A1", {0.5f, 0, 7.5f}},
+        {"A2", {0, 0, -25}},
+        {"A2", {-30, 0, middle->z}},
+    };
+    const size_t kept = 3;
+    GroupSerializeData won;
+    won.hostScene = "Scene_grass_plain";
+    int population = 0;
+    for (const auto& [kind, place] : saved) {
+        won.soldierDatas.push_back({kind, Utils::Vector3ToString(place), 10, 100, 1, 1});
+        population += FormationManager::WeightOf(kind);
+    }
+    BattleManager::Instance()._lastFromationData = {1, population, won.ToJson()};
+    UIMgr::Find<UI_BattleFormation_New>()->RefreshPopulation();
+    game.Tap("UseLast");
+
+    const auto& soldiers = BattleManager::Instance().GroupOf(BattleCamp::PC).soldiers;
+    ASSERT_EQ(soldiers.size(), saved.size());
+    const Camera& camera = *BattleManager::Instance().BattleMainCamera();
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vec3 place = soldiers[i]->Position();
+        const Vec2 seen = camera.WorldToScreenPoint(place);
+        EXPECT_TRUE(strip.Contains(seen)) << seen.x << ", " << seen.y;
+        if (i < kept) {
+            EXPECT_LT(glm::distance(place, saved[i].second), 0.001f);
+            continue;
+        }
+        const float spacing = ConfigManager::Instance().battleConfig.GetSoldierPlaceSpace(soldiers[i]->soldierType);
+        for (size_t other = 0; other < soldiers.size(); ++other)
+            if (other != i)
+                EXPECT_GE(glm::distance(place, soldiers[other]->Position()), spacing - 0.001f) << other;
+    }
+    // Each moved as little as it could: to the front, the back and the side.
+    for (size_t front = 3; front < 6; ++front)
+        EXPECT_GT(soldiers[front]->Position().z, middle->z);
+    EXPECT_LT(soldiers[6]->Position().z, middle->z);
+    EXPECT_LT(soldiers[7]->Position().x, middle->x - 1.6f);
 }
 
 TEST_F(Formation, ALineThatLeavesTooLittleRoomForItsKindSaysSo)

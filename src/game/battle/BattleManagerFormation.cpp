@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "game/battle/BattleHelper.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/DeployGround.h"
 #include "game/battle/SoldierGroup.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/LocalizationHelper.h"
@@ -18,6 +19,27 @@
 namespace {
 
 constexpr float popupOffset = 150, popupSeconds = 1;
+
+// A formation saved over other ground, or seen through another screen, may reach beyond the ground on which soldiers
+// may be drawn now, by the river or near the enemy. Who stands on it stays; each of the others goes to the nearest
+// place on it that keeps a drawn line's spacing from all that stand there already.
+void KeepOnGround(const DeployGround& ground, GroupSerializeData& snapshot)
+{
+    std::vector<Vec3> placed;
+    std::vector<SoldierSerializeData*> astray;
+    for (SoldierSerializeData& soldier : snapshot.soldierDatas) {
+        const Vec3 place = Utils::StringToVector3(soldier.soliderPos);
+        if (ground.Contains(place))
+            placed.push_back(place);
+        else
+            astray.push_back(&soldier);
+    }
+    for (SoldierSerializeData* soldier : astray) {
+        const Vec3 wish = Utils::StringToVector3(soldier->soliderPos);
+        placed.push_back(ground.NearestRoom(wish, placed, PlaceSpacing(soldier->soliderID)));
+        soldier->soliderPos = Utils::Vector3ToString(placed.back());
+    }
+}
 
 std::optional<GroupSerializeData> SnapshotOfFirst(const std::vector<Ref<SoldierGroup>>& groups)
 {
@@ -72,6 +94,8 @@ void BattleManager::LoadLastFormationData()
     CollectPCSoldierAsset();
     const Ref<UI_BattleFormation_New> panel = UIMgr::Find<UI_BattleFormation_New>();
     panel->OfferKinds(SyncLastGroupData(_lastFromationData.saveEcoph, *snapshot));
+    if (const std::optional<DeployGround> ground = panel->Ground())
+        KeepOnGround(*ground, *snapshot);
     GenerateSoldiersByGroupData(BattleCamp::PC, *snapshot);
     panel->RefreshPopulation();
 }

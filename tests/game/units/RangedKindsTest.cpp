@@ -112,7 +112,7 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
                  EXPECT_FALSE(rider.IsInState(StateName::Dead));
              }
          }},
-        {"a mounted archer that charges onto a machine shoots it where it stands, though the machine is dazed",
+        {"a mounted archer that charges onto a machine fights it where it stands, though the machine is dazed",
          [this] {
              BaseSoldier& rider = arena->Spawn(AI, "C32", Vec3(0));
              const BaseSoldier& machine = arena->Spawn(PC, "B4", {0, 0, -9}, 30);
@@ -196,6 +196,40 @@ TEST_F(RangedKindsTest, EachKindFightsInItsOwnWay)
         NewArena();
         fight.play();
     }
+}
+
+// Whoever stands too near to be shot at, and will not leave, is struck with the near weapon: a dazed machine, or
+// another shooter that is in the same plight. The rider's blade is out sooner than the walker's; the first time it
+// touches, the rider's charge by contact may add to the blow, so the second blow is the one weighed.
+TEST_F(RangedKindsTest, AShooterStrikesAFoeThatIsTooNearToShoot)
+{
+    constexpr float gap = 0.3f;
+    for (const auto& [kind, strikeFrame] : {std::pair{"C32", 8}, {"A2", 12}})
+        for (const char* foe : {"B4", "A2"}) {
+            SCOPED_TRACE(fmt::format("{} beside {}", kind, foe));
+            NewArena();
+            BaseSoldier& shooter = arena->Spawn(AI, kind, Vec3(0));
+            BaseSoldier& victim = arena->Spawn(PC, foe, Vec3(0), 30);
+            victim.GetNode().SetPosition({0, 0, -(shooter.GetBodyDistance({}) + victim.GetBodyDistance({}) + gap)});
+            const auto& stats = dynamic_cast<const BowSoldierProperty&>(*shooter.soldierProperty);
+            const float blow = stats.Attack * stats.nearAtkRate;
+            arena->Begin();
+            for (int strike = 0; strike < 2; ++strike) {
+                SCOPED_TRACE(strike);
+                const float before = HealthOf(victim);
+                RunUntilState(shooter, StateName::NearAttack);
+                EXPECT_NEAR(RunUntilHurt(victim), strikeFrame / 30.0, 2 * frameLength);
+                EXPECT_LE(HealthOf(victim), before - blow);
+                if (strike == 1)
+                    EXPECT_EQ(HealthOf(victim), before - blow);
+                RunUntilState(shooter, StateName::AttackCD);
+            }
+            if (dynamic_cast<const SiegeSoldier*>(&victim))
+                EXPECT_TRUE(victim.IsInState(StateName::Daze));
+            else
+                EXPECT_LT(HealthOf(shooter), 100);
+            RunUntil([&] { return victim.isDead(); }, 20);
+        }
 }
 
 // Every kind of the player's against every kind of the opponent's, three a side, and the second of each pair of fights

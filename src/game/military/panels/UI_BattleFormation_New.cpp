@@ -1,8 +1,6 @@
 #include "game/military/panels/UI_BattleFormation_New.h"
 
-#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,11 +9,12 @@
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleHelper.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/DeployGround.h"
 #include "game/battle/SoldierGroup.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
-#include "game/data/ConfigManager.h"
+#include "game/data/Config.h"
 #include "game/data/PlayerData.h"
 #include "game/guide/HollowOutMask.h"
 #include "game/guide/UI_Guide3.h"
@@ -35,14 +34,6 @@ void Tell(std::string_view word)
 {
     constexpr float offset = 150, seconds = 1;
     Utils::ShowPopups(Word(word), offset, seconds, false);
-}
-
-std::optional<Vec3> GroundAt(Vec2 screenPoint)
-{
-    constexpr float reach = 1000;
-    const Ray ray = BattleManager::Instance().BattleMainCamera()->ScreenPointToRay(screenPoint);
-    const auto hit = Physics::Raycast(ray, reach, Layers::Mask({"BattleGround"}));
-    return hit ? std::optional(hit->point) : std::nullopt;
 }
 
 } // namespace
@@ -81,7 +72,7 @@ void UI_BattleFormation_New::OnView()
 void UI_BattleFormation_New::OnStart()
 {
     const Rect strip = Canvas::ScreenRect(ui_drawline->GetNode());
-    const auto leftBottom = GroundAt(strip.min), rightTop = GroundAt(strip.max);
+    const auto leftBottom = DeployGround::GroundAt(strip.min), rightTop = DeployGround::GroundAt(strip.max);
     if (leftBottom && rightTop)
         BattleManager::Instance().GameSceneRoot()->SetPlaceArea(*leftBottom, *rightTop);
 }
@@ -147,6 +138,11 @@ void UI_BattleFormation_New::RefreshPopulation()
     const bool canSwitch = HasLastFormation() && (population == 0 || UseLast->IsOn());
     UseLast->SetInteractable(canSwitch);
     UseLastHint->SetActive(!canSwitch);
+}
+
+std::optional<DeployGround> UI_BattleFormation_New::Ground() const
+{
+    return DeployGround::Under(Canvas::ScreenRect(ui_drawline->GetNode()));
 }
 
 bool UI_BattleFormation_New::HasLastFormation()
@@ -231,7 +227,7 @@ void UI_BattleFormation_New::CheckPlaceSoldiers()
     ui_drawline->SetCanDrawLine(formation.canPlaceSoldier(formation.CurSelectSoldier()));
 
     const bool isDrawing = ui_drawline->isDrawingLine && Input::Touches().size() == 1;
-    const auto ground = isDrawing ? GroundAt(Input::Touches().front().position) : std::nullopt;
+    const auto ground = isDrawing ? DeployGround::GroundAt(Input::Touches().front().position) : std::nullopt;
     Node& marker = *battle.GameSceneRoot()->PlaceSoldier;
     marker.SetActive(ground.has_value());
     if (!ground)
@@ -240,8 +236,7 @@ void UI_BattleFormation_New::CheckPlaceSoldiers()
     marker.SetPosition(point);
 
     const std::string id = curDrawLineRecord.soldier_id;
-    const float space = ConfigManager::Instance().battleConfig.GetSoldierPlaceSpace(Utils::SoldierId2SoldierType(id));
-    if (lastPlacePosition && glm::distance(point, *lastPlacePosition) < space)
+    if (lastPlacePosition && !KeepsSpacing(point, *lastPlacePosition, PlaceSpacing(id)))
         return;
     if (formation.GetRemainPopulation(id) < FormationManager::WeightOf(id)) {
         if (const Ref<UI_Guide3> guide = UI_Guide3::Running())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "game/battle/DeployGround.h"
 #include "game/ui/UIBase.h"
 
 class BaseSoldier;
@@ -20,6 +21,8 @@ public:
     void RefreshPopulation();
     // Turns the items to the kinds of a restored formation.
     void OfferKinds(const std::vector<std::string>& ids);
+    // Where soldiers may be drawn now.
+    std::optional<DeployGround> Ground() const;
 
 private:
     // The first battle's guide turns the panel's controls on and off.

@@ -62,8 +62,10 @@ bool MarchState::Advance(float)
 void TargetState::Stay(float)
 {
     soldier.curTarget = soldier.onSelectTarget();
-    if (soldier.curTarget && WillChase(*soldier.curTarget))
-        soldier.SwitchState(StateName::Chase);
+    if (!soldier.curTarget)
+        return;
+    if (const std::string_view pursuit = Pursuit(*soldier.curTarget); !pursuit.empty())
+        soldier.SwitchState(pursuit);
 }
 
 bool ChaseState::CheckCheese(float timeHeap)

@@ -65,7 +65,8 @@ public:
     void Stay(float timeHeap) override;
 
 protected:
-    virtual bool WillChase(const BaseSoldier& /*target*/) const { return true; }
+    // The state in which it goes after this target; empty to keep looking.
+    virtual std::string_view Pursuit(const BaseSoldier& /*target*/) const { return StateName::Chase; }
 };
 
 class ChaseState : public SoldierState {

@@ -5,15 +5,23 @@
 
 namespace {
 
-// Waits for as long as its choice falls on an enemy that is close.
+// Chases its choice unless that enemy is close; `whenClose` names the state for one that is, or is empty for a unit
+// that keeps looking meanwhile.
 class ShooterTargetState final : public TargetState {
 public:
-    explicit ShooterTargetState(RemoteSoldier& unit) : TargetState(unit), shooter(unit) {}
+    ShooterTargetState(RemoteSoldier& unit, std::string_view whenClose)
+        : TargetState(unit), shooter(unit), whenClose(whenClose)
+    {
+    }
 
 private:
-    bool WillChase(const BaseSoldier& target) const override { return !shooter.IsClose(target); }
+    std::string_view Pursuit(const BaseSoldier& target) const override
+    {
+        return shooter.IsClose(target) ? whenClose : StateName::Chase;
+    }
 
     RemoteSoldier& shooter;
+    std::string_view whenClose;
 };
 
 // A timeline that shoots, and tells the unit when it is over.
@@ -208,12 +216,12 @@ private:
     SiegeSoldier& machine;
 };
 
-BaseAI ShooterAI(std::string name, RemoteSoldier& unit, MarchRule march, VolleyRule volley)
+BaseAI ShooterAI(std::string name, RemoteSoldier& unit, MarchRule march, VolleyRule volley, std::string_view whenClose)
 {
     BaseAI ai(std::move(name));
     ai.Add<IdleState>(unit);
     ai.Add<MarchState>(unit, march);
-    ai.Add<ShooterTargetState>(unit);
+    ai.Add<ShooterTargetState>(unit, whenClose);
     ai.Add<VolleyState>(unit, volley);
     ai.Add<DeadState>(unit);
     return ai;
@@ -223,7 +231,9 @@ BaseAI ShooterAI(std::string name, RemoteSoldier& unit, MarchRule march, VolleyR
 
 BaseAI RangedAI(std::string name, BowSoldier& unit, const RangedRules& rules)
 {
-    BaseAI ai = ShooterAI(std::move(name), unit, rules.march, rules.volley);
+    // A bowman that waited while its choice stood close would wait for ever beside an enemy that cannot step back, such
+    // as a dazed machine or another bowman waiting on it; so it strikes that enemy as it would at the end of a pause.
+    BaseAI ai = ShooterAI(std::move(name), unit, rules.march, rules.volley, StateName::NearAttack);
     ai.Add<BowChaseState>(unit, rules.checksBeforeRunning);
     ai.Add<ShotState>(unit, rules.shot);
     ai.Add<BowPauseState>(unit, rules.pause);
@@ -235,7 +245,9 @@ BaseAI RangedAI(std::string name, BowSoldier& unit, const RangedRules& rules)
 
 BaseAI SiegeAI(std::string name, SiegeSoldier& unit, const SiegeRules& rules)
 {
-    BaseAI ai = ShooterAI(std::move(name), unit, {}, {.salvos = 1, .interval = 1, .release = 0.25f, .clipSpeed = 1});
+    // A machine is dazed while an enemy is close, and leaves the daze to look again.
+    BaseAI ai =
+        ShooterAI(std::move(name), unit, {}, {.salvos = 1, .interval = 1, .release = 0.25f, .clipSpeed = 1}, {});
     ai.Add<ChaseState>(unit);
     ai.Add<SiegeShotState>(unit, rules.shot);
     ai.Add<SiegePauseState>(unit, rules.retargets);
