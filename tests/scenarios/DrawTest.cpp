@@ -97,6 +97,17 @@ protected:
                 Press("UI_CardDetail/close_btn");
         }
     }
+    // "leaves" the hub, "quits" or "is killed", and comes back.
+    void StopPlaying(std::string_view stop)
+    {
+        if (stop == "leaves") {
+            Press("Bar_Develop", 2);
+            return;
+        }
+        if (stop == "is killed")
+            driver->Kill();
+        driver->Restart();
+    }
     void Keep()
     {
         Press("finish_btn");
@@ -199,13 +210,7 @@ TEST_F(Draws, LeavingQuittingOrBeingKilledAtAnyMomentGrantsEachCardOnce)
             Press("multDraw_btn", 3.2);
             const Holdings expected = before.With(Dealt());
             reach();
-            if (stop == "leaves") {
-                Press("Bar_Develop", 2);
-            } else {
-                if (stop == "is killed")
-                    game.Kill();
-                game.Restart();
-            }
+            StopPlaying(stop);
             EXPECT_EQ(Holdings::Now(), expected);
 
             // The bonuses are those of the whole collection already.
@@ -264,7 +269,7 @@ TEST_F(Draws, ACardShowsWhatItHoldsWhenItIsTurnedAndTheFirstTurnedIsTheNewGiant)
 
 TEST_F(Draws, CardsLeftFaceDownAreKeptAndShownWhenThePlayerLeavesQuitsOrIsKilled)
 {
-    Driver& game = OpenPage();
+    OpenPage();
     for (const std::string_view stop : {"leaves", "quits", "is killed"}) {
         SCOPED_TRACE(fmt::format("the player {}", stop));
         const std::string giant = stop == "leaves" ? "12" : stop == "quits" ? "14" : "22";
@@ -273,13 +278,7 @@ TEST_F(Draws, CardsLeftFaceDownAreKeptAndShownWhenThePlayerLeavesQuitsOrIsKilled
         Press("multDraw_btn", 3.2);
         const Holdings expected = Holdings::Now();
         ASSERT_FALSE(ShowsNewGiant());
-        if (stop == "leaves") {
-            Press("Bar_Develop", 2);
-        } else {
-            if (stop == "is killed")
-                game.Kill();
-            game.Restart();
-        }
+        StopPlaying(stop);
         EXPECT_EQ(Holdings::Now(), expected);
         EXPECT_TRUE(CardData::Get().unlockNewGiant);
         EXPECT_EQ(PlayerData::Get().isAdFree, giant == CardManager::adFreeGiantId);
