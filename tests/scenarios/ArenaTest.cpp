@@ -2,6 +2,7 @@
 #include "driver/Scenario.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/ui/Particles.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
@@ -244,6 +245,13 @@ protected:
         PlaceArmy(army);
         driver->Tap("beginBattle_btn");
         DefeatOpponent(*driver);
+        // The battle screen throws its confetti as the arena's result opens.
+        driver->WaitFor("UI_ArenaResult", 10);
+        driver->Wait(0.2);
+        int thrown = 0;
+        for (const Ref<Particles>& part : RequireActive("result/win_ps").GetAllInChildren<Particles>())
+            thrown += part->Count();
+        EXPECT_GT(thrown, 0);
         CollectTheWin();
     }
     void CollectTheWin()

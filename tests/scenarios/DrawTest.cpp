@@ -1,9 +1,11 @@
 #include "driver/Scenario.h"
+#include "engine/ui/Canvas.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardUtils.h"
 #include "game/cards/GiantDraw.h"
 #include "game/cards/panels/UI_Card.h"
 #include "game/cards/panels/UI_DrawCard.h"
+#include "game/core/Counter.h"
 #include "game/core/SoundMgr.h"
 #include "game/data/CardData.h"
 #include "game/data/ConfigManager.h"
@@ -57,6 +59,23 @@ protected:
         return ids;
     }
 
+    static UI_DrawCard& Card(int index)
+    {
+        return *RequireActive("cardPage").Get<UI_Card>()->tempDrawCardList.at(index);
+    }
+    // Every draw deals this giant alone.
+    static void DealOnly(const std::string& giantId)
+    {
+        for (auto& [id, giant] : CardManager::Instance().giantDict)
+            giant.weight = id == giantId ? 1000000 : 0;
+        CardManager::Instance().InitConfig();
+    }
+    // What shows that a new giant came: the collection's red point and the free advert of the giant that gives one.
+    static bool ShowsNewGiant()
+    {
+        return Shows("giantList_btn/RedPoint_img") || CardData::Get().unlockNewGiant || PlayerData::Get().isAdFree;
+    }
+
     void Press(std::string_view target, double wait = 0.5)
     {
         driver->Tap(target);
@@ -77,6 +96,17 @@ protected:
             if (Shows("UI_CardDetail"))
                 Press("UI_CardDetail/close_btn");
         }
+    }
+    // "leaves" the hub, "quits" or "is killed", and comes back.
+    void StopPlaying(std::string_view stop)
+    {
+        if (stop == "leaves") {
+            Press("Bar_Develop", 2);
+            return;
+        }
+        if (stop == "is killed")
+            driver->Kill();
+        driver->Restart();
     }
     void Keep()
     {
@@ -180,13 +210,7 @@ TEST_F(Draws, LeavingQuittingOrBeingKilledAtAnyMomentGrantsEachCardOnce)
             Press("multDraw_btn", 3.2);
             const Holdings expected = before.With(Dealt());
             reach();
-            if (stop == "leaves") {
-                Press("Bar_Develop", 2);
-            } else {
-                if (stop == "is killed")
-                    game.Kill();
-                game.Restart();
-            }
+            StopPlaying(stop);
             EXPECT_EQ(Holdings::Now(), expected);
 
             // The bonuses are those of the whole collection already.
@@ -201,6 +225,65 @@ TEST_F(Draws, LeavingQuittingOrBeingKilledAtAnyMomentGrantsEachCardOnce)
             EXPECT_EQ(count(), inEffect);
             Press("giant_btn");
         }
+    }
+}
+
+TEST_F(Draws, ACardShowsWhatItHoldsWhenItIsTurnedAndTheFirstTurnedIsTheNewGiant)
+{
+    Driver& game = OpenPage();
+    std::vector<std::string> reported;
+    const Object listener;
+    Counter::OnComposed().Add(&listener, [&](std::string_view name, const Counter::Payload& fields) {
+        if (name == "brisko_game_giantget")
+            reported.push_back(fields.at("giant_name").Text());
+    });
+    // The giant that spares the next advert, which the player lacks.
+    DealOnly(std::string(CardManager::adFreeGiantId));
+    PlayerData::Get().isAdFree = false;
+    const Holdings before = Holdings::Now();
+    Press("multDraw_btn", 3.2);
+    ASSERT_EQ(Dealt(), GiantDraw::Ids(5, "12"));
+    EXPECT_EQ(Holdings::Now(), before.With(Dealt()));
+    EXPECT_FALSE(ShowsNewGiant());
+    EXPECT_THAT(reported, testing::IsEmpty());
+
+    const auto turn = [&](int index) {
+        game.Tap(FlipY(Canvas::WorldToScreen(Card(index).GetNode().Position())));
+        game.Wait(1.3);
+    };
+    turn(4);
+    EXPECT_TRUE(Card(4).isNewCard);
+    EXPECT_TRUE(Shows("UI_CardDetail"));
+    EXPECT_TRUE(Shows("giantList_btn/RedPoint_img"));
+    EXPECT_TRUE(PlayerData::Get().isAdFree);
+    EXPECT_EQ(reported.size(), 1);
+    Press("UI_CardDetail/close_btn");
+
+    turn(0);
+    EXPECT_FALSE(Card(0).isNewCard);
+    EXPECT_TRUE(Card(0).front->mask_go->IsActive());
+    EXPECT_FALSE(Shows("UI_CardDetail"));
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(Holdings::Now(), before.With(Dealt()));
+}
+
+TEST_F(Draws, CardsLeftFaceDownAreKeptAndShownWhenThePlayerLeavesQuitsOrIsKilled)
+{
+    OpenPage();
+    for (const std::string_view stop : {"leaves", "quits", "is killed"}) {
+        SCOPED_TRACE(fmt::format("the player {}", stop));
+        const std::string giant = stop == "leaves" ? "12" : stop == "quits" ? "14" : "22";
+        DealOnly(giant);
+        CardData::Get().unlockNewGiant = PlayerData::Get().isAdFree = false;
+        Press("multDraw_btn", 3.2);
+        const Holdings expected = Holdings::Now();
+        ASSERT_FALSE(ShowsNewGiant());
+        StopPlaying(stop);
+        EXPECT_EQ(Holdings::Now(), expected);
+        EXPECT_TRUE(CardData::Get().unlockNewGiant);
+        EXPECT_EQ(PlayerData::Get().isAdFree, giant == CardManager::adFreeGiantId);
+        EXPECT_THAT(CardData::Get().unturnedGiant, testing::IsEmpty());
+        Press("giant_btn");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/economy/panels/UI_Object.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/GIFPlay.h"
+#include "game/ui/effects/UI_2DEffect.h"
 #include "game/ui/panels/UI_RewardPanel.h"
 
 namespace {
@@ -88,6 +89,29 @@ TEST_F(IndustryList, EachBuyMode)
     game.Tap("btnUpgradeMode");
     EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +10 10230.0");
     EXPECT_FALSE(IsPressable(Row(1, "btnUpgrade")));
+}
+
+// What the row, the header and the income say while the effect plays, until it covers the row and after.
+TEST_F(IndustryList, AnUnlockShowsAndEarnsOnceTheEffectCoversTheRow)
+{
+    Driver& game = Start();
+    Press(2);
+    EXPECT_EQ(Level(2), 1) << "saved with its price";
+    for (const double wait : {0.0, 0.4, 0.4}) {
+        game.Wait(wait);
+        SCOPED_TRACE(
+            fmt::format("{} frames of the effect", RequireActive("UIEffect").Get<UI_2DEffect>()->curFrameIndex));
+        EXPECT_EQ(TextOf(Row(2, "btnUpgrade")), "Unlock 100.0");
+        EXPECT_FALSE(Shows(Row(2, "LevelText")));
+        EXPECT_EQ(TextOf("Header/PowerPer"), "1.0/sec");
+        EXPECT_EQ(Income(), 1);
+    }
+    game.Wait(0.2);
+    EXPECT_EQ(TextOf(Row(2, "LevelText")), "Lv 1");
+    EXPECT_EQ(TextOf(Row(2, "PowerPer")), "10.0/sec");
+    EXPECT_EQ(TextOf(Row(2, "btnUpgrade")), "Level +1 100.0");
+    EXPECT_EQ(TextOf("Header/PowerPer"), "11.0/sec");
+    EXPECT_EQ(Income(), 11);
 }
 
 // The industry opens with its payment, while the effect still plays; quitting or killing the game then keeps both.

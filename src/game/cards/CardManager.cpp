@@ -15,10 +15,39 @@ bool CardManager::GainCard(const std::string& giantId, bool isTempGain, std::str
         GainTransGiantPoint(giantId);
         return false;
     }
-    GainNewCard(giantId, isTempGain, type);
+    OwnNewCard(giantId);
+    ShowNewCard(giantId, isTempGain, type);
     if (!isTempGain)
         CalcAllAddition();
     return true;
+}
+
+bool CardManager::GainCardFaceDown(const std::string& giantId)
+{
+    if (CardUtils::OwnGiant(giantId)) {
+        GainTransGiantPoint(giantId);
+        return false;
+    }
+    OwnNewCard(giantId);
+    CardData::Get().unturnedGiant.push_back(giantId);
+    GameManager::Save();
+    return true;
+}
+
+bool CardManager::TurnCard(const std::string& giantId)
+{
+    // The first card of a giant to be turned is the one that shows it new, whichever of them was dealt first.
+    if (std::erase(CardData::Get().unturnedGiant, giantId) == 0)
+        return false;
+    ShowNewCard(giantId, true, "抽卡");
+    return true;
+}
+
+void CardManager::TurnRemainingCards()
+{
+    const std::vector<std::string> unturned = CardData::Get().unturnedGiant;
+    for (const std::string& id : unturned)
+        TurnCard(id);
 }
 
 void CardManager::GainTransGiantPoint(const std::string& giantId)
@@ -26,16 +55,29 @@ void CardManager::GainTransGiantPoint(const std::string& giantId)
     CardData::Get().GainPoint(CardUtils::GetTransGiantPoint(giantId), "伟人点获取_重复伟人");
 }
 
-void CardManager::GainNewCard(const std::string& giantId, bool isTempGain, std::string_view type)
+void CardManager::OwnNewCard(const std::string& giantId)
 {
-    const GiantConfig& giant = giantDict.at(giantId);
+    CardData::Get().GainGiant(giantId, giantDict.at(giantId).initStar);
+    ActivateCompleteGroups();
+}
+
+void CardManager::ShowNewCard(const std::string& giantId, bool isTempGain, std::string_view type)
+{
+    CardData& cards = CardData::Get();
     if (giantId == adFreeGiantId)
         PlayerData::Get().isAdFree = true;
-    CardData::Get().unlockNewGiant = true;
-    CardData::Get().GainGiant(giantId, giant.initStar);
-    Counter::onEventV3("brisko_game_giantget", {{"get_type", std::string(type)}, {"giant_name", giant.GetGiantName()}});
-
-    ActivateCompleteGroups();
+    cards.unlockNewGiant = true;
+    Counter::onEventV3("brisko_game_giantget",
+                       {{"get_type", std::string(type)}, {"giant_name", giantDict.at(giantId).GetGiantName()}});
+    // The groups that the giant completed; one that a deal completed shows as new with the last of its members to be
+    // turned.
+    const auto isUnturned = [&](const std::string& id) { return std::ranges::count(cards.unturnedGiant, id) > 0; };
+    for (const std::string& groupId : cards.group)
+        if (const GroupConfig* group = groupDict.Find(groupId);
+            group && CardUtils::IsDrawTargetGiant(group->giantGroupId, giantId) &&
+            std::ranges::none_of(group->giantGroupId, isUnturned))
+            cards.unlockNewGroup = true;
+    GameManager::Save();
     if (!isTempGain)
         CheckTenGiants();
     if (const Ref<UI_Giant> hub = UIMgr::Find<UI_Giant>())
@@ -48,7 +90,6 @@ void CardManager::ActivateCompleteGroups()
     for (const auto& [id, group] : groupDict) {
         if (std::ranges::count(cards.group, id) || !CardUtils::IsActivateGroup(id))
             continue;
-        cards.unlockNewGroup = true;
         cards.GainGroup(id);
     }
 }

@@ -20,6 +20,14 @@ public:
     // False for a giant that is owned already, which pays giant points instead. A temporary gain is one that a redraw
     // may take back: it gives no bonus until the next rebuild. `type` is the channel reported to analytics.
     bool GainCard(const std::string& giantId, bool isTempGain, std::string_view type);
+    // A card dealt face down: its giant is owned, or its points paid, and saved at once, so that a kill keeps what the
+    // draw cost; but a new giant is shown, lit on the red points and reported only by TurnCard, as a temporary gain.
+    bool GainCardFaceDown(const std::string& giantId);
+    // Turns a dealt card, and answers whether it shows its giant new: the first card of a giant that was new to the
+    // deal does, and any other card is a duplicate, whose points the deal paid.
+    bool TurnCard(const std::string& giantId);
+    // Shows the giants of the cards still face down, in the order dealt, as if they were turned now.
+    void TurnRemainingCards();
     // Spends giant points on the next star. False, with nothing changed, when they do not suffice or no star is left.
     bool UpgradeStar(const std::string& giantId);
     // Reaches the clue of ten giants, if that many are owned.
@@ -59,7 +67,9 @@ private:
     void InitEachRarityGiantDict();
     void CalcDrawWeightSection();
 
-    void GainNewCard(const std::string& giantId, bool isTempGain, std::string_view type);
+    void OwnNewCard(const std::string& giantId);
+    // The free advert, the red points, the report and, for a lasting gain, the clue of ten giants.
+    void ShowNewCard(const std::string& giantId, bool isTempGain, std::string_view type);
     void GainTransGiantPoint(const std::string& giantId);
     void ActivateCompleteGroups();
 

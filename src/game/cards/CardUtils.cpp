@@ -28,6 +28,16 @@ Sprite PictureAt(const std::string& path)
     return picture;
 }
 
+bool NoteTempGain(const std::string& giantId, bool isNew)
+{
+    UI_Card& page = *UIMgr::Find<UI_Giant>()->card;
+    if (isNew)
+        page.tempGiantId.push_back(giantId);
+    else
+        page.tempTransGiantPoint += CardUtils::GetTransGiantPoint(giantId);
+    return isNew;
+}
+
 } // namespace
 
 const GiantConfig& CardUtils::GetGiant(std::string_view giantId)
@@ -111,13 +121,12 @@ bool CardUtils::ProbEvent(double p)
 
 bool CardUtils::GainCardTemp(const std::string& giantId)
 {
-    UI_Card& page = *UIMgr::Find<UI_Giant>()->card;
-    const bool isNew = CardManager::Instance().GainCard(giantId, true, "抽卡");
-    if (isNew)
-        page.tempGiantId.push_back(giantId);
-    else
-        page.tempTransGiantPoint += GetTransGiantPoint(giantId);
-    return isNew;
+    return NoteTempGain(giantId, CardManager::Instance().GainCard(giantId, true, "抽卡"));
+}
+
+void CardUtils::GainCardFaceDown(const std::string& giantId)
+{
+    NoteTempGain(giantId, CardManager::Instance().GainCardFaceDown(giantId));
 }
 
 bool CardUtils::CanDraw()
@@ -142,7 +151,8 @@ double CardUtils::GetRestTime(double duration, std::string_view beginTime)
 
 Sprite CardUtils::GetSprite(std::string_view giantId)
 {
-    return PictureAt(giantId.empty() ? placeholder : "Sprites/Card/" + GetGiant(giantId).iconName);
+    const GiantConfig* giant = CardManager::Instance().giantDict.Find(giantId);
+    return PictureAt(giant ? "Sprites/Card/" + giant->iconName : placeholder);
 }
 
 Sprite CardUtils::GetPortrait(std::string_view giantId)

@@ -46,8 +46,11 @@ public:
     static bool IsDrawSSR(const std::vector<std::string>& ids);
     static int IsDrawSSSR(const std::vector<std::string>& ids);
     static bool IsDrawTargetGiant(const std::vector<std::string>& ids, std::string_view giantId);
-    // Gains a turned card's giant, and tells the hub's draw page what a redraw must take back. True when it is new.
+    // Gains the giant of a card shown face up, and tells the hub's draw page what a redraw must take back. True when it
+    // is new.
     static bool GainCardTemp(const std::string& giantId);
+    // The same for a card dealt face down, which shows what it gave when it is turned (CardManager::TurnCard).
+    static void GainCardFaceDown(const std::string& giantId);
     // A draw is on offer. Asked every frame.
     static bool CanDraw();
     // One of the giants owned, or "" when there is none.
@@ -72,7 +75,7 @@ public:
 
     // Pictures.
 
-    // The card's picture, and its square portrait. "" gives a placeholder.
+    // The card's picture, and its square portrait. "" gives a placeholder, and so does a card whose id the table lacks.
     static Sprite GetSprite(std::string_view giantId);
     static Sprite GetPortrait(std::string_view giantId);
     static Sprite GetCardFrame(int maxStar);

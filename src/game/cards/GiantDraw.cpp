@@ -37,6 +37,8 @@ void CountAndForce(GiantDraw::Ids& ids, bool isSingle, bool isRedraw)
 {
     if (!isRedraw)
         ++CounterOf(isSingle);
+    // From the stated draw on, not only at it: a kill before a draw is finished leaves the count at its mark, and
+    // the SSSR that it promised must still come with the next.
     if (CounterOf(isSingle) >= CertainAt(isSingle) && CardUtils::IsDrawSSSR(ids) < 0)
         ReplaceAny(ids, CardManager::Instance().giantSSSR);
     GameManager::Save();
@@ -93,6 +95,7 @@ void GiantDraw::CheckMustDrawSSSRCount(bool isSingle, const Ids& kept)
 
 int GiantDraw::DrawsUntilSSSR(bool isSingle)
 {
+    // A count past its mark promises the SSSR with the next draw, not in a negative number of draws.
     return std::max(1, CertainAt(isSingle) - CounterOf(isSingle));
 }
 
@@ -105,6 +108,7 @@ void GiantDraw::TakeBack(const Ids& newGiants, int points)
     cards.giantPoint -= std::clamp(points, 0, cards.giantPoint);
     for (const std::string& id : newGiants) {
         std::erase(cards.giant, id);
+        std::erase(cards.unturnedGiant, id);
         cards.giantStar.erase(id);
         std::erase_if(cards.group, [&](const std::string& groupId) {
             const GroupConfig* group = CardManager::Instance().groupDict.Find(groupId);

@@ -11,7 +11,7 @@ void CardData::RecordFields(FieldList& fields)
 {
     FIELDS(isFirstMultDraw, giantPoint, giant, group, giantStar, slotDict, firstDrawSR, firstDrawSSR, firstDrawSSSR,
            addGiantPointCount, singleDrawCount, singleDrawBeginTime, addGiantPointBeginTime, sortType, unlockNewGroup,
-           unlockNewGiant, singleDrawCounter, multDrawCounter, showFinishDrawConfirmPage);
+           unlockNewGiant, singleDrawCounter, multDrawCounter, showFinishDrawConfirmPage, unturnedGiant);
 }
 
 void CardData::Validate() const

@@ -32,6 +32,9 @@ public:
     // 1 by rarity, 2 by star.
     int sortType = 1;
     bool unlockNewGroup = false, unlockNewGiant = false;
+    // New giants of the open deal whose cards are still face down: owned already, but not yet shown as new, lit on
+    // the red points or reported. What a kill leaves here is shown when the game next starts.
+    std::vector<std::string> unturnedGiant;
     // The draws that count toward a certain SSSR.
     int singleDrawCounter = 0, multDrawCounter = 0;
     bool showFinishDrawConfirmPage = true;

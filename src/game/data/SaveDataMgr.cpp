@@ -149,6 +149,9 @@ void SaveDataMgr::JudgeSaveVersionChange(const VersionCallback& onSaveVersionCha
     InitSaveVersion();
 }
 
+// Compared as numbers, component by component from the first, so that 1.0.9 is older than 1.1.6. A rule that wanted
+// every component of the reference at least as large would count 1.0.9 as no older than 1.1.6, and its save would
+// miss the steps that bring a save of before 1.1.0 or 1.1.6 up to date.
 bool SaveDataMgr::VersionLessThan(std::string_view version, std::string_view reference)
 {
     const auto first = ParseVersion(version), second = ParseVersion(reference);

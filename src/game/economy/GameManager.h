@@ -227,6 +227,9 @@ public:
     bool offlineOfferWaits = false;
     // A reward is in flight.
     bool InCliam = false;
+    // The industry whose unlock is paid for and saved, while its effect has yet to cover the row: until then it earns
+    // nothing. 0 for none.
+    int openingIndustry = 0;
 
 private:
     void OnCreate() override;

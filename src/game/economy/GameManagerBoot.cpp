@@ -137,6 +137,11 @@ void GameManager::OnFinishLoad()
 
     DailyManager::Instance();
     CardManager::Instance().InitConfig();
+    // A draw that a kill cut short is kept, as leaving it would have kept it.
+    if (!CardData->unturnedGiant.empty()) {
+        CardManager::Instance().TurnRemainingCards();
+        CardManager::Instance().CheckTenGiants();
+    }
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();
     SigninManager::Instance().Init();
@@ -195,6 +200,7 @@ void GameManager::clearGame()
     curPower = totalPower = powerPerSec = powerCostPerSec = 0;
     pushTime = cacheRevolutionBonus = revolutionPower = 0;
     RevolutionBonus = lastPowerPerSec = 1;
+    openingIndustry = 0;
     powerObjectSec.clear();
     industryCost.clear();
 

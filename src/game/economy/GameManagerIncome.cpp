@@ -27,7 +27,8 @@ void GameManager::ReCalculatePower()
     doubleBenefitEffect = isDoubled ? 2 + CardEffectManager::Instance().getDoubleBenefitAddition() : 1;
     powerPerSec = powerCostPerSec = BigNumber::Zero();
     for (const ObjectCap& industry : ConfigManager::Instance().ObjectCaps) {
-        powerPerSec += powerObjectSec[industry.id] = industry.getPowerPerSec();
+        const bool earns = industry.id != openingIndustry;
+        powerPerSec += powerObjectSec[industry.id] = earns ? industry.getPowerPerSec() : BigNumber::Zero();
         powerCostPerSec += industry.getUpgradePower();
     }
 }

@@ -27,7 +27,10 @@ std::optional<ActivityReward> WorldBossReward::getRandomReward(const HpStage& st
         total += std::max(0, stage.stage[i]);
     size_t winner = 0;
     if (total > 0) {
-        // The first column whose running sum passes the roll: a column of weight w covers w of the rolls.
+        // The first column whose running sum passes the roll: a column of weight w covers w of the rolls, so each wins
+        // in proportion to its weight. Stopping at the first sum that merely reaches the roll would give the first
+        // column one roll more than its weight, and take one from the column that closes the table: with weights 1
+        // and 1 at either end, the last would never win.
         int roll = Random::Range(0, total), running = 0;
         for (winner = 0; winner + 1 < columns; ++winner) {
             running += std::max(0, stage.stage[winner]);

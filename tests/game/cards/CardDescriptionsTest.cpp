@@ -46,6 +46,14 @@ TEST_F(CardDescriptions, EveryGiantAndGroupIsCompleteAtEveryStarInEveryLanguage)
     }
 }
 
+TEST_F(CardDescriptions, ACardThatTheTableLacksShowsThePlaceholderPicture)
+{
+    const Sprite placeholder = CardUtils::GetSprite("");
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(CardUtils::GetSprite("9999"), placeholder);
+    EXPECT_NE(CardUtils::GetSprite("1"), placeholder);
+}
+
 TEST_F(CardDescriptions, TargetsDecideTheLines)
 {
     const std::tuple<EffectType, std::vector<int>, double, std::string> cases[] = {

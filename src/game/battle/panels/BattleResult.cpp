@@ -53,6 +53,9 @@ Routine BattleResult::Announce(bool win)
     const BattleManager& battle = BattleManager::Instance();
     const BattleMode mode = battle.CurBattleMode;
     SoundMgr::Instance().PlaySound(win ? "Win" : "Lose");
+    if (win && mode != BattleMode::WORLDBOSS)
+        for (const Ref<Particles>& part : win_ps->GetAllInChildren<Particles>())
+            part->Play();
     if (mode == BattleMode::PVP && win) {
         // The arena's own result reports the win to the server and leads out.
         Report(battle, win);
@@ -67,8 +70,5 @@ Routine BattleResult::Announce(bool win)
         overPanel->SetActive(true);
     else
         (win ? winPanel : losePanel)->SetActive(true);
-    if (win && mode != BattleMode::WORLDBOSS)
-        for (const Ref<Particles>& part : win_ps->GetAllInChildren<Particles>())
-            part->Play();
     Report(battle, win);
 }

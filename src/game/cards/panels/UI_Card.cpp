@@ -125,8 +125,9 @@ void UI_Card::Deal(const Ids& ids)
         card.SetActive(true);
         card.GetNode().SetPosition(iniPos->Position());
         card.SetCardGiantId(id);
-        // Owned from the deal, and saved, so that a kill before the cards are turned keeps what was paid for.
-        card.isNewCard = CardUtils::GainCardTemp(id);
+        // Owned from the deal, and saved, so that a kill before the cards are turned keeps what was paid for. What the
+        // card gave shows when it is turned.
+        CardUtils::GainCardFaceDown(id);
         card.PlayDrawCardAni(place++);
         tempDrawCardList.emplace_back(card);
     }
@@ -219,13 +220,14 @@ void UI_Card::FinishDraw()
         CloseDraw();
 }
 
-// Whatever is dealt is kept, as if the draw had been finished.
+// Whatever is dealt is kept, as if the draw had been finished and the cards still face down turned in order.
 void UI_Card::Leave()
 {
     if (!inDraw)
         return;
     for (const Ref<UI_DrawCard>& card : tempDrawCardList)
         card->isTapped = true;
+    CardManager::Instance().TurnRemainingCards();
     GiantDraw::CheckMustDrawSSSRCount(inSingleDraw, tempDrawGiantId_select);
     CloseDraw();
 }

@@ -9,7 +9,7 @@ class UI_DrawCard;
 class UI_Giant;
 struct AdPlacement;
 
-// The hub's draw page. A turned card's giant is gained at once, but a redraw takes it back: gains are final only when
+// The hub's draw page. A dealt card's giant is gained at once, but a redraw takes it back: gains are final only when
 // the draw is finished or left.
 class UI_Card : public Component {
 public:
@@ -38,7 +38,7 @@ public:
     void ShowFinishDrawUI();
 
     std::vector<Ref<UI_DrawCard>> tempDrawCardList;
-    // What the turned cards have given since the last take-back: new giants, and the points of duplicates.
+    // What the dealt cards have given since the last take-back: new giants, and the points of duplicates.
     std::vector<std::string> tempGiantId;
     int tempTransGiantPoint = 0;
 

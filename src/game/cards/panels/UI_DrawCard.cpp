@@ -7,6 +7,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/cards/CardUtils.h"
 #include "game/cards/panels/GiantCard.h"
 #include "game/cards/panels/UI_Card.h"
@@ -136,6 +137,7 @@ void UI_DrawCard::OnBackTapped()
         guide->CloseHole();
     back->StopEffect();
     isTapped = true;
+    isNewCard = CardManager::Instance().TurnCard(CurGiantId);
     front->Refresh(CurGiantId, isNewCard);
     StartRoutine(Turnover());
 }

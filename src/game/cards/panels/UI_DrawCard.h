@@ -44,7 +44,10 @@ private:
     bool fadingIn = true;
 };
 
-// One card of a draw: it flies in face down, and its first tap gains its giant and turns it.
+// One card of a draw. It flies in face down with its giant owned already, or that giant's duplicate points paid, so
+// that a kill keeps what the draw cost. Its first tap turns it, and only then does it show what it holds: the card
+// turned first among those of one new giant shows the giant new, with the red points, the report and the free advert
+// that come with it, and the others show its duplicate points.
 class UI_DrawCard : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -55,7 +58,7 @@ public:
     void RefreshCard(const std::string& giantId, bool isNew);
 
     std::string CurGiantId;
-    // Its giant is gained at the tap, a second before it counts as turned.
+    // Whether it shows its giant new, known from the tap on, a second before it counts as turned.
     bool isNewCard = false, isTapped = false, isTurnover = false, canClick = false;
     Ref<UI_CardFront> front;
     Ref<UI_CardBack> back;

@@ -31,6 +31,9 @@ void ObjectItem::SetupCap(int index)
 
 void ObjectItem::initView()
 {
+    // An industry that is opening keeps the look it had until the effect covers it.
+    if (GameManager::Instance().openingIndustry == industry->id)
+        return;
     const PlayerData& player = PlayerData::Get();
     levelUp = 1;
     if (!player.GetUnlockState(industry->id))

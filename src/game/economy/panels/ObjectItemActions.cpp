@@ -70,10 +70,17 @@ void ObjectItem::BeginUnlock()
     const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
     main->inUnlockItemAnima = true;
 
-    // The industry opens with the payment, and is saved with it; the row shows it once the effect covers it.
-    const bool tookBonus = RaiseLevel(industry->id, 1);
-    GameManager::Instance().ReCalculatePower();
-    const PendingGrant unlock([] {});
+    // The industry opens with the payment, and is saved with it, so that a kill during the effect keeps both. It earns
+    // from the moment the effect covers its row, and only then do the row and the header show it.
+    const int id = industry->id;
+    GameManager::Instance().openingIndustry = id;
+    const bool tookBonus = RaiseLevel(id, 1);
+    const PendingGrant unlock([id] {
+        GameManager& game = GameManager::Instance();
+        if (game.openingIndustry == id)
+            game.openingIndustry = 0;
+        game.ReCalculatePower();
+    });
     unlock.Then(this, [this, main, tookBonus] {
         initView();
         main->RefreshPowerPer();
