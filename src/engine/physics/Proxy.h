@@ -32,9 +32,12 @@ struct Proxy {
     bool trigger = false;
     int layer = 0;
     LayerMask meets;
-    Vec3 travel{0};
+    // From the shape of the last step, for a trigger.
+    Motion motion;
+    // All along it.
+    Vec3 low{0}, high{0};
 
-    std::optional<Vec3> lastCenter;
+    std::optional<Shape> lastShape;
     btDbvtNode* leaf = nullptr;
     bool tested = false, retired = false;
 

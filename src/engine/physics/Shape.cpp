@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <array>
+
 namespace {
 
 constexpr float tiny = 1e-4f;
@@ -148,4 +150,114 @@ Vec3 Shape::Escape(const Shape& other) const
         apart = Level(*separation);
     }
     return DirectionOf(apart) * std::max(reach - glm::length(apart), 0.0f);
+}
+
+namespace {
+
+// A turn that carries no corner further than this from where a slide would have put it is taken for a slide.
+constexpr float slightTurn = 1e-3f;
+// Looks along a turn; a faster one is looked at with longer gaps.
+constexpr int mostLooks = 64;
+// Each look at the bounds of a turn covers at most this angle, by which the way bulges out of them by under a twentieth
+// of the distance between two looks.
+constexpr float boundsAngle = glm::pi<float>() / 8;
+constexpr float boundsBulge = 0.05f;
+
+// The corners of the inner box, from its centre.
+std::array<Vec3, 8> Corners(const glm::mat3& axes, Vec3 half)
+{
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = axes * (half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+    return corners;
+}
+
+// The thinnest that it is across.
+float Thickness(const Shape& shape)
+{
+    return 2 * (std::min({shape.half.x, shape.half.y, shape.half.z}) + shape.radius);
+}
+
+} // namespace
+
+Motion::Motion(const Shape& before, const Shape& now) : now(now), travel(now.center - before.center)
+{
+    reach = glm::length(travel);
+    const std::array<Vec3, 8> from = Corners(before.axes, now.half), to = Corners(now.axes, now.half);
+    float swing = 0;
+    for (int i = 0; i < 8; ++i)
+        swing = std::max(swing, glm::distance(from[i], to[i]));
+    if (swing <= slightTurn)
+        return;
+
+    // The turn from the old bearing to the new, and the line about which it carries the old centre to the new one.
+    Quat turn = glm::quat_cast(now.axes) * glm::conjugate(glm::quat_cast(before.axes));
+    if (turn.w < 0)
+        turn = -turn;
+    const Vec3 spin(turn.x, turn.y, turn.z);
+    if (spin == Vec3(0))
+        return;
+    angle = 2 * std::atan2(glm::length(spin), turn.w);
+    axis = glm::normalize(spin);
+    const Vec3 moved = now.center - glm::mat3_cast(turn) * before.center;
+    slide = axis * glm::dot(axis, moved);
+    const Vec3 across = moved - slide;
+    pivot = (across + glm::cross(axis, across) / std::tan(angle / 2)) / 2.0f;
+
+    float farthest = 0;
+    for (const Vec3& corner : to) {
+        const Vec3 out = now.center + corner - pivot;
+        farthest = std::max(farthest, glm::length(out - axis * glm::dot(axis, out)));
+    }
+    reach = angle * farthest + glm::length(slide);
+}
+
+Shape Motion::At(float share) const
+{
+    Shape shape = now;
+    const float back = 1 - share;
+    if (!Turns()) {
+        shape.center -= travel * back;
+        return shape;
+    }
+    const glm::mat3 undo = glm::mat3_cast(glm::angleAxis(-angle * back, axis));
+    shape.center = undo * (now.center - pivot) + pivot - slide * back;
+    shape.axes = undo * now.axes;
+    return shape;
+}
+
+void Motion::Bounds(Vec3& low, Vec3& high) const
+{
+    const auto add = [&](const Shape& shape) {
+        const Vec3 extent = shape.Extent();
+        low = glm::min(low, shape.center - extent);
+        high = glm::max(high, shape.center + extent);
+    };
+    low = high = now.center;
+    add(now);
+    add(At(0));
+    if (!Turns())
+        return;
+    const int looks = int(std::ceil(angle / boundsAngle));
+    for (int i = 1; i < looks; ++i)
+        add(At(float(i) / float(looks)));
+    const Vec3 bulge(reach / float(looks) * boundsBulge);
+    low -= bulge;
+    high += bulge;
+}
+
+// Between two looks no point of either moves further than half of their thicknesses together, so neither slips through
+// the other unseen.
+bool Touched(const Motion& one, const Motion& other, float gap)
+{
+    if (!one.Turns() && !other.Turns())
+        return one.Now().Touches(other.Now(), one.Travel() - other.Travel(), gap);
+    const float spacing = std::max((Thickness(one.Now()) + Thickness(other.Now())) / 2, tiny);
+    const int looks = std::clamp(int(std::ceil((one.Reach() + other.Reach()) / spacing)), 1, mostLooks);
+    for (int i = looks; i > 0; --i) {
+        const float share = float(i) / float(looks);
+        if (one.At(share).Touches(other.At(share), Vec3(0), gap))
+            return true;
+    }
+    return false;
 }

@@ -28,3 +28,34 @@ struct Shape {
     Vec3 half{0};
     float radius = 0;
 };
+
+// How a shape came from where it was at the last step to where it is: turning about a line while sliding along it,
+// which is how whatever a turning body holds moves, and the simplest move that joins the two. A shape whose inner box
+// kept its bearing only slides.
+class Motion {
+public:
+    // Standing where it is.
+    Motion() = default;
+    explicit Motion(const Shape& now) : now(now) {}
+    Motion(const Shape& before, const Shape& now);
+
+    const Shape& Now() const { return now; }
+    // Where it was at `share` of the way, 0 being the start and 1 the end.
+    Shape At(float share) const;
+    // That of the centre, which is all of the move of one that does not turn.
+    Vec3 Travel() const { return travel; }
+    bool Turns() const { return angle != 0; }
+    // The longest way that any point of it went.
+    float Reach() const { return reach; }
+    // Bounds that hold it all along the way.
+    void Bounds(Vec3& low, Vec3& high) const;
+
+private:
+    Shape now;
+    Vec3 travel{0}, axis{0, 1, 0}, pivot{0}, slide{0};
+    float angle = 0, reach = 0;
+};
+
+// Whether the two came within `gap` of each other anywhere along their moves. A slide is followed throughout; a turn is
+// looked at in steps short enough that neither can pass through the other between two of them.
+bool Touched(const Motion& one, const Motion& other, float gap);
