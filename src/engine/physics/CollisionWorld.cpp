@@ -111,7 +111,7 @@ void CollisionWorld::BeginStep()
 {
     for (const auto& proxy : proxies)
         if (!proxy->tested && proxy->collider)
-            proxy->lastShape = proxy->collider->WorldShape();
+            proxy->lastPlacing = Placing{proxy->collider->WorldShape(), proxy->collider->GetNode().Position()};
 }
 
 void CollisionWorld::FinishStep()
@@ -152,11 +152,11 @@ void CollisionWorld::Place(Proxy& proxy)
     proxy.layer = proxy.collider->GetNode().layer;
     proxy.meets = Layers::Meeting(proxy.layer);
 
-    const Shape& before = proxy.lastShape.value_or(proxy.shape);
-    const bool jumped = glm::distance(proxy.shape.center, before.center) > longestTravel;
-    proxy.motion = proxy.trigger && !jumped ? Motion(before, proxy.shape) : Motion(proxy.shape);
+    const Placing now{proxy.shape, proxy.origin}, before = proxy.lastPlacing.value_or(now);
+    const bool jumped = glm::distance(now.shape.center, before.shape.center) > longestTravel;
+    proxy.motion = proxy.trigger && !jumped ? Motion(before, now) : Motion(now.shape);
     proxy.motion.Bounds(proxy.low, proxy.high);
-    proxy.lastShape = proxy.shape;
+    proxy.lastPlacing = now;
 
     btDbvtVolume volume = VolumeOf(proxy);
     if (proxy.leaf)

@@ -26,6 +26,8 @@ struct Proxy {
     Shape shape;
     // That of the shape.
     Vec3 extent{0};
+    // That of the node, about which it turns.
+    Vec3 origin{0};
     Ref<Body> body;
 
     // As of the current step.
@@ -37,7 +39,7 @@ struct Proxy {
     // All along it.
     Vec3 low{0}, high{0};
 
-    std::optional<Shape> lastShape;
+    std::optional<Placing> lastPlacing;
     btDbvtNode* leaf = nullptr;
     bool tested = false, retired = false;
 

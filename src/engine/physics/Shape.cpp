@@ -154,12 +154,12 @@ Vec3 Shape::Escape(const Shape& other) const
 
 namespace {
 
-// A turn that carries no corner further than this from where a slide would have put it is taken for a slide.
+// A turn that carries no point further than this from where a slide would have put it is taken for a slide.
 constexpr float slightTurn = 1e-3f;
-// Looks along a turn; a faster one is looked at with longer gaps.
+// Looks along a turn at most; a faster one is looked at with longer gaps.
 constexpr int mostLooks = 64;
-// Each look at the bounds of a turn covers at most this angle, by which the way bulges out of them by under a twentieth
-// of the distance between two looks.
+// Between two looks at the bounds of a turn it turns by at most this angle, so that its way bulges out of them by under
+// a twentieth of what any point goes meanwhile.
 constexpr float boundsAngle = glm::pi<float>() / 8;
 constexpr float boundsBulge = 0.05f;
 
@@ -180,36 +180,39 @@ float Thickness(const Shape& shape)
 
 } // namespace
 
-Motion::Motion(const Shape& before, const Shape& now) : now(now), travel(now.center - before.center)
+Motion::Motion(const Placing& from, const Placing& to)
+    : now(to.shape), travel(to.shape.center - from.shape.center), origin(to.origin)
 {
     reach = glm::length(travel);
-    const std::array<Vec3, 8> from = Corners(before.axes, now.half), to = Corners(now.axes, now.half);
-    float swing = 0;
-    for (int i = 0; i < 8; ++i)
-        swing = std::max(swing, glm::distance(from[i], to[i]));
-    if (swing <= slightTurn)
-        return;
-
-    // The turn from the old bearing to the new, and the line about which it carries the old centre to the new one.
-    Quat turn = glm::quat_cast(now.axes) * glm::conjugate(glm::quat_cast(before.axes));
+    Quat turn = glm::quat_cast(now.axes) * glm::conjugate(glm::quat_cast(from.shape.axes));
     if (turn.w < 0)
         turn = -turn;
     const Vec3 spin(turn.x, turn.y, turn.z);
     if (spin == Vec3(0))
         return;
+
+    // The centre and the corners of the inner box, from the origin, and how far the turn carried each.
+    std::array<Vec3, 9> points;
+    const Vec3 held = now.center - origin;
+    points[8] = held;
+    const std::array<Vec3, 8> corners = Corners(now.axes, now.half);
+    for (int i = 0; i < 8; ++i)
+        points[i] = held + corners[i];
+    const glm::mat3 undo = glm::transpose(glm::mat3_cast(turn));
+    float swing = 0;
+    for (const Vec3& point : points)
+        swing = std::max(swing, glm::distance(point, undo * point));
+    if (swing <= slightTurn)
+        return;
+
     angle = 2 * std::atan2(glm::length(spin), turn.w);
     axis = glm::normalize(spin);
-    const Vec3 moved = now.center - glm::mat3_cast(turn) * before.center;
-    slide = axis * glm::dot(axis, moved);
-    const Vec3 across = moved - slide;
-    pivot = (across + glm::cross(axis, across) / std::tan(angle / 2)) / 2.0f;
-
+    walk = to.origin - from.origin;
+    stray = from.shape.center - (from.origin + undo * held);
     float farthest = 0;
-    for (const Vec3& corner : to) {
-        const Vec3 out = now.center + corner - pivot;
-        farthest = std::max(farthest, glm::length(out - axis * glm::dot(axis, out)));
-    }
-    reach = angle * farthest + glm::length(slide);
+    for (const Vec3& point : points)
+        farthest = std::max(farthest, glm::length(point - axis * glm::dot(axis, point)));
+    reach = angle * farthest + glm::length(walk) + glm::length(stray);
 }
 
 Shape Motion::At(float share) const
@@ -221,7 +224,7 @@ Shape Motion::At(float share) const
         return shape;
     }
     const glm::mat3 undo = glm::mat3_cast(glm::angleAxis(-angle * back, axis));
-    shape.center = undo * (now.center - pivot) + pivot - slide * back;
+    shape.center = origin - walk * back + undo * (now.center - origin) + stray * back;
     shape.axes = undo * now.axes;
     return shape;
 }

@@ -29,15 +29,22 @@ struct Shape {
     float radius = 0;
 };
 
-// How a shape came from where it was at the last step to where it is: turning about a line while sliding along it,
-// which is how whatever a turning body holds moves, and the simplest move that joins the two. A shape whose inner box
-// kept its bearing only slides.
+// A shape as its node placed it. The node turns it about its own origin.
+struct Placing {
+    Shape shape;
+    Vec3 origin{0};
+};
+
+// How a shape came from where it was at the last step to where it is: its node's origin went straight from one place to
+// the other while the node turned evenly about it. So a beam swings about the one who holds it, and a missile flies
+// straight whichever way it faces. One that turned without carrying any of its points away from that straight way
+// only slides, such as a ball or an upright post that turned about its own middle.
 class Motion {
 public:
     // Standing where it is.
     Motion() = default;
     explicit Motion(const Shape& now) : now(now) {}
-    Motion(const Shape& before, const Shape& now);
+    Motion(const Placing& from, const Placing& to);
 
     const Shape& Now() const { return now; }
     // Where it was at `share` of the way, 0 being the start and 1 the end.
@@ -52,7 +59,9 @@ public:
 
 private:
     Shape now;
-    Vec3 travel{0}, axis{0, 1, 0}, pivot{0}, slide{0};
+    // What the origin went, and what the centre strayed from being carried by it, which is nothing for a collider that
+    // kept its place on the node.
+    Vec3 travel{0}, origin{0}, walk{0}, stray{0}, axis{0, 1, 0};
     float angle = 0, reach = 0;
 };
 

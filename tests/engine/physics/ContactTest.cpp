@@ -139,28 +139,30 @@ TEST_F(ContactTest, ASweepingBeamEntersEachStandingSoldierOnce)
     }
 }
 
-// A spear turns with its holder, in one step or in several: it meets what lies in the arc that it sweeps, once, even
-// at its tip, and not what lies beside that arc.
-TEST_F(ContactTest, ATurningSpearMeetsOnceWhatItSweepsAndNothingBeside)
+// A spear and a ball held out behind turn with their holder, in one step or in several: they meet what lies in the
+// arcs that they sweep, once, even at the spear's tip, and not what lies beside those arcs.
+TEST_F(ContactTest, TurningWeaponsMeetOnceWhatTheySweepAndNothingBeside)
 {
-    Node& holder = Build("{children: [{name: spear, BoxCollider: {trigger: true, size: [0.2, 0.2, 4],"
-                         "center: [0, 0, 2]}}]}");
+    Node& holder =
+        Build("{children: [{name: spear, BoxCollider: {trigger: true, size: [0.2, 0.2, 4], center: [0, 0, 2]}},"
+              "{name: ball, SphereCollider: {trigger: true, radius: 0.3, center: [0, 0, -3]}}]}");
     const char* foe = "{name: {0}, at: [{1}, 0, {2}], SphereCollider: {radius: 0.2}}";
     Listening(Format(foe, "tip", 0, 3.7f));
     Listening(Format(foe, "near", 0.2f, 1));
     Listening(Format(foe, "beside", -2.1f, 0.7f));
+    Listening(Format(foe, "behind", 0, -3));
     for (const int steps : {1, 2, 5, 30}) {
         SCOPED_TRACE(fmt::format("in {} steps", steps));
         holder.SetRotation(FromEuler({0, -45, 0}));
-        holder.Child(0).SetActive(true);
+        holder.SetActive(true);
         std::string all = Steps();
         for (int i = 1; i <= steps; ++i) {
             holder.SetRotation(FromEuler({0, -45 + 90.0f * float(i) / float(steps), 0}));
             all += " " + Steps();
         }
         all += " " + Steps();
-        EXPECT_EQ(Entries(all, {"tip", "near", "beside"}), std::vector({1, 1, 0})) << all;
-        holder.Child(0).SetActive(false);
+        EXPECT_EQ(Entries(all, {"tip", "near", "beside", "behind"}), std::vector({1, 1, 0, 1})) << all;
+        holder.SetActive(false);
         Steps();
     }
 }
