@@ -152,10 +152,11 @@ void CollisionWorld::Place(Proxy& proxy)
     proxy.layer = proxy.collider->GetNode().layer;
     proxy.meets = Layers::Meeting(proxy.layer);
 
-    const Placing now{proxy.shape, proxy.origin}, before = proxy.lastPlacing.value_or(now);
-    const bool jumped = glm::distance(now.shape.center, before.shape.center) > longestTravel;
-    proxy.motion = proxy.trigger && !jumped ? Motion(before, now) : Motion(now.shape);
-    proxy.motion.Bounds(proxy.low, proxy.high);
+    const Placing now{proxy.shape, proxy.origin};
+    const bool sweeps = proxy.trigger && proxy.lastPlacing &&
+                        glm::distance(now.shape.center, proxy.lastPlacing->shape.center) <= longestTravel;
+    proxy.motion = sweeps ? Motion(*proxy.lastPlacing, now) : Motion(now.shape);
+    proxy.motion.Bounds(proxy.extent, proxy.low, proxy.high);
     proxy.lastPlacing = now;
 
     btDbvtVolume volume = VolumeOf(proxy);

@@ -184,27 +184,29 @@ Motion::Motion(const Placing& from, const Placing& to)
     : now(to.shape), travel(to.shape.center - from.shape.center), origin(to.origin)
 {
     reach = glm::length(travel);
-    Quat turn = glm::quat_cast(now.axes) * glm::conjugate(glm::quat_cast(from.shape.axes));
-    if (turn.w < 0)
-        turn = -turn;
-    const Vec3 spin(turn.x, turn.y, turn.z);
-    if (spin == Vec3(0))
+    if (from.shape.axes == now.axes)
         return;
 
     // The centre and the corners of the inner box, from the origin, and how far the turn carried each.
-    std::array<Vec3, 9> points;
+    const glm::mat3 undo = from.shape.axes * glm::transpose(now.axes);
     const Vec3 held = now.center - origin;
-    points[8] = held;
+    std::array<Vec3, 9> points;
     const std::array<Vec3, 8> corners = Corners(now.axes, now.half);
     for (int i = 0; i < 8; ++i)
         points[i] = held + corners[i];
-    const glm::mat3 undo = glm::transpose(glm::mat3_cast(turn));
+    points[8] = held;
     float swing = 0;
     for (const Vec3& point : points)
         swing = std::max(swing, glm::distance(point, undo * point));
     if (swing <= slightTurn)
         return;
 
+    Quat turn = glm::quat_cast(glm::transpose(undo));
+    if (turn.w < 0)
+        turn = -turn;
+    const Vec3 spin(turn.x, turn.y, turn.z);
+    if (spin == Vec3(0))
+        return;
     angle = 2 * std::atan2(glm::length(spin), turn.w);
     axis = glm::normalize(spin);
     walk = to.origin - from.origin;
@@ -229,21 +231,23 @@ Shape Motion::At(float share) const
     return shape;
 }
 
-void Motion::Bounds(Vec3& low, Vec3& high) const
+void Motion::Bounds(Vec3 extent, Vec3& low, Vec3& high) const
 {
-    const auto add = [&](const Shape& shape) {
-        const Vec3 extent = shape.Extent();
-        low = glm::min(low, shape.center - extent);
-        high = glm::max(high, shape.center + extent);
-    };
-    low = high = now.center;
-    add(now);
-    add(At(0));
-    if (!Turns())
+    if (!Turns()) {
+        const Vec3 before = now.center - travel;
+        low = glm::min(now.center, before) - extent;
+        high = glm::max(now.center, before) + extent;
         return;
+    }
+    low = now.center - extent;
+    high = now.center + extent;
     const int looks = int(std::ceil(angle / boundsAngle));
-    for (int i = 1; i < looks; ++i)
-        add(At(float(i) / float(looks)));
+    for (int i = 0; i < looks; ++i) {
+        const Shape then = At(float(i) / float(looks));
+        const Vec3 size = then.Extent();
+        low = glm::min(low, then.center - size);
+        high = glm::max(high, then.center + size);
+    }
     const Vec3 bulge(reach / float(looks) * boundsBulge);
     low -= bulge;
     high += bulge;

@@ -54,8 +54,8 @@ public:
     bool Turns() const { return angle != 0; }
     // The longest way that any point of it went.
     float Reach() const { return reach; }
-    // Bounds that hold it all along the way.
-    void Bounds(Vec3& low, Vec3& high) const;
+    // Bounds that hold it all along the way, given the extent that it has now.
+    void Bounds(Vec3 extent, Vec3& low, Vec3& high) const;
 
 private:
     Shape now;
