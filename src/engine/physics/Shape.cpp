@@ -156,7 +156,8 @@ namespace {
 
 // A turn that carries no point further than this from where a slide would have put it is taken for a slide.
 constexpr float slightTurn = 1e-3f;
-// Looks along a turn at most; a faster one is looked at with longer gaps.
+// Looks along a turn at most. A faster one is looked at with longer gaps, and two shapes that are thinner together than
+// a sixty-fourth of their way could pass through each other unseen.
 constexpr int mostLooks = 64;
 // Between two looks at the bounds of a turn it turns by at most this angle, so that its way bulges out of them by under
 // a twentieth of what any point goes meanwhile.
