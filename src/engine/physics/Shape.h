@@ -59,12 +59,12 @@ public:
 
 private:
     Shape now;
-    // What the origin went, and what the centre strayed from being carried by it, which is nothing for a collider that
-    // kept its place on the node.
+    // The origin is where it is now; `walk` is how far it went, and `stray` how far the centre strayed from where the
+    // origin would have carried it, which is nothing for a collider that kept its place on its node.
     Vec3 travel{0}, origin{0}, walk{0}, stray{0}, axis{0, 1, 0};
     float angle = 0, reach = 0;
 };
 
 // Whether the two came within `gap` of each other anywhere along their moves. A slide is followed throughout; a turn is
-// looked at in steps short enough that neither can pass through the other between two of them.
+// looked at in places close enough that neither can pass through the other between two of them, up to a limit.
 bool Touched(const Motion& one, const Motion& other, float gap);

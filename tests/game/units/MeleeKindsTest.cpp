@@ -218,8 +218,11 @@ TEST_F(MeleeKindsTest, AGorillasBeamBurnsEachStandingEnemyOncePerSweep)
             health.push_back(HealthOf(*unit));
         while (gorilla.IsShooting()) {
             Frames();
-            for (size_t i = 0; i < hits.size(); ++i)
-                hits[i] += std::exchange(health[i], HealthOf(*standing[i])) > health[i];
+            for (size_t i = 0; i < hits.size(); ++i) {
+                const float now = HealthOf(*standing[i]);
+                hits[i] += now < health[i];
+                health[i] = now;
+            }
         }
         EXPECT_EQ(hits, std::vector<int>(hits.size(), 1));
     }
