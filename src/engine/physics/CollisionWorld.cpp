@@ -19,8 +19,7 @@ constexpr float stepHeight = 0.1f;
 
 btDbvtVolume VolumeOf(const Proxy& proxy)
 {
-    const Vec3 extent = proxy.extent + skin, now = proxy.shape.center, before = now - proxy.travel;
-    const Vec3 low = glm::min(now, before) - extent, high = glm::max(now, before) + extent;
+    const Vec3 low = proxy.low - skin, high = proxy.high + skin;
     return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
 }
 
@@ -112,7 +111,7 @@ void CollisionWorld::BeginStep()
 {
     for (const auto& proxy : proxies)
         if (!proxy->tested && proxy->collider)
-            proxy->lastCenter = proxy->collider->WorldShape().center;
+            proxy->lastPlacing = Placing{proxy->collider->WorldShape(), proxy->collider->GetNode().Position()};
 }
 
 void CollisionWorld::FinishStep()
@@ -153,9 +152,12 @@ void CollisionWorld::Place(Proxy& proxy)
     proxy.layer = proxy.collider->GetNode().layer;
     proxy.meets = Layers::Meeting(proxy.layer);
 
-    const Vec3 moved = proxy.shape.center - proxy.lastCenter.value_or(proxy.shape.center);
-    proxy.travel = proxy.trigger && glm::length(moved) <= longestTravel ? moved : Vec3(0);
-    proxy.lastCenter = proxy.shape.center;
+    const Placing now{proxy.shape, proxy.origin};
+    const bool sweeps = proxy.trigger && proxy.lastPlacing &&
+                        glm::distance(now.shape.center, proxy.lastPlacing->shape.center) <= longestTravel;
+    proxy.motion = sweeps ? Motion(*proxy.lastPlacing, now) : Motion(now.shape);
+    proxy.motion.Bounds(proxy.extent, proxy.low, proxy.high);
+    proxy.lastPlacing = now;
 
     btDbvtVolume volume = VolumeOf(proxy);
     if (proxy.leaf)
@@ -198,10 +200,11 @@ void CollisionWorld::Test(Proxy& one, Proxy& other)
 
     // The way that led out of a contact starts inside it, so only new contacts are looked for along the way.
     const Contact contact{{one.serial, other.serial}, &one, &other, trigger};
-    Vec3 travel = one.travel - other.travel;
-    if (travel != Vec3(0) && std::ranges::binary_search(earlierContacts, contact.key, {}, &Contact::key))
-        travel = Vec3(0);
-    if (one.shape.Touches(other.shape, travel, trigger ? 0 : skin))
+    const float gap = trigger ? 0 : skin;
+    const bool moved = one.motion.Reach() > 0 || other.motion.Reach() > 0;
+    if (moved && !std::ranges::binary_search(earlierContacts, contact.key, {}, &Contact::key)
+            ? Touched(one.motion, other.motion, gap)
+            : one.shape.Touches(other.shape, Vec3(0), gap))
         contacts.push_back(contact);
 }
 

@@ -10,6 +10,7 @@ void Proxy::RefreshShape()
         shapedAt = version;
         shape = collider->WorldShape();
         extent = shape.Extent();
+        origin = collider->GetNode().Position();
     }
 }
 

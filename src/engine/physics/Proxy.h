@@ -26,15 +26,20 @@ struct Proxy {
     Shape shape;
     // That of the shape.
     Vec3 extent{0};
+    // That of the node, about which it turns.
+    Vec3 origin{0};
     Ref<Body> body;
 
     // As of the current step.
     bool trigger = false;
     int layer = 0;
     LayerMask meets;
-    Vec3 travel{0};
+    // From the shape of the last step, for a trigger.
+    Motion motion;
+    // All along it.
+    Vec3 low{0}, high{0};
 
-    std::optional<Vec3> lastCenter;
+    std::optional<Placing> lastPlacing;
     btDbvtNode* leaf = nullptr;
     bool tested = false, retired = false;
 

@@ -3,6 +3,8 @@
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <array>
+
 namespace {
 
 constexpr float tiny = 1e-4f;
@@ -148,4 +150,122 @@ Vec3 Shape::Escape(const Shape& other) const
         apart = Level(*separation);
     }
     return DirectionOf(apart) * std::max(reach - glm::length(apart), 0.0f);
+}
+
+namespace {
+
+// A turn that carries no point further than this from where a slide would have put it is taken for a slide.
+constexpr float slightTurn = 1e-3f;
+// Looks along a turn at most. A faster one is looked at with longer gaps, and two shapes that are thinner together than
+// a sixty-fourth of their way could pass through each other unseen.
+constexpr int mostLooks = 64;
+// Between two looks at the bounds of a turn it turns by at most this angle, so that its way bulges out of them by under
+// a twentieth of what any point goes meanwhile.
+constexpr float boundsAngle = glm::pi<float>() / 8;
+constexpr float boundsBulge = 0.05f;
+
+// The corners of the inner box, from its centre.
+std::array<Vec3, 8> Corners(const glm::mat3& axes, Vec3 half)
+{
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = axes * (half * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+    return corners;
+}
+
+// The thinnest that it is across.
+float Thickness(const Shape& shape)
+{
+    return 2 * (std::min({shape.half.x, shape.half.y, shape.half.z}) + shape.radius);
+}
+
+} // namespace
+
+Motion::Motion(const Placing& from, const Placing& to)
+    : now(to.shape), travel(to.shape.center - from.shape.center), origin(to.origin)
+{
+    reach = glm::length(travel);
+    if (from.shape.axes == now.axes)
+        return;
+
+    // The centre and the corners of the inner box, from the origin, and how far the turn carried each.
+    const glm::mat3 undo = from.shape.axes * glm::transpose(now.axes);
+    const Vec3 held = now.center - origin;
+    std::array<Vec3, 9> points;
+    const std::array<Vec3, 8> corners = Corners(now.axes, now.half);
+    for (int i = 0; i < 8; ++i)
+        points[i] = held + corners[i];
+    points[8] = held;
+    float swing = 0;
+    for (const Vec3& point : points)
+        swing = std::max(swing, glm::distance(point, undo * point));
+    if (swing <= slightTurn)
+        return;
+
+    Quat turn = glm::quat_cast(glm::transpose(undo));
+    if (turn.w < 0)
+        turn = -turn;
+    const Vec3 spin(turn.x, turn.y, turn.z);
+    if (spin == Vec3(0))
+        return;
+    angle = 2 * std::atan2(glm::length(spin), turn.w);
+    axis = glm::normalize(spin);
+    walk = to.origin - from.origin;
+    stray = from.shape.center - (from.origin + undo * held);
+    float farthest = 0;
+    for (const Vec3& point : points)
+        farthest = std::max(farthest, glm::length(point - axis * glm::dot(axis, point)));
+    reach = angle * farthest + glm::length(walk) + glm::length(stray);
+}
+
+Shape Motion::At(float share) const
+{
+    Shape shape = now;
+    const float back = 1 - share;
+    if (!Turns()) {
+        shape.center -= travel * back;
+        return shape;
+    }
+    const glm::mat3 undo = glm::mat3_cast(glm::angleAxis(-angle * back, axis));
+    shape.center = origin - walk * back + undo * (now.center - origin) + stray * back;
+    shape.axes = undo * now.axes;
+    return shape;
+}
+
+void Motion::Bounds(Vec3 extent, Vec3& low, Vec3& high) const
+{
+    if (!Turns()) {
+        const Vec3 before = now.center - travel;
+        low = glm::min(now.center, before) - extent;
+        high = glm::max(now.center, before) + extent;
+        return;
+    }
+    low = now.center - extent;
+    high = now.center + extent;
+    const int looks = int(std::ceil(angle / boundsAngle));
+    for (int i = 0; i < looks; ++i) {
+        const Shape then = At(float(i) / float(looks));
+        const Vec3 size = then.Extent();
+        low = glm::min(low, then.center - size);
+        high = glm::max(high, then.center + size);
+    }
+    const Vec3 bulge(reach / float(looks) * boundsBulge);
+    low -= bulge;
+    high += bulge;
+}
+
+// Between two looks no point of either moves further than half of their thicknesses together, so neither slips through
+// the other unseen.
+bool Touched(const Motion& one, const Motion& other, float gap)
+{
+    if (!one.Turns() && !other.Turns())
+        return one.Now().Touches(other.Now(), one.Travel() - other.Travel(), gap);
+    const float spacing = std::max((Thickness(one.Now()) + Thickness(other.Now())) / 2, tiny);
+    const int looks = std::clamp(int(std::ceil((one.Reach() + other.Reach()) / spacing)), 1, mostLooks);
+    for (int i = looks; i > 0; --i) {
+        const float share = float(i) / float(looks);
+        if (one.At(share).Touches(other.At(share), Vec3(0), gap))
+            return true;
+    }
+    return false;
 }

@@ -94,6 +94,103 @@ TEST_F(ContactTest, AFastArrowHitsOnceAndPassesOverHeadsAndOtherArrows)
     EXPECT_EQ(Steps(3), "a+low low+a");
 }
 
+// How often each of these names heard that something began to touch it.
+std::vector<int> Entries(const std::string& heard, std::initializer_list<std::string_view> names)
+{
+    std::vector<int> counts;
+    for (const std::string_view name : names) {
+        const std::string began = fmt::format("{}+", name);
+        int count = 0;
+        for (size_t at = heard.find(began); at != std::string::npos; at = heard.find(began, at + 1))
+            count += at == 0 || heard[at - 1] == ' ';
+        counts.push_back(count);
+    }
+    return counts;
+}
+
+// A beam held at one end sweeps one way across soldiers who stand near its holder and far along it, at the pace of the
+// frames, slowly or fast. It enters each of them once.
+TEST_F(ContactTest, ASweepingBeamEntersEachStandingSoldierOnce)
+{
+    Node& holder = Build("{children: [{name: beam, BoxCollider: {trigger: true, size: [0.6, 1.4, 6],"
+                         "center: [0, 0.7, 3.6]}}]}");
+    const char* soldier = "{name: {0}, at: [{1}, 0, {2}], CapsuleCollider: {radius: 0.45, height: 1.6,"
+                          "center: [0, 0.8, 0]}}";
+    for (const auto& [name, distance, bearing] :
+         {std::tuple{"at1", 1.0f, 0.0f}, {"at2", 2.0f, 0.0f}, {"at4", 4.0f, 8.0f}, {"at5", 5.0f, -8.0f}}) {
+        const float across = glm::radians(bearing);
+        Listening(Format(soldier, name, distance * std::sin(across), distance * std::cos(across)));
+    }
+    const struct {
+        float seconds, from, to;
+    } sweeps[] = {{1, -23, 25}, {1, 25, -23}, {0.25f, -23, 25}, {0.1f, -40, 40}};
+    for (const auto& [seconds, from, to] : sweeps) {
+        SCOPED_TRACE(fmt::format("{} to {} in {} s", from, to, seconds));
+        holder.SetRotation(FromEuler({0, from, 0}));
+        holder.Child(0).SetActive(true);
+        for (float time = 0; time < seconds + 0.1f; time += float(frameLength)) {
+            holder.SetRotation(FromEuler({0, glm::mix(from, to, std::min(time / seconds, 1.0f)), 0}));
+            engine.Frame(frameLength);
+        }
+        const std::string all = std::exchange(heard, {});
+        EXPECT_EQ(Entries(all, {"at1", "at2", "at4", "at5"}), std::vector(4, 1)) << all;
+        holder.Child(0).SetActive(false);
+        Steps();
+    }
+}
+
+// A spear and a ball held out behind turn with their holder, in one step or in several: they meet what lies in the
+// arcs that they sweep, once, even at the spear's tip, and not what lies beside those arcs.
+TEST_F(ContactTest, TurningWeaponsMeetOnceWhatTheySweepAndNothingBeside)
+{
+    Node& holder =
+        Build("{children: [{name: spear, BoxCollider: {trigger: true, size: [0.2, 0.2, 4], center: [0, 0, 2]}},"
+              "{name: ball, SphereCollider: {trigger: true, radius: 0.3, center: [0, 0, -3]}}]}");
+    const char* foe = "{name: {0}, at: [{1}, 0, {2}], SphereCollider: {radius: 0.2}}";
+    Listening(Format(foe, "tip", 0, 3.7f));
+    Listening(Format(foe, "near", 0.2f, 1));
+    Listening(Format(foe, "beside", -2.1f, 0.7f));
+    Listening(Format(foe, "behind", 0, -3));
+    for (const int steps : {1, 2, 5, 30}) {
+        SCOPED_TRACE(fmt::format("in {} steps", steps));
+        holder.SetRotation(FromEuler({0, -45, 0}));
+        holder.SetActive(true);
+        std::string all = Steps();
+        for (int i = 1; i <= steps; ++i) {
+            holder.SetRotation(FromEuler({0, -45 + 90.0f * float(i) / float(steps), 0}));
+            all += " " + Steps();
+        }
+        all += " " + Steps();
+        EXPECT_EQ(Entries(all, {"tip", "near", "beside", "behind"}), std::vector({1, 1, 0, 1})) << all;
+        holder.SetActive(false);
+        Steps();
+    }
+}
+
+// Whatever flies through a thin board within one step meets it once, whether it flies straight or turns as it goes.
+TEST_F(ContactTest, AFastMissilePassesThroughAThinBoardOnce)
+{
+    Listening("{name: board, at: [0, 0, 3], BoxCollider: {size: [1, 1, 0.05]}}");
+    const struct {
+        const char* shape;
+        float turn;
+    } missiles[] = {{"SphereCollider: {radius: 0.1, trigger: true}", 0},
+                    {"BoxCollider: {size: [0.1, 0.1, 0.6], trigger: true}", 0},
+                    {"BoxCollider: {size: [0.1, 0.1, 0.6], trigger: true}", 12}};
+    for (const auto& [shape, turn] : missiles) {
+        SCOPED_TRACE(fmt::format("{} turning {}", shape, turn));
+        Node& missile = Build(Format("{name: missile, at: [0, 0, -2], {0}}", shape));
+        std::string all = Steps();
+        for (int i = 1; i <= 3; ++i) {
+            missile.SetPosition({0, 0, -2 + 7.5f * float(i)});
+            missile.SetRotation(FromEuler({0, turn * float(i), 0}));
+            all += " " + Steps();
+        }
+        EXPECT_EQ(Entries(all, {"board"}), std::vector({1})) << all;
+        missile.DestroyNow();
+    }
+}
+
 TEST_F(ContactTest, ABodyHearsItsPartsWhichDoNotTouchEachOther)
 {
     Node& unit = Listening("{name: unit, Body: {}, SphereCollider: {}, children: [{name: spear,"

@@ -199,6 +199,35 @@ TEST_F(MeleeKindsTest, AGorillaSmashesAndSweepsItsBeamByTurns)
     EXPECT_TRUE(gorilla.IsInState(StateName::Idle));
 }
 
+// The beam sweeps one way over units that stand still, near its pivot and far along it, and burns each once.
+TEST_F(MeleeKindsTest, AGorillasBeamBurnsEachStandingEnemyOncePerSweep)
+{
+    auto& gorilla = dynamic_cast<Gorilla&>(arena->Spawn(AI, "Z1", {0, 0, 0}));
+    const BaseSoldier& near = arena->Spawn(PC, "Z0", {0, 0, -1.9f}, 1000);
+    const BaseSoldier &middle = arena->Spawn(PC, "Z0", {0.6f, 0, -3}, 1000),
+                      &far = arena->Spawn(PC, "Z0", {-1, 0, -4.5f}, 1000);
+    const BaseSoldier* const standing[] = {&near, &middle, &far};
+    gorilla.onBattleBegin();
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        SCOPED_TRACE(sweep);
+        RunUntilState(gorilla, "Attack_2_State");
+        RunUntil([&] { return gorilla.IsShooting(); });
+        std::vector<int> hits(std::size(standing));
+        std::vector<float> health;
+        for (const BaseSoldier* unit : standing)
+            health.push_back(HealthOf(*unit));
+        while (gorilla.IsShooting()) {
+            Frames();
+            for (size_t i = 0; i < hits.size(); ++i) {
+                const float now = HealthOf(*standing[i]);
+                hits[i] += now < health[i];
+                health[i] = now;
+            }
+        }
+        EXPECT_EQ(hits, std::vector<int>(hits.size(), 1));
+    }
+}
+
 // At twice the attack speed a beast's blows and pauses take half as long, but the gorilla's beam sweeps for as long as
 // ever, after a stare of fixed length.
 TEST_F(MeleeKindsTest, ABeastsBlowsQuickenWithAttackSpeedButItsSweepDoesNot)
