@@ -489,7 +489,7 @@ TEST_F(ArenaPlay, ANameFromTheWorldBossRegistersWithoutAsking)
         AwaitRanking();
         EXPECT_FALSE(Shows("UI_Name"));
         // 25 hours and a minute.
-        EXPECT_EQ(Trim(TextOf("UI_Arena/tvArenaRemainTime")), "1" + Word("天") + "1" + Word("小时"));
+        EXPECT_EQ(Trim(TextOf("UI_Arena/tvArenaRemainTime")), "1d 1h");
         game.Tap("quit_btn");
         game.WaitUntil([] { return !Shows("UI_Arena"); });
     }

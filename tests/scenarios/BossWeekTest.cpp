@@ -79,7 +79,7 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     EXPECT_FALSE(Shows("UI_Name"));
     EXPECT_EQ(PlayerData::Get().userName, "Hazel");
     EXPECT_EQ(TextOf("tvCountDownDesc"), Word("距离奖励结算还有"));
-    EXPECT_EQ(TextOf("tvCountDown"), "48:00:00");
+    EXPECT_EQ(TextOf("tvCountDown"), "2d 0h");
     EXPECT_FALSE(IsPressable("btnCollect"));
 
     // An advert gives a ticket, which the server counts.
@@ -315,7 +315,7 @@ TEST_F(NoServer, EachSecondMovesTheEntryOnlyAtTheEdgesThatItSees)
         EXPECT_EQ(GameManager::Instance().bossActivityOpen, c.redPoint);
     }
     // The last case's page has closed, and its strip says so.
-    EXPECT_EQ(TextOf("Boss/bottom"), Word("x后活动页面关闭", Utils::GetTimeString(0)));
+    EXPECT_EQ(TextOf("Boss/bottom"), Word("x后活动页面关闭", Utils::DurationString(0)));
 }
 
 TEST_F(NoServer, TheWorldTabSaysSoAndStaysUsable)

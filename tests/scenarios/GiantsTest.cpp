@@ -50,10 +50,10 @@ TEST_F(Giants, ASlottedGiantChangesTheIncomeShown)
     game.Wait(2);
     Press("giantAddition_btn");
     Press("CardSlot1");
-    EXPECT_EQ(TextOf("chooserScroll/rate_txt[0]"), "X4");
-    EXPECT_EQ(TextOf("chooserScroll/rate_txt[1]"), "X1.2");
+    EXPECT_EQ(TextOf("chooserScroll/rate_txt[0]"), "×4");
+    EXPECT_EQ(TextOf("chooserScroll/rate_txt[1]"), "×1.2");
     Press("chooserScroll/giantItem_go[0]");
-    EXPECT_EQ(TextOf("CardSlot1/rate_txt"), "X4");
+    EXPECT_EQ(TextOf("CardSlot1/rate_txt"), "×4");
 
     Press("Bar_Develop");
     game.Wait(1);

@@ -23,7 +23,7 @@ TEST_F(Medicine, TonicsAddUpUntilTheDiamondsRunOut)
     Driver& game = Open(100);
     for (const int multiplier : {2, 4}) {
         Buy(1);
-        EXPECT_EQ(TextOf("tvTotalEffect"), fmt::format("x{}", multiplier));
+        EXPECT_EQ(TextOf("tvTotalEffect"), fmt::format("×{}", multiplier));
         EXPECT_DOUBLE_EQ(Income(), multiplier);
         game.Tap("btnConfirm");
     }

@@ -45,16 +45,16 @@ TEST_F(Revolution, ItSaysHowFarOffItIs)
     Open(1e12 - 7230);
     EXPECT_FALSE(IsPressable("BtnPractice"));
     EXPECT_EQ(TextOf("PowerTimeNeedDesc"), "Time left:");
-    EXPECT_THAT(TextOf("PowerTimeNeed"), testing::HasSubstr("02h00m"));
+    EXPECT_THAT(TextOf("PowerTimeNeed"), testing::HasSubstr("2h 0min"));
     Open(1e12 - 44000);
-    EXPECT_EQ(TextOf("SecondLine"), "Your pace: 1.0/s");
+    EXPECT_EQ(TextOf("SecondLine"), "Your pace: 1/s");
 }
 
 TEST_F(Revolution, TheReelBlocksTheScreenAndEndsInTheResultAndACooldown)
 {
     Driver& game = Open();
-    EXPECT_EQ(TextOf("RevolutionPanel/PowerNeed"), "20.0");
-    EXPECT_EQ(TextOf("PowerTimeNeed"), "×3.000");
+    EXPECT_EQ(TextOf("RevolutionPanel/PowerNeed"), "20");
+    EXPECT_EQ(TextOf("PowerTimeNeed"), "×3");
     Choose("revolution_btn");
     game.Wait(6);
     EXPECT_FALSE(IsPressable("Bar_Develop"));
@@ -64,11 +64,11 @@ TEST_F(Revolution, TheReelBlocksTheScreenAndEndsInTheResultAndACooldown)
     EXPECT_TRUE(Shows("imgThink[19]"));
     EXPECT_FALSE(Shows("Sure"));
     game.Wait(1.5);
-    EXPECT_EQ(TextOf("tvChanChu"), "All income x3.0");
-    EXPECT_EQ(TextOf("tvTotal"), "30.0");
+    EXPECT_EQ(TextOf("tvChanChu"), "All income ×3");
+    EXPECT_EQ(TextOf("tvTotal"), "30");
     game.Tap("Sure");
     ExpectOneRevolution(3);
-    EXPECT_EQ(TextOf("multipleNum"), "x3.000");
+    EXPECT_EQ(TextOf("multipleNum"), "×3");
 
     game.Wait(4);
     EXPECT_EQ(TextOf("tvJumpCount"), "1 left today");

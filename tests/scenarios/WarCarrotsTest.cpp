@@ -117,7 +117,7 @@ TEST_F(WarCarrots, OneCarrotRipensAtATimeWhileTheMapShows)
     EXPECT_THAT(States(), ElementsAre(Pair("1-3", true), Pair("2-3", false), Pair("2-2", false)));
     EXPECT_EQ(record.foodIndex, 1);
     EXPECT_TRUE(CountsDown("2-3"));
-    EXPECT_EQ(TextOf("Labels/Countdown 2-3/cutdown_txt"), "02:59:59");
+    EXPECT_EQ(TextOf("Labels/Countdown 2-3/cutdown_txt"), "2h 59min");
     EXPECT_FALSE(CountsDown("2-2"));
     EXPECT_FALSE(Shows("map_content/1-3/RedPoint_img"));
     EXPECT_TRUE(Shows("farm_btn/RedPoint_img"));
@@ -166,7 +166,7 @@ TEST_F(WarCarrots, WateringCostsLessAsTheCarrotGrowsAndNothingOnceItIsRipe)
     GoTo("2-3");
     ASSERT_TRUE(Shows("FoodPourPopups"));
     EXPECT_EQ(TextOf("needDiamond_txt"), "15");
-    EXPECT_THAT(TextOf("FoodPourPopups/sign_txt"), testing::MatchesRegex("Ripe in 01:29:5[0-9]"));
+    EXPECT_THAT(TextOf("FoodPourPopups/sign_txt"), testing::MatchesRegex("Ripe in 1h 29min"));
     game.Tap("pour_btn");
     EXPECT_EQ(PlayerData::Get().diamond, 85);
     EXPECT_TRUE(Shows("FoodPopups"));
@@ -241,7 +241,7 @@ TEST_F(WarCarrots, GiantsShortenTheGrowthAddIncomeAndLuckAndWaterForFree)
     WithCarrotGiants();
     Driver& game = StartOnMap(10, {"8", "15", "19", "37"});
     EXPECT_EQ(WarManager::Instance().GetTotalGrowupTime(), growth - 1800);
-    EXPECT_EQ(TextOf("Labels/Countdown 2-3/cutdown_txt"), "02:29:59");
+    EXPECT_EQ(TextOf("Labels/Countdown 2-3/cutdown_txt"), "2h 29min");
 
     // Free, but only with the full price at hand.
     GoTo("2-3");

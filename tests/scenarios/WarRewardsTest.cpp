@@ -168,7 +168,7 @@ TEST_F(WarRewards, ALevelIsPlayedFromFirstSightToPassedByTaps)
 
     // Iron is paid before its flight, with the giants' bonus.
     WalkTo("2-2");
-    EXPECT_EQ(TextOf("IronMinePopups/txt"), "X100(+25)");
+    EXPECT_EQ(TextOf("IronMinePopups/txt"), "×100(+25)");
     const int iron = PlayerData::Get().budget;
     grants.clear();
     driver->Tap("IronMinePopups/claim_btn");
@@ -286,7 +286,7 @@ TEST_F(WarRewards, DiamondMinesPayByLevelButtonAndAdvert)
         SetMineBonus(test.rate, {1});
         AdvertNetwork::Instance().SetOnline(test.advertReady);
         WalkTo("1-3");
-        EXPECT_EQ(TextOf("DiamondMinePopups/txt"), test.rate == 0 ? "X7" : "X7(+3)");
+        EXPECT_EQ(TextOf("DiamondMinePopups/txt"), test.rate == 0 ? "×7" : "×7(+3)");
         EXPECT_EQ(Shows("DiamondMinePopups/claim_btn"), test.level >= 3);
         EXPECT_EQ(Shows("DiamondMinePopups/doubleClaim_btn/Ad_img"), test.level >= 3);
         const int diamonds = Diamonds();

@@ -19,9 +19,9 @@ public:
     // Of the units' attack timelines.
     static constexpr float frameRate = 30;
 
-    // UtilsNumbers.cpp. Unit words step by 10^4 and follow the language.
+    // UtilsNumbers.cpp. Unit words step by 10^4 and follow the language. No number ends in zeros after its point.
 
-    // With one, two and three decimals, and from 10^5 on with a unit: "12345.0", "15.0e4".
+    // With up to one, two and three decimals, and from 10^5 on with a unit: "12345.5", "15e4", "1.23e8".
     static std::string GetNumberString(BigNumber number);
     static std::string GetNumberString2(BigNumber number);
     static std::string GetNumberString3(BigNumber number);
@@ -29,18 +29,25 @@ public:
     static std::string GetNumberString(double number, std::string_view formatString);
     // Whole units only: 25000 is "2e4". No other type of number converts to this form.
     static std::string GetNumberString(std::same_as<int64_t> auto number) { return WholeNumberString(number); }
-    // "9999", "1.23e4", "500.00e6".
+    // "9999", "1.23e4", "500e6".
     static std::string NumUnit(double number);
     // These divide by 10^4 as often as leaves at least 1, and add how often to `unit`.
     static double FormatNumber(double number, int& unit);
     static int64_t FormatInteger(int64_t number, int& unit);
     // Four significant digits between 1 and 1000, else a whole number.
     static std::string RoundNumberString(double number);
+    // A factor, to four significant digits: "97", "1.235", "15e4".
+    static std::string FactorString(BigNumber factor);
+    // A count of things or a factor, after the one multiplication sign of every language: "×20", "×97".
+    static std::string Times(std::string_view amount);
     // Cuts, and does not round.
     static double KeepDigit(double value, int digit);
 
     // UtilsTime.cpp. Durations are seconds, and a negative one reads as 0.
 
+    // How every screen writes a duration: its two largest units, "2d 18h", "18h 5min", "4min 59s", and below a minute
+    // "59s", with the words of the language. Seconds are cut.
+    static std::string DurationString(double duration);
     // "04:59" or "25:00:00". A float is rounded and a double is cut.
     static std::string GetTimeString(float duration);
     static std::string GetTimeString(double duration);

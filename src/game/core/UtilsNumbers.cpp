@@ -10,11 +10,18 @@ namespace {
 
 constexpr int digitsPerUnit = 4, unitStep = 10'000, million = 1'000'000;
 
-// Halves round away from zero, and what rounds to zero has no sign.
+// At most `decimals` places, without the zeros that would end it: "3312", "97.5". Halves round away from zero, and
+// what rounds to zero has no sign.
 std::string Fixed(double number, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return fmt::format("{:.{}f}", std::round(number * scale) / scale + 0.0, decimals);
+    std::string text = fmt::format("{:.{}f}", std::round(number * scale) / scale + 0.0, decimals);
+    if (text.find('.') != text.npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
 }
 
 // The word for 10^(4 × unit). Past the configured list it is the power itself.
@@ -29,12 +36,18 @@ std::string UnitWord(int unit)
     return word == "万" || word == "亿" || word == "兆" ? Word(word) : word;
 }
 
-std::string WithUnit(BigNumber number, int decimals)
+// What is written before the unit word, and the unit: below 10^5 the number itself.
+std::pair<double, int> Scaled(BigNumber number)
 {
     if (number.IsZero() || number.Digits <= digitsPerUnit)
-        return Fixed(number.ToDouble(), decimals);
-    return Fixed(number.Number * std::pow(10.0, number.Digits % digitsPerUnit), decimals) +
-           UnitWord(number.Digits / digitsPerUnit);
+        return {number.ToDouble(), 0};
+    return {number.Number * std::pow(10.0, number.Digits % digitsPerUnit), number.Digits / digitsPerUnit};
+}
+
+std::string WithUnit(BigNumber number, int decimals)
+{
+    const auto [shown, unit] = Scaled(number);
+    return Fixed(shown, decimals) + UnitWord(unit);
 }
 
 } // namespace
@@ -105,4 +118,16 @@ double Utils::KeepDigit(double value, int digit)
 {
     const double scale = std::pow(10.0f, float(digit));
     return std::trunc(value * scale) / scale;
+}
+
+std::string Utils::Times(std::string_view amount)
+{
+    return fmt::format("×{}", amount);
+}
+
+std::string Utils::FactorString(BigNumber factor)
+{
+    // Four significant digits at most, as the player compares factors and does not add them up.
+    const double size = std::abs(Scaled(factor).first);
+    return WithUnit(factor, size < 10 ? 3 : size < 100 ? 2 : size < 1000 ? 1 : 0);
 }

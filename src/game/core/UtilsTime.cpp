@@ -39,6 +39,18 @@ int64_t TicksSince1970(DateTime time)
 
 } // namespace
 
+std::string Utils::DurationString(double duration)
+{
+    const Duration span(duration);
+    if (span.days > 0)
+        return Word("Duration.DaysHours", span.days, span.hours);
+    if (span.hours > 0)
+        return Word("Duration.HoursMinutes", span.hours, span.minutes);
+    if (span.minutes > 0)
+        return Word("Duration.MinutesSeconds", span.minutes, span.seconds);
+    return Word("Duration.Seconds", span.seconds);
+}
+
 std::string Utils::GetTimeString(float duration)
 {
     return GetTimeString(double(std::nearbyint(duration)));

@@ -6,6 +6,7 @@
 #include "game/data/GuideData.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/panels/UI_Main.h"
 #include "game/progression/PlotManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/LoopingEffects.h"
@@ -58,13 +59,28 @@ std::optional<Rect> CanvasRect(const Node& node, std::optional<Rect> bounds = {}
     return bounds;
 }
 
-// Keeps the whole bubble on the canvas, the speaker that sticks out of it included, whatever offset the step gave it.
+// Where the main screen's carrot counter, with its carrot, and its income per second end, downwards, while they show.
+std::optional<float> BelowCounters()
+{
+    const Ref<UI_Main> main = UIMgr::Find<UI_Main>();
+    if (!main || !main->GetNode().IsActiveInHierarchy() || !main->powerNum->GetNode().IsActiveInHierarchy())
+        return std::nullopt;
+    std::optional<Rect> counters = CanvasRect(*main->powerNum->GetNode().Parent());
+    if (main->PowerPer->GetNode().IsActiveInHierarchy())
+        counters = CanvasRect(main->PowerPer->GetNode(), counters);
+    return counters ? std::optional(counters->min.y) : std::nullopt;
+}
+
+// Keeps the whole bubble on the canvas, the speaker that sticks out of it included, whatever offset the step gave it,
+// and below the carrot counter, which the player watches while following a guide.
 void KeepOnCanvas(Node& hint)
 {
     // It stays clear of the edges by this much.
     constexpr float margin = 12;
     const Rect canvas = UIMgr::Instance().UIRoot().LocalRect();
-    const Rect bounds{canvas.min + margin, canvas.max - margin};
+    Rect bounds{canvas.min + margin, canvas.max - margin};
+    if (const auto counters = BelowCounters())
+        bounds.max.y = std::min(bounds.max.y, *counters - margin);
     const auto own = CanvasRect(hint);
     if (!own)
         return;

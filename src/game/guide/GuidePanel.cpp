@@ -118,6 +118,7 @@ Routine GuidePanel::AwaitReady(std::function<bool()> ready, double seconds, std:
 
 void GuidePanel::PointAt(const Node& target, Vec2 ringOffset, bool tapping)
 {
+    pointedAt = const_cast<Node*>(&target);
     finger->SetActive(false);
     circle->SetSize(ringSize);
     // On the middle of the control, wherever its pivot lies.

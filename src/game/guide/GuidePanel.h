@@ -26,6 +26,8 @@ public:
     Ref<HollowOutMask> hollowout;
 
     bool IsReading() const { return reading.has_value(); }
+    // What the ring was last put on.
+    const Ref<Node>& PointedAt() const { return pointedAt; }
     // A reading step whose hint is up, which the next press moves on.
     bool CanSkip() const { return reading && *reading->canSkip; }
 
@@ -102,6 +104,7 @@ private:
         Action afterPress, afterTime;
     };
     std::optional<Reading> reading;
+    Ref<Node> pointedAt;
     // The ring's size in the template, which a step near the screen's edge may shrink.
     Vec2 ringSize{0};
 };

@@ -252,9 +252,9 @@ void UI_Guide10::ShowStoreItem()
     // Only looked at: its buttons buy nothing.
     for (const Ref<Button>& button : awardItem_go->GetAllInChildren<Button>())
         button->onClick.Clear();
-    // On the empty middle of the item, between its name and its price: the finger below it then covers neither the
-    // next item's name nor its price.
-    PointAt(*awardItem_go, {85, 0});
+    // On the item's price, what the player will press to buy it with arena points, and not on the item's empty
+    // middle.
+    PointAt(Part(*awardItem_go, "btnBuy"));
     // Below the whole list, near the middle of the screen, so that the giants it speaks of stay in view.
     const auto ring = GetNode().ToLocal(circle->Position());
     const auto middle = GetNode().ToLocal(GetNode().Position());

@@ -59,7 +59,7 @@ TEST_F(CardDescriptions, TargetsDecideTheLines)
     const std::tuple<EffectType, std::vector<int>, double, std::string> cases[] = {
         {IndustryCost, {2}, 0.07, "Farming: upgrades cost 7% less"},
         {IndustryCost, {0}, 0.07, "All industries: upgrades cost 7% less"},
-        {IndustryOutput, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, "All industries: output X2"},
+        {IndustryOutput, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 2, "All industries: output ×2"},
         {IndustryOutput, {1, 2, 3}, 2, ""},
         {SoldierHealth, {1, 2, 3, 4}, 0.1, "All: troop health +10%"},
         {SoldierLimit, {3, 4}, 4, "Cavalry: troop limit +2\nArtillery: troop limit +1"},
@@ -81,10 +81,10 @@ TEST_F(CardDescriptions, TheCombinedPageSumsAmountsButNeverLevelSteps)
     Give(IndustryCostPerLevels, {2}, 10, 0.1);
     Give(IndustryCostPerLevels, {2}, 20, 0.1);
     SlotUtils::Choose(1, Give(IndustryCost, {0}, 0.1));
-    EXPECT_EQ(CardUtils::GetAllEffecCombineDes(), "Population: output X1.2\n"
+    EXPECT_EQ(CardUtils::GetAllEffecCombineDes(), "Population: output ×1.2\n"
                                                   "All industries: upgrades cost 10% less\n"
                                                   "30% chance that a harvest pays 15 min more income\n"
-                                                  "Farming: output X5 per 10 levels, added up\n"
+                                                  "Farming: output ×5 per 10 levels, added up\n"
                                                   "Farming: upgrades cost 10% less every 10 levels\n"
                                                   "Farming: upgrades cost 10% less every 20 levels\n");
 }

@@ -20,32 +20,58 @@ void ExpectTexts(Texts cases)
         EXPECT_EQ(made, expected);
 }
 
-TEST_F(UtilsInGame, NumbersTakeUnitWords)
+TEST_F(UtilsInGame, NumbersTakeUnitWordsAndEndInNoZeros)
 {
     Start();
-    ExpectTexts({{Utils::GetNumberString(0), "0.0"},
+    ExpectTexts({{Utils::GetNumberString(0), "0"},
                  {Utils::GetNumberString(0.25), "0.3"},
-                 {Utils::GetNumberString(-0.01), "0.0"},
-                 {Utils::GetNumberString({9.9, 4}), "99000.0"},
-                 {Utils::GetNumberString({1, 5}), "10.0e4"},
-                 {Utils::GetNumberString({-9.99, 7}), "-9990.0e4"},
+                 {Utils::GetNumberString(-0.01), "0"},
+                 {Utils::GetNumberString(12345.5), "12345.5"},
+                 {Utils::GetNumberString({9.9, 4}), "99000"},
+                 {Utils::GetNumberString({1, 5}), "10e4"},
+                 {Utils::GetNumberString({1.05, 5}), "10.5e4"},
+                 {Utils::GetNumberString({-9.99, 7}), "-9990e4"},
                  {Utils::GetNumberString2({1.2345, 8}), "1.23e8"},
-                 {Utils::GetNumberString3({1.5, 17}), "15.000e16"},
-                 {Utils::GetNumberString({2, 1001}), "20.0e1000"},
+                 {Utils::GetNumberString2({1.2, 8}), "1.2e8"},
+                 {Utils::GetNumberString2(3312), "3312"},
+                 {Utils::GetNumberString2(3312.5), "3312.5"},
+                 {Utils::GetNumberString2(100), "100"},
+                 {Utils::GetNumberString3({1.5, 17}), "15e16"},
+                 {Utils::GetNumberString3(2), "2"},
+                 {Utils::GetNumberString({2, 1001}), "20e1000"},
                  {Utils::GetNumberString(9999.4, "0.00"), "9999"},
                  {Utils::GetNumberString(12345, "0.00"), "1.23e4"},
+                 {Utils::GetNumberString(12000, "0.00"), "1.2e4"},
                  {Utils::GetNumberString(2.001e8, "0.00"), "2e8"},
                  {Utils::GetNumberString(int64_t(29999)), "2e4"},
                  {Utils::NumUnit(9999.4), "9999"},
-                 {Utils::NumUnit(999999), "100.00e4"},
-                 {Utils::NumUnit(5e8), "500.00e6"},
+                 {Utils::NumUnit(999999), "100e4"},
+                 {Utils::NumUnit(12500), "1.25e4"},
+                 {Utils::NumUnit(5e8), "500e6"},
                  {Utils::RoundNumberString(1), "1"},
-                 {Utils::RoundNumberString(2.5), "2.500"},
+                 {Utils::RoundNumberString(2.5), "2.5"},
+                 {Utils::RoundNumberString(10), "10"},
                  {Utils::RoundNumberString(123.46), "123.5"}});
     EXPECT_DOUBLE_EQ(Utils::KeepDigit(1.239, 2), 1.23);
 
     LocalizationManager::Instance().TransLanguage(Language::ZH_HK);
-    ExpectTexts({{Utils::GetNumberString({2, 8}), "2.0億"}, {Utils::GetNumberString({2, 16}), "2.0e16"}});
+    ExpectTexts({{Utils::GetNumberString({2, 8}), "2億"}, {Utils::GetNumberString({2, 16}), "2e16"}});
+}
+
+TEST_F(UtilsInGame, FactorsHaveOneSignInEveryLanguage)
+{
+    Start();
+    EXPECT_EQ(Utils::Times(Utils::FactorString({1.5, 5})), "×15e4");
+    for (const Language language : {Language::EN, Language::ZH_CN, Language::ZH_HK}) {
+        LocalizationManager::Instance().TransLanguage(language);
+        ExpectTexts({{Utils::Times(Utils::FactorString(97.001)), "×97"},
+                     {Utils::Times(Utils::FactorString(2)), "×2"},
+                     {Utils::Times(Utils::FactorString(1.5)), "×1.5"},
+                     {Utils::Times(Utils::FactorString(1.23456)), "×1.235"},
+                     {Utils::Times(Utils::FactorString(123.46)), "×123.5"},
+                     {Utils::Times(Utils::FactorString(4321.5)), "×4322"},
+                     {Utils::Times("20"), "×20"}});
+    }
 }
 
 TEST_F(UtilsInGame, Durations)
@@ -65,6 +91,22 @@ TEST_F(UtilsInGame, Durations)
                  {Utils::ConvertTime(7, false), "00:00:07s"},
                  {Utils::ConvertTimeWithOutSecond(86400), "01d00h00m"},
                  {Utils::ConvertTimeWithOutSecond(59), "00m"}});
+
+    // What the screens show: the two largest units, and the same for a time that one screen shows twice.
+    constexpr double seasonLeft = 2 * 86400 + 18 * 3600 + 59 * 60;
+    ExpectTexts({{Utils::DurationString(seasonLeft), "2d 18h"},
+                 {Utils::DurationString(dayAndOneOfEach), "1d 1h"},
+                 {Utils::DurationString(86400), "1d 0h"},
+                 {Utils::DurationString(66 * 3600 - 1), "2d 17h"},
+                 {Utils::DurationString(18 * 3600 + 5 * 60 + 9), "18h 5min"},
+                 {Utils::DurationString(299.9), "4min 59s"},
+                 {Utils::DurationString(59.9), "59s"},
+                 {Utils::DurationString(-3), "0s"}});
+    LocalizationManager::Instance().TransLanguage(Language::ZH_CN);
+    ExpectTexts({{Utils::DurationString(seasonLeft), "2天18小时"}, {Utils::DurationString(299), "4分钟59秒"}});
+    LocalizationManager::Instance().TransLanguage(Language::ZH_HK);
+    ExpectTexts({{Utils::DurationString(seasonLeft), "2天18小時"}, {Utils::DurationString(18 * 3600), "18小時0分鐘"}});
+
     const DateTime moment = DateTime::FromUnixSeconds(1'800'000'000).AddSeconds(0.75);
     EXPECT_EQ(Utils::ConvertDateTimeToLong(moment), 1'800'000'000);
     EXPECT_EQ(Utils::ConvertDateToMilSecond(moment), 1'800'000'000'750.0);

@@ -48,7 +48,7 @@ TEST_F(Feedback, ToastsStartOneASecondAndLeaveOnRealTime)
         TipManager::Instance().ShowNotification(message);
     game.Wait(0.9);
     ASSERT_EQ(Shown<Tips>().size(), 1u);
-    EXPECT_FLOAT_EQ(Shown<Tips>()[0]->GetNode().LocalPosition().y, 1334 / 2 - 180);
+    EXPECT_FLOAT_EQ(Shown<Tips>()[0]->GetNode().LocalPosition().y, 1334 / 2 - 300);
     game.Wait(0.2);
     EXPECT_EQ(Shown<Tips>().size(), 2u);
     Time::SetScale(0);

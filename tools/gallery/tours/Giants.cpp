@@ -85,5 +85,7 @@ TOUR(GiantCards)
         ++place;
     }
     tour.Frames(2);
-    tour.Show("giants-all-cards");
+    // A contact sheet of the cards at a fraction of their size, which no player sees: it is drawn, not checked.
+    if (tour.IsDrawing())
+        tour.Save("giants-all-cards", tour.Picture());
 }

@@ -1,4 +1,5 @@
 #include "game/cards/panels/UI_CardSlot.h"
+#include "game/core/Utils.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,7 +29,7 @@ void UI_CardSlot::Refresh(int industryIndex)
     slotIcon_img->SetSprite(slot.slotIcon);
     title_txt->SetText(slot.GetTitle());
     type_txt->SetText(slot.GetDes());
-    rate_txt->SetText("X" + CardUtils::GetRateStr(SlotUtils::GetRate(giant, industryIndex)));
+    rate_txt->SetText(Utils::Times(CardUtils::GetRateStr(SlotUtils::GetRate(giant, industryIndex))));
     cardSlot_btn->onClick.Set(this, &UI_CardSlot::OnCardSlotButtonDown);
 
     add_img->SetActive(giant.empty());

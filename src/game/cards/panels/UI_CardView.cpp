@@ -90,7 +90,7 @@ void UI_Card::Refresh()
 void UI_Card::RefreshAdvertOffer(Button& button, Text& info, int used, int allowed, double rest)
 {
     const int left = std::max(0, allowed - used);
-    info.SetText(rest > 0 && left > 0 ? Utils::GetTimeString(rest) : fmt::format("{}/{}", left, allowed));
+    info.SetText(rest > 0 && left > 0 ? Utils::DurationString(rest) : fmt::format("{}/{}", left, allowed));
     Offer(button, left > 0 && rest == 0 && !inDraw && !awaitsAdvert);
 }
 

@@ -1,4 +1,5 @@
 #include "game/cards/panels/UI_GiantItem_Addition.h"
+#include "game/core/Utils.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,7 @@ void UI_GiantItem_Addition::SetCard(const std::string& giantId, int industryInde
 {
     CurGiantId = giantId;
     card->Show(giantId, CardUtils::GetStar(giantId));
-    rate_txt->SetText("X" + CardUtils::GetRateStr(SlotUtils::GetRate(giantId, industryIndex)));
+    rate_txt->SetText(Utils::Times(CardUtils::GetRateStr(SlotUtils::GetRate(giantId, industryIndex))));
     const int state = SlotUtils::GetSlotGiantState(industryIndex, giantId);
     checkmark0_img->SetActive(state == SlotUtils::inAnotherSlot);
     checkmark1_img->SetActive(state == SlotUtils::inThisSlot);

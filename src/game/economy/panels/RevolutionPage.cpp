@@ -80,7 +80,7 @@ void RevolutionPage::SetupView()
 {
     const BigNumber bonus = PlayerData::Get().getRevolutionBonus();
     infuriatingNum->SetText(Utils::GetNumberString(bonus - 1 < 1 ? BigNumber(0) : bonus * pointsPerFactor));
-    multipleNum->SetText("x" + Utils::GetNumberString3(bonus));
+    multipleNum->SetText(Utils::Times(Utils::FactorString(bonus)));
 }
 
 void RevolutionPage::InitView()
@@ -106,8 +106,7 @@ void RevolutionPage::ShowCooldown()
     Explanation->SetActive(!isCooling);
     if (!isCooling)
         return;
-    RevolutionTime->SetText(Word("冷却中") + "\n" +
-                            Utils::ConvertTime(PlayerData::Get().getTechnologyResetTime(), false));
+    RevolutionTime->SetText(Word("冷却中") + "\n" + Utils::DurationString(PlayerData::Get().getTechnologyResetTime()));
     const int skipsLeft = game.RevolutionSkipsLeft();
     BtnJumpOver->SetActive(skipsLeft > 0);
     tvJumpCount->SetActive(skipsLeft > 0);
@@ -125,7 +124,7 @@ void RevolutionPage::ShowGains()
     PowerNeedDesc->SetText(Word("可获得"));
     PowerNeed->SetText(Utils::GetNumberString((factor - 1) * player.getRevolutionBonus() * pointsPerFactor));
     PowerTimeNeedDesc->SetText(Word("产出将"));
-    PowerTimeNeed->SetText(Word("翻x倍", Utils::GetNumberString3(factor)));
+    PowerTimeNeed->SetText(Word("翻x倍", Utils::FactorString(factor)));
 }
 
 void RevolutionPage::ShowDistance()
@@ -139,8 +138,7 @@ void RevolutionPage::ShowDistance()
         PowerTimeNeed->SetText(Utils::GetNumberString(game.powerPerSec) + "/" + Word("秒"));
     } else {
         PowerTimeNeedDesc->SetText(Word("剩余时间") + ":");
-        PowerTimeNeed->SetText(Word("约") +
-                               Utils::ConvertTimeWithOutSecond((missing / game.powerPerSec).ToDouble(), true));
+        PowerTimeNeed->SetText(Word("约") + Utils::DurationString((missing / game.powerPerSec).ToDouble()));
     }
 }
 
@@ -220,7 +218,7 @@ void RevolutionPage::ShowResult(bool isSuper, const PendingGrant& complete)
     UIMgr::Find<UI_Intensify>()->CheckPoint();
     GameManager& game = GameManager::Instance();
     if (const Ref<UI_RevolutionSuccess> success = UIMgr::Find<UI_RevolutionSuccess>())
-        success->ShowInfo("x" + Utils::GetNumberString(game.RevolutionBonus),
+        success->ShowInfo(Utils::Times(Utils::FactorString(game.RevolutionBonus)),
                           Utils::GetNumberString(game.RevolutionBonus * pointsPerFactor), complete);
     if (isSuper)
         game.ShowAwardEffect(BtnPractice->GetNode().Position(), UIMgr::Find<UI_Main>()->giant_btn->GetNode().Position(),

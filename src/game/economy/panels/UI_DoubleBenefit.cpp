@@ -69,7 +69,7 @@ void UI_DoubleBenefit::RefreshUI()
 void UI_DoubleBenefit::RefreshRestTime()
 {
     time = 0;
-    tvDBRestTime->SetText(Utils::GetTimeString(GameManager::Instance().GetDoubleBenefitRestTime()));
+    tvDBRestTime->SetText(Utils::DurationString(GameManager::Instance().GetDoubleBenefitRestTime()));
 }
 
 void UI_DoubleBenefit::Update()

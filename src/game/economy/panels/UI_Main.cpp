@@ -122,7 +122,7 @@ void UI_Main::OnPowerChange(const std::string&)
 
     const float rest = game.GetDoubleBenefitRestTime();
     tvDoubleBenefit->SetActive(rest > 0);
-    tvDoubleBenefit->SetText(Utils::GetTimeString(rest));
+    tvDoubleBenefit->SetText(Utils::DurationString(rest));
 
     Red_Search->SetActive(GuideData::Get().unlockCount > 2 && (CheckIntensifyPage() || CheckRevolutionPage()));
 }

@@ -1,4 +1,5 @@
 #include "game/economy/panels/UI_Medicine.h"
+#include "game/core/Utils.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ namespace {
 
 std::string MultiplierText()
 {
-    return fmt::format("x{}", PlayerData::Get().industryMedicineAdd);
+    return Utils::Times(Utils::FactorString(PlayerData::Get().industryMedicineAdd));
 }
 
 } // namespace

@@ -73,8 +73,7 @@ void UI_Offline::Reckon()
     const GameManager& game = GameManager::Instance();
     earned = game.GetOfflineReward();
     PowerText->SetText(Utils::GetNumberString(earned));
-    tvOffline->SetText(Word("离线时间") + Word("Main.Colon") +
-                       Utils::ConvertTimeWithOutSecond(game.getOfflineTime(), true));
+    tvOffline->SetText(Word("离线时间") + Word("Main.Colon") + Utils::DurationString(game.getOfflineTime()));
 }
 
 void UI_Offline::SetButtonsUsable(bool usable)

@@ -94,7 +94,7 @@ void Item_World::SecondAction()
             activity->opening = false;
         if (unlocked && !running) {
             BindWord(*tvBottom, "");
-            tvBottom->SetText(Word("x后活动页面关闭", Utils::GetTimeString(double(f))));
+            tvBottom->SetText(Word("x后活动页面关闭", Utils::DurationString(double(f))));
         }
         inTime = true;
     }

@@ -7,6 +7,7 @@
 #include "game/core/Counter.h"
 #include "game/core/EasyObjectPool.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
@@ -270,7 +271,6 @@ void UI_Arena::Update()
 
 void UI_Arena::ShowRemainTime()
 {
-    const int left = int(expireTime);
-    tvArenaRemainTime->SetText(" " + std::to_string(left / 86400) + Word("天") + std::to_string(left % 86400 / 3600) +
-                               Word("小时"));
+    // Written as every other duration of the game, and as the season's reward writes the same time.
+    tvArenaRemainTime->SetText(" " + Utils::DurationString(expireTime));
 }

@@ -1,4 +1,5 @@
 #include "game/online/panels/UI_ArenaResult.h"
+#include "game/core/Utils.h"
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -80,7 +81,7 @@ void UI_ArenaResult::SubmitArenaWin()
                                      --arena.TicketGetCount;
                              }
                              point = end->arenaPoint;
-                             tvRewardPoint->SetText(Format("x{0}", point));
+                             tvRewardPoint->SetText(Utils::Times(std::to_string(point)));
                              showResult(true, end->score);
                              Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
                          });

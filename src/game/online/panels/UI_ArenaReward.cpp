@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
@@ -70,7 +71,7 @@ void UI_ArenaReward::Show()
     int rank = 1;
     for (const Ref<Node>& row : RankContent->Children()) {
         row->Find("Rank")->Get<Text>()->SetText(std::to_string(rank));
-        row->Find("RewardNum")->Get<Text>()->SetText(RewardOf(rank, "x{0}"));
+        row->Find("RewardNum")->Get<Text>()->SetText(Utils::Times(RewardOf(rank, "{0}")));
         ++rank;
     }
 }
@@ -121,8 +122,8 @@ void UI_ArenaReward::Update()
     if (expireTime <= 0)
         return;
     expireTime = std::max(0.0f, expireTime - Time::Delta());
-    const int left = int(expireTime);
-    tvCountDown->SetText(std::to_string(left / 3600) + Word("小时") + std::to_string(left % 3600 / 60) + Word("分钟"));
+    // Written as every other duration of the game: a season that ends in days says so, as the arena's own countdown.
+    tvCountDown->SetText(Utils::DurationString(expireTime));
 }
 
 void UI_ArenaReward::Claim()

@@ -236,11 +236,13 @@ void UI_Boss::SetPeriodLook(bool canGo, const char* description, int64_t seconds
 {
     activityCanGo = canGo;
     collectingReward = false;
-    btnChallenge->SetInteractable(true);
+    // Without tickets a challenge does nothing while the boss can be fought, and the button looks unavailable then;
+    // before the opening a press still says when it opens.
+    btnChallenge->SetInteractable(!canGo || (_Ticket && _Ticket->avliableCount > 0));
     btnTicketAdd->SetInteractable(true);
     btnCollect->SetInteractable(false);
     tvCountDownDesc->SetText(Word(description));
-    tvCountDown->SetText(Utils::GetTimeString(double(secondsLeft)));
+    tvCountDown->SetText(Utils::DurationString(double(secondsLeft)));
     tvCountDown->GetNode().Parent()->SetActive(true);
     tvTips->GetNode().SetActive(false);
 }

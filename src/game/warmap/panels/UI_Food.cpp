@@ -79,6 +79,6 @@ void UI_Food::Update()
     ShowPicture(false);
     if (Node* frame = cutdown_txt->GetNode().Parent())
         frame->SetActive(true);
-    cutdown_txt->SetText(Utils::ConvertTime(rest, true));
+    cutdown_txt->SetText(Utils::DurationString(rest));
     IsGrowup = false;
 }

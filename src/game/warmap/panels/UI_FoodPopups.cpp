@@ -237,7 +237,7 @@ void UI_FoodPourPopups::Update()
     }
     const WarManager& war = WarManager::Instance();
     const double rest = war.GetFoodGrowupRestTime(float(war.GetTotalGrowupTime()), WarData::Get().foodGrowupBeginTime);
-    sign_txt->SetText(Word("x后可收获", Utils::GetTimeString(rest)));
+    sign_txt->SetText(Word("x后可收获", Utils::DurationString(rest)));
 }
 
 void UI_FoodPourPopups::OnPourButtonDown()

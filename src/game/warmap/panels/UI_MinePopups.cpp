@@ -1,4 +1,5 @@
 #include "game/warmap/panels/UI_MinePopups.h"
+#include "game/core/Utils.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,8 +37,9 @@ int Bonus(int mineType, int amount)
 std::string AmountLine(int mineType, int amount)
 {
     if (WarManager::Instance().GetAdditionRate(mineType) == 0)
-        return Format("X{0}", amount);
-    return Format("X{0}<color={1}>(+{2})</color>", amount, bonusColour, Bonus(mineType, amount));
+        return Utils::Times(std::to_string(amount));
+    return Format("{0}<color={1}>(+{2})</color>", Utils::Times(std::to_string(amount)), bonusColour,
+                  Bonus(mineType, amount));
 }
 
 std::string KeyOf(int row, int column)
