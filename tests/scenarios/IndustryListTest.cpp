@@ -26,31 +26,31 @@ protected:
 TEST_F(IndustryList, TheFirstMinutes)
 {
     Driver& game = Start();
-    EXPECT_EQ(TextOf("powerNum"), "1000");
-    EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +1 10");
+    EXPECT_EQ(TextOf("powerNum"), "1000.0");
+    EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +1 10.0");
 
     for (int i = 0; i < 4; ++i)
         Press(1);
-    EXPECT_EQ(TextOf("powerNum"), "850");
+    EXPECT_EQ(TextOf("powerNum"), "850.0");
     EXPECT_EQ(TextOf("budget_txt"), "4");
     EXPECT_EQ(TextOf(Row(1, "LevelText")), "Lv 5");
-    EXPECT_EQ(TextOf(Row(1, "PowerPer")), "10/sec");
+    EXPECT_EQ(TextOf(Row(1, "PowerPer")), "10.0/sec");
     EXPECT_EQ(RequireActive(Row(1, "progress")).Get<Slider>()->Fraction(), 1);
 
     EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Advance");
     Press(1);
     EXPECT_EQ(Power(), 850);
-    EXPECT_EQ(TextOf(Row(1, "PowerPer")), "30/sec");
+    EXPECT_EQ(TextOf(Row(1, "PowerPer")), "30.0/sec");
     EXPECT_EQ(RequireActive(Row(1, "progress")).Get<Slider>()->Fraction(), 0);
 
-    EXPECT_EQ(TextOf(Row(2, "btnUpgrade")), "Unlock 100");
+    EXPECT_EQ(TextOf(Row(2, "btnUpgrade")), "Unlock 100.0");
     Press(2);
     EXPECT_EQ(Power(), 750);
     Press(1);
     EXPECT_EQ(Level(1), 5) << "touches are blocked during the effect";
     WaitForEffect();
     EXPECT_EQ(TextOf(Row(2, "LevelText")), "Lv 1");
-    EXPECT_EQ(TextOf("Header/PowerPer"), "40/sec");
+    EXPECT_EQ(TextOf("Header/PowerPer"), "40.0/sec");
 
     const double before = Power();
     game.Wait(120);
@@ -71,11 +71,11 @@ TEST_F(IndustryList, EachBuyMode)
         const char *mode, *offer;
         int level;
         double left;
-    } steps[] = {{"×1", "Level +1 100", 2, 15300},
-                 {"×10", "Level +10 1000", 12, 14300},
-                 {"×100", "Level +100 10000", 112, 4300},
+    } steps[] = {{"×1", "Level +1 100.0", 2, 15300},
+                 {"×10", "Level +10 1000.0", 12, 14300},
+                 {"×100", "Level +100 10000.0", 112, 4300},
                  // It stops on the milestone at 150.
-                 {"Max", "Level +38 3800", 150, 500}};
+                 {"Max", "Level +38 3800.0", 150, 500}};
     for (const auto& step : steps) {
         EXPECT_EQ(TextOf("btnUpgradeMode"), step.mode);
         EXPECT_EQ(TextOf(Row(2, "btnUpgrade")), step.offer);
@@ -87,7 +87,7 @@ TEST_F(IndustryList, EachBuyMode)
     EXPECT_EQ(Income(), 1 + 150 * 10 * 2);
 
     game.Tap("btnUpgradeMode");
-    EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +10 10230");
+    EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +10 10230.0");
     EXPECT_FALSE(IsPressable(Row(1, "btnUpgrade")));
 }
 
@@ -150,7 +150,7 @@ TEST_F(IndustryList, EachIndustryEvolvesOnceAndARestartKeepsOneUnderWay)
     game.Wait(0.3);
     game.Restart();
     EXPECT_THAT(PlayerData::Get().RevolutionSucCache, testing::ElementsAre(1));
-    EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +1 10");
+    EXPECT_EQ(TextOf(Row(1, "btnUpgrade")), "Level +1 10.0");
 
     for (int id = 2; id <= 10; ++id) {
         EXPECT_TRUE(PlayerData::Get().inRevolution);
@@ -158,7 +158,7 @@ TEST_F(IndustryList, EachIndustryEvolvesOnceAndARestartKeepsOneUnderWay)
         Press(id);
         WaitForEffect();
         game.WaitUntil([id] { return Animation(id) == fmt::format("GIF/epoch_2/{}", id); });
-        EXPECT_EQ(TextOf(Row(id, "btnUpgrade")), "Level +1 100");
+        EXPECT_EQ(TextOf(Row(id, "btnUpgrade")), "Level +1 100.0");
     }
     EXPECT_FALSE(PlayerData::Get().inRevolution);
 }

@@ -34,7 +34,7 @@ TEST_F(OfflineIncome, AShortAbsencePaysNothingAndALongOneUpToTheLimit)
     game.Wait(1);
     game.Restart(30 * hour);
     game.WaitFor("UI_Offline");
-    EXPECT_EQ(TextOf("PowerText"), "21600");
+    EXPECT_EQ(TextOf("PowerText"), "21600.0");
     EXPECT_EQ(TextOf("tvOffline"), "Time away: 1d 6h");
     game.Tap("BtnPowerGet");
     game.WaitUntil([] { return !Shows("UI_Offline"); });
@@ -62,7 +62,7 @@ TEST_F(OfflineIncome, TimeInADoubleWindowCountsTwiceAndNoMore)
     WatchAdvert("btnGetDouble");
     game.Tap("UI_DoubleBenefit/Back");
     game.Wait(1);
-    EXPECT_EQ(TextOf("Header/PowerPer"), "2/sec");
+    EXPECT_EQ(TextOf("Header/PowerPer"), "2.0/sec");
     EXPECT_THAT(TextOf("tvDoubleBenefit"), testing::StartsWith("59min "));
     EXPECT_FALSE(Shows("btnDoubleBenefit/RedPoint_img"));
 
@@ -77,7 +77,7 @@ TEST_F(OfflineIncome, ComingBackAgainAndQuittingDuringTheFlightPayOnce)
     Driver& game = StartAndLeave(5 * hour);
     game.Away(2 * hour);
     game.Wait(0.7);
-    EXPECT_EQ(TextOf("PowerText"), "21600");
+    EXPECT_EQ(TextOf("PowerText"), "21600.0");
 
     game.Tap("BtnPowerGet");
     game.Away(1);

@@ -47,13 +47,13 @@ TEST_F(Revolution, ItSaysHowFarOffItIs)
     EXPECT_EQ(TextOf("PowerTimeNeedDesc"), "Time left:");
     EXPECT_THAT(TextOf("PowerTimeNeed"), testing::HasSubstr("2h 0min"));
     Open(1e12 - 44000);
-    EXPECT_EQ(TextOf("SecondLine"), "Your pace: 1/s");
+    EXPECT_EQ(TextOf("SecondLine"), "Your pace: 1.0/s");
 }
 
 TEST_F(Revolution, TheReelBlocksTheScreenAndEndsInTheResultAndACooldown)
 {
     Driver& game = Open();
-    EXPECT_EQ(TextOf("RevolutionPanel/PowerNeed"), "20");
+    EXPECT_EQ(TextOf("RevolutionPanel/PowerNeed"), "20.0");
     EXPECT_EQ(TextOf("PowerTimeNeed"), "×3");
     Choose("revolution_btn");
     game.Wait(6);
@@ -65,7 +65,7 @@ TEST_F(Revolution, TheReelBlocksTheScreenAndEndsInTheResultAndACooldown)
     EXPECT_FALSE(Shows("Sure"));
     game.Wait(1.5);
     EXPECT_EQ(TextOf("tvChanChu"), "All income ×3");
-    EXPECT_EQ(TextOf("tvTotal"), "30");
+    EXPECT_EQ(TextOf("tvTotal"), "30.0");
     game.Tap("Sure");
     ExpectOneRevolution(3);
     EXPECT_EQ(TextOf("multipleNum"), "×3");

@@ -19,9 +19,11 @@ public:
     // Of the units' attack timelines.
     static constexpr float frameRate = 30;
 
-    // UtilsNumbers.cpp. Unit words step by 10^4 and follow the language. No number ends in zeros after its point.
+    // UtilsNumbers.cpp. Unit words step by 10^4 and follow the language. Only an amount of carrots ends in a zero
+    // after its point.
 
-    // With up to one, two and three decimals, and from 10^5 on with a unit: "12345.5", "15e4", "1.23e8".
+    // The first with one decimal, always: "12345.0", "15.0e4". The others with up to two and three, and no zero at the
+    // end: "12345.5", "15e4", "1.23e8".
     static std::string GetNumberString(BigNumber number);
     static std::string GetNumberString2(BigNumber number);
     static std::string GetNumberString3(BigNumber number);

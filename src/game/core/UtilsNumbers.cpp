@@ -10,13 +10,17 @@ namespace {
 
 constexpr int digitsPerUnit = 4, unitStep = 10'000, million = 1'000'000;
 
-// At most `decimals` places, without the zeros that would end it: "3312", "97.5". Halves round away from zero, and
+// Amounts of carrots keep their one decimal, so that a counter which rises every second keeps its width; scores,
+// factors and stats end without zeros.
+enum class Ending { Padded, Trimmed };
+
+// At most `decimals` places, trimmed of the zeros that would end it: "3312", "97.5". Halves round away from zero, and
 // what rounds to zero has no sign.
-std::string Fixed(double number, int decimals)
+std::string Fixed(double number, int decimals, Ending ending = Ending::Trimmed)
 {
     const double scale = std::pow(10.0, decimals);
     std::string text = fmt::format("{:.{}f}", std::round(number * scale) / scale + 0.0, decimals);
-    if (text.find('.') != text.npos) {
+    if (ending == Ending::Trimmed && text.find('.') != text.npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.')
             text.pop_back();
@@ -44,17 +48,17 @@ std::pair<double, int> Scaled(BigNumber number)
     return {number.Number * std::pow(10.0, number.Digits % digitsPerUnit), number.Digits / digitsPerUnit};
 }
 
-std::string WithUnit(BigNumber number, int decimals)
+std::string WithUnit(BigNumber number, int decimals, Ending ending = Ending::Trimmed)
 {
     const auto [shown, unit] = Scaled(number);
-    return Fixed(shown, decimals) + UnitWord(unit);
+    return Fixed(shown, decimals, ending) + UnitWord(unit);
 }
 
 } // namespace
 
 std::string Utils::GetNumberString(BigNumber number)
 {
-    return WithUnit(number, 1);
+    return WithUnit(number, 1, Ending::Padded);
 }
 
 std::string Utils::GetNumberString2(BigNumber number)

@@ -20,17 +20,17 @@ void ExpectTexts(Texts cases)
         EXPECT_EQ(made, expected);
 }
 
-TEST_F(UtilsInGame, NumbersTakeUnitWordsAndEndInNoZeros)
+TEST_F(UtilsInGame, AmountsKeepOneDecimalAndOtherNumbersEndInNoZeros)
 {
     Start();
-    ExpectTexts({{Utils::GetNumberString(0), "0"},
+    ExpectTexts({{Utils::GetNumberString(0), "0.0"},
                  {Utils::GetNumberString(0.25), "0.3"},
-                 {Utils::GetNumberString(-0.01), "0"},
+                 {Utils::GetNumberString(-0.01), "0.0"},
                  {Utils::GetNumberString(12345.5), "12345.5"},
-                 {Utils::GetNumberString({9.9, 4}), "99000"},
-                 {Utils::GetNumberString({1, 5}), "10e4"},
+                 {Utils::GetNumberString({9.9, 4}), "99000.0"},
+                 {Utils::GetNumberString({1, 5}), "10.0e4"},
                  {Utils::GetNumberString({1.05, 5}), "10.5e4"},
-                 {Utils::GetNumberString({-9.99, 7}), "-9990e4"},
+                 {Utils::GetNumberString({-9.99, 7}), "-9990.0e4"},
                  {Utils::GetNumberString2({1.2345, 8}), "1.23e8"},
                  {Utils::GetNumberString2({1.2, 8}), "1.2e8"},
                  {Utils::GetNumberString2(3312), "3312"},
@@ -38,7 +38,7 @@ TEST_F(UtilsInGame, NumbersTakeUnitWordsAndEndInNoZeros)
                  {Utils::GetNumberString2(100), "100"},
                  {Utils::GetNumberString3({1.5, 17}), "15e16"},
                  {Utils::GetNumberString3(2), "2"},
-                 {Utils::GetNumberString({2, 1001}), "20e1000"},
+                 {Utils::GetNumberString({2, 1001}), "20.0e1000"},
                  {Utils::GetNumberString(9999.4, "0.00"), "9999"},
                  {Utils::GetNumberString(12345, "0.00"), "1.23e4"},
                  {Utils::GetNumberString(12000, "0.00"), "1.2e4"},
@@ -55,7 +55,7 @@ TEST_F(UtilsInGame, NumbersTakeUnitWordsAndEndInNoZeros)
     EXPECT_DOUBLE_EQ(Utils::KeepDigit(1.239, 2), 1.23);
 
     LocalizationManager::Instance().TransLanguage(Language::ZH_HK);
-    ExpectTexts({{Utils::GetNumberString({2, 8}), "2億"}, {Utils::GetNumberString({2, 16}), "2e16"}});
+    ExpectTexts({{Utils::GetNumberString({2, 8}), "2.0億"}, {Utils::GetNumberString({2, 16}), "2.0e16"}});
 }
 
 TEST_F(UtilsInGame, FactorsHaveOneSignInEveryLanguage)
