@@ -71,6 +71,9 @@ int main(int argc, char** argv)
     app.add_option("--rows", map.rows, "A new map's rows")->needs(editor)->check(CLI::PositiveNumber);
     app.add_option("--columns", map.columns, "A new map's columns")->needs(editor)->check(CLI::PositiveNumber);
     app.add_option("--map-type", map.mapType, "A new map's picture folder")->needs(editor)->check(CLI::PositiveNumber);
+    app.add_option("--language", map.language, "The map editor's language: EN, ZH_CN or ZH_HK")
+        ->needs(editor)
+        ->check(CLI::IsMember({"EN", "ZH_CN", "ZH_HK"}));
     CLI11_PARSE(app, argc, argv);
     if (!map.file.empty() && !arguments.developer) {
         fmt::print(stderr, "The map editor is for developers: add --developer.\n");

@@ -3,6 +3,7 @@
 #include "engine/base/JsonWriter.h"
 #include "protocol/ArenaRecords.h"
 #include "protocol/PageResult.h"
+#include "protocol/ServerNames.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ GameService::Member GameService::Enrol(const std::string& id, const std::string&
     const auto taken = [this](const std::string& name) {
         return db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}).has_value();
     };
-    while (!IsSafeName(name) || taken(name))
+    while (!IsPlayersName(name) || taken(name))
         name = NewName();
     const int64_t arena = OpenArena(level);
     db.Run("INSERT INTO members (id, alias, robot, name, arena, score, tickets, ticket_day) "
@@ -100,8 +101,8 @@ void GameService::AddRobots(int64_t arena, int count, int level)
         const int robotLevel = std::max(1, level + std::uniform_int_distribution(-3, 2)(random));
         const int score = rules.arena.startScore + std::uniform_int_distribution(-spread, spread)(random);
         db.Run("INSERT INTO members (alias, robot, name, arena, score, detail) VALUES (?, 1, ?, ?, ?, ?)",
-               {std::string_view(NewAlias()), std::string_view(names[size_t(i) % names.size()]), arena, int64_t(score),
-                std::string_view(RobotFormation(robotLevel))});
+               {std::string_view(NewAlias()), std::string_view(ServerNames::Robot(names[size_t(i) % names.size()])),
+                arena, int64_t(score), std::string_view(RobotFormation(robotLevel))});
     }
     db.Run("UPDATE arenas SET members = members + ? WHERE arena = ?", {int64_t(count), arena});
 }
@@ -217,7 +218,7 @@ std::string GameService::Register(const Request& request)
     Member member = [&] {
         if (!id.empty())
             return FindMember(id);
-        if (!IsSafeName(name))
+        if (!IsPlayersName(name))
             throw Refusal{ErrorCode::DataParseError};
         if (db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}))
             throw Refusal{ErrorCode::NameExists};
@@ -401,7 +402,8 @@ std::string GameService::AddRobot(const Request& request)
         throw Refusal{ErrorCode::BattleError};
     const int64_t arena = OpenArena(1);
     db.Run("INSERT INTO members (alias, robot, name, arena, score, detail) VALUES (?, 1, ?, ?, ?, ?)",
-           {std::string_view(NewAlias()), std::string_view(name), arena, score, std::string_view(detail)});
+           {std::string_view(NewAlias()), std::string_view(ServerNames::Robot(name)), arena, score,
+            std::string_view(detail)});
     db.Run("UPDATE arenas SET members = members + 1 WHERE arena = ?", {arena});
     return R"("")";
 }

@@ -72,6 +72,9 @@ constexpr const char* schema[] = {
            started_at INTEGER NOT NULL,
            expired_at INTEGER NOT NULL,
            used_at INTEGER);)",
+    // A robot is named by its id, which each game shows in its own language; a robot of an older file had the id
+    // alone.
+    R"(UPDATE members SET name = 'Robot.' || name WHERE robot = 1 AND substr(name, 1, 6) != 'Robot.';)",
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
+#include "protocol/ServerNames.h"
 
 #include <charconv>
 #include <cmath>
@@ -143,7 +144,7 @@ std::string Request::Id(std::string_view key, bool emptyAllowed) const
 std::string Request::Name(std::string_view key) const
 {
     std::string name = Text(key, 64);
-    if (!IsSafeName(name))
+    if (!IsPlayersName(name))
         throw Refusal{ErrorCode::DataParseError};
     return name;
 }
@@ -180,6 +181,11 @@ bool IsSafeName(std::string_view name)
         return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xfffd || c == 0x2028 || c == 0x2029 ||
                markup.find(c) != std::u32string_view::npos;
     });
+}
+
+bool IsPlayersName(std::string_view name)
+{
+    return IsSafeName(name) && !ServerNames::IsRobot(name);
 }
 
 bool IsSnapshot(std::string_view json)

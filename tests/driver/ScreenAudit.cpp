@@ -8,6 +8,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/Scripts.h"
 #include "game/guide/GuidePanel.h"
 
 #include <algorithm>
@@ -15,14 +16,6 @@
 namespace {
 
 constexpr float smallestText = 20, smallestControl = 64, allowance = 0.5f;
-
-bool HasChinese(std::string text)
-{
-    // The chooser names each language in its own words.
-    for (const EnumMember& language : MembersOf(Language()))
-        text = ReplaceAll(text, language.description, "");
-    return HasCjk(text);
-}
 
 // The letters' size in canvas units as they are drawn: after shrinking to fit, and scaled with their node.
 float DrawnFontSize(Text& text)
@@ -74,7 +67,7 @@ std::optional<std::string> RingMissesItsTarget()
 
 std::vector<std::string> AuditScreen()
 {
-    const bool isEnglish = LocalizationManager::Instance().CurrentLanguage() == Language::EN;
+    const Language language = LocalizationManager::Instance().CurrentLanguage().value_or(Language::EN);
     std::vector<std::string> faults;
     if (const auto ring = RingMissesItsTarget())
         faults.push_back(*ring);
@@ -97,8 +90,13 @@ std::vector<std::string> AuditScreen()
             continue;
         if (Contains(seen.text, "{0}") || Contains(seen.text, "{1}") || Contains(seen.text, "</"))
             report("shows a placeholder or a tag");
-        if (isEnglish && HasChinese(seen.text))
-            report("is Chinese in the English game");
+        if (const auto foreign = ForeignCharacter(seen.text, language))
+            report(language == Language::EN ? "is Chinese in the English game"
+                                            : fmt::format("holds {} of the other script in the {} game",
+                                                          EncodeUtf8({&*foreign, 1}), NameOf(language)));
+        if (language != Language::EN)
+            if (const auto latin = LatinWord(seen.text))
+                report(fmt::format("holds the Latin word \"{}\" in the {} game", *latin, NameOf(language)));
     }
     return faults;
 }

@@ -4,6 +4,6 @@
 #include <vector>
 
 // What is wrong with the screen as it shows now, a line each: text that overflows, is too small or still has a
-// placeholder in it, Chinese in the English game, controls too small to touch, and a guide's ring beside what it points
-// at.
+// placeholder in it, a word in the wrong language or script, controls too small to touch, and a guide's ring beside
+// what it points at. Text tagged "Unlocalised", such as a name that a player typed, shows as it is in every language.
 std::vector<std::string> AuditScreen();

@@ -11,12 +11,15 @@
 #include "game/cards/CardUtils.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/LocalizationManager.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/progression/ClueType.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ArenaRecords.h"
+#include "protocol/ServerNames.h"
+#include "server/Database.h"
 #include "server/GameServer.h"
 #include "support/LoopbackServer.h"
 #include "support/UnreadableAnswers.h"
@@ -348,6 +351,56 @@ TEST_F(ArenaPlay, ANewPlayerRegistersFightsWinsAndRisesAndASecondMeetsTheFirstsA
     const GroupSerializeData& rival = BattleManager::Instance().CurPVPEnemyData;
     EXPECT_EQ(rival.soldierDatas.size(), 10u);
     EXPECT_EQ(rival.soldierDatas.front().soliderID, "C11");
+}
+
+TEST_F(ArenaPlay, EachPlayerReadsTheRobotsInTheirOwnLanguageAndOthersAsTheyTypedAlsoFromAnOlderFile)
+{
+    StartFirst();
+    const ServerRules rules = ServerRules::Load();
+    // Each robot in the language of the game, and a typed name as it is.
+    const auto expectNames = [&](Language language, const std::string& own, const std::string& other) {
+        std::set<std::string> robots;
+        for (const std::string& id : rules.robots.names)
+            robots.insert(Word(ServerNames::Robot(id)));
+        ASSERT_EQ(robots.size(), rules.robots.names.size()) << NameOf(language);
+        bool sawOther = other.empty();
+        for (Node* row : AwaitRanking()) {
+            const std::string name = row->Get<Text>()->PlainText();
+            SCOPED_TRACE(NameOf(language) + ": " + name);
+            const bool typed = name == own || name == other;
+            sawOther = sawOther || name == other;
+            EXPECT_TRUE(typed || robots.contains(name));
+            // Only a typed name is left out of the checks of the screen's language.
+            EXPECT_EQ(row->tag == "Unlocalised", typed);
+        }
+        EXPECT_TRUE(sawOther);
+    };
+
+    LocalizationManager::Instance().TransLanguage(Language::ZH_HK);
+    OpenArena();
+    EnterName("跳跳");
+    expectNames(Language::ZH_HK, "跳跳", "");
+
+    // The server's file from before robots were named by their ids still shows them in each language.
+    EXPECT_THAT(driver->log.TakeErrors(), testing::IsEmpty());
+    driver.reset();
+    server.reset();
+    {
+        Database db(serverData.Path() / "server.db");
+        db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
+        db.Script("PRAGMA user_version = 1");
+    }
+    server.emplace(ServerOptions{.database = serverData.Path() / "server.db",
+                                 .rules = rules,
+                                 .clock = [this] { return serverNow.load(); },
+                                 .utcOffset = 0,
+                                 .threads = 2});
+    options.server = server->Url();
+    TempFolder secondDevice;
+    StartAnother(secondDevice);
+    OpenArena();
+    EnterName("Bunny");
+    expectNames(Language::EN, "Bunny", "跳跳");
 }
 
 TEST_F(ArenaPlay, ASeasonsRewardIsClaimedOnceAndTheStoreDeliversWhatTheServerCharged)
@@ -726,7 +779,7 @@ TEST_F(ArenaPlay, TheDeveloperToolsPlaceListAndRemoveRobots)
     game.WaitUntil([&robots] { return robots.has_value(); });
     ASSERT_FALSE(robots->empty());
     const RobotData tinker = robots->front();
-    EXPECT_EQ(tinker.name, "Tinker");
+    EXPECT_EQ(tinker.name, ServerNames::Robot("Tinker"));
     EXPECT_EQ(tinker.arenaScore, 5000);
     EXPECT_EQ(GroupSerializeData::FromJson(tinker.detail)->SoldiersAverageLv(), 4);
 

@@ -4,8 +4,10 @@
 #include "driver/ScreenReading.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/panels/UI_Battle.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/Records.h"
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
@@ -134,6 +136,50 @@ TEST_F(FirstBattleGuide, ShowsTheBadgeOnceTheInfantryIsPlacedExactly)
     }
     ASSERT_LT(formation.GetRemainPopulation("A1"), FormationManager::WeightOf("A1"));
     game.WaitUntil([] { return OpenGuide() && OpenGuide()->CanSkip(); }, 5);
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+}
+
+// Each drawing step says what to draw and how many of it are placed of all that fit, and counts as the player draws.
+TEST_F(FirstBattleGuide, TheDrawingHintsCountThePlacedSoldiers)
+{
+    Driver& game = StartDue();
+    for (int step = 0; step < 3; ++step)
+        Next(game);
+    const FormationManager& formation = FormationManager::Instance();
+    const auto hint = [] { return Guide()->hint->GetInChildren<Text>()->PlainText(); };
+    // Short strokes of one soldier each, where the finger slides, until `placed` of the kind are on the field.
+    const auto placeUntil = [&](const std::string& kind, int placed) {
+        const int weight = FormationManager::WeightOf(kind);
+        for (int line = 0;
+             line < 20 && (formation.TypeLimit(kind) - formation.GetRemainPopulation(kind)) / weight < placed; ++line) {
+            const Vec2 start =
+                FlipY(Canvas::WorldToScreen(OpenGuide()->finger->Position())) + Vec2(float(line % 6) * 60, 0);
+            game.Drag({start, start + Vec2(30, 0)});
+            game.Frames(2);
+        }
+    };
+
+    game.WaitUntil(AsksToDraw, 40);
+    game.Wait(0.6);
+    const int spearmen = formation.TypeLimit("A1") / FormationManager::WeightOf("A1");
+    ASSERT_GT(spearmen, 3);
+    EXPECT_EQ(hint(), Word("Guide3-4", 0, spearmen));
+    for (const int placed : {1, 3}) {
+        placeUntil("A1", placed);
+        EXPECT_EQ(hint(), Word("Guide3-4", placed, spearmen));
+    }
+
+    Draw(game);
+    game.WaitUntil(GuideAsks);
+    Next(game);
+    EXPECT_THAT(Next(game), testing::HasSubstr("soldierItem_btn"));
+    game.WaitUntil(AsksToDraw, 40);
+    game.Wait(0.6);
+    const int archers = (FormationManager::ArmyLimit() - formation.CurPopulation) / FormationManager::WeightOf("A2");
+    ASSERT_GT(archers, 2);
+    EXPECT_EQ(hint(), Word("Guide3-7", 0, archers));
+    placeUntil("A2", 2);
+    EXPECT_EQ(hint(), Word("Guide3-7", 2, archers));
     EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
 }
 

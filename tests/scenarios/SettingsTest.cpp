@@ -147,6 +147,8 @@ TEST_F(Redeem, APackageIsShownAndPaidOnceEvenIfTheGameQuitsFirst)
     Press("UI_Redeem/btnClose");
 
     Enter(0);
+    // Titled in the player's language, whatever the service calls the package.
+    EXPECT_EQ(TextOf("UI_Redeem/tvTitle"), Word("Redeem.Gift"));
     EXPECT_THAT(TextOf("rewardContent"), testing::StartsWith("+100 +15 +7 "));
     EXPECT_EQ(FindAll("rewardContent/tvNum").size(), 5u);
     Press("btnGet");

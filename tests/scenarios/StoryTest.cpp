@@ -1,10 +1,15 @@
 #include "SmallEconomy.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
 #include "game/core/AssetsManager.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/core/SoundMgr.h"
 #include "game/data/Config.h"
 #include "game/progression/PlotManager.h"
+#include "game/progression/panels/UI_Comics.h"
+#include "game/progression/panels/UI_ComicsStoryboard.h"
 
 namespace {
 
@@ -53,6 +58,42 @@ TEST_F(Comic, ANewPlayerTapsThroughItToIncomeAndNeverSeesItAgain)
     game.Restart();
     EXPECT_FALSE(Shows("UI_ComicsPlay"));
     EXPECT_EQ(Music(), "bgm1");
+}
+
+// The last page's joke comes last, and stays, in every language, until it could be read: the page's set time alone
+// would take it away sooner.
+TEST_F(Comic, TheLastWordsStayUntilTheyCanBeReadInEachLanguage)
+{
+    for (const Language language : {Language::EN, Language::ZH_CN, Language::ZH_HK}) {
+        SCOPED_TRACE(NameOf(language));
+        const TempFolder folder;
+        options.data = folder.Path();
+        Driver& game = driver.emplace(options);
+        game.Prepare([language] { PlayerData::Get().language = NameOf(language); });
+        for (const char* picture : {"LastCarrot", "Eureka", "Road"}) {
+            game.Wait(1.1);
+            game.Tap("clickMask");
+            game.WaitFor(picture, 0.1);
+        }
+        const double pageStarts = Time::Now();
+        game.WaitFor("Snacks", 10);
+        const double shown = Time::Now();
+        const Image& black = *FindAll("clickMask").front()->Get<Image>();
+        game.WaitUntil([&black] { return black.GetColor().a > 0; }, 20);
+        const double seconds = Time::Now() - shown;
+
+        const UI_Comics& comic = *AssetsManager::Instance().ApplyComic("Comics_1");
+        const ReadingPace& pace = *comic.readingPace.Find(std::string(NameOf(language)));
+        size_t characters = 0;
+        for (const char32_t code : DecodeUtf8(Word("Comic.11")))
+            characters += code != U' ' ? 1 : 0;
+        EXPECT_GE(seconds + 0.05, pace.floor + pace.perCharacter * float(characters));
+        const float setTime = FindAll("Departure").front()->Get<UI_ComicsStoryboard>()->StoryboardShowTime;
+        EXPECT_GT(Time::Now() - pageStarts, setTime + 0.5);
+        WaitForItsEnd();
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+        driver.reset();
+    }
 }
 
 TEST_F(Comic, QuittingInTheMiddleShowsItAgainAndTimeAwayEarnsNothing)

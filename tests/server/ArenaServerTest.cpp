@@ -1,5 +1,7 @@
 #include "protocol/ArenaRecords.h"
 #include "protocol/PageResult.h"
+#include "protocol/ServerNames.h"
+#include "server/Database.h"
 #include "server/ServerTest.h"
 
 #include <span>
@@ -119,6 +121,44 @@ TEST_F(ArenaServer, NamesAreUniqueAndSafeAndNeverOpenAnAccount)
     EXPECT_EQ(Data<RegisterBody>("arena/user/register", {{"id", bob.id}, {"name", "Other"}}).name, "Bob");
     for (const char* id : {"abc", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", "' OR 1=1 --"})
         EXPECT_EQ(Code("arena/user/register", {{"id", id}, {"name", "Eve"}}), 603) << id;
+}
+
+TEST_F(ArenaServer, RobotsAreNamedByTheirIdsInEveryLanguageAlsoInAnOlderFile)
+{
+    const RegisterBody bob = Register("Bob");
+    const auto robotNames = [&] {
+        std::vector<std::string> names;
+        for (const Rank& row : Ranking(bob).rankList)
+            if (!row.player)
+                names.push_back(row.name);
+        return names;
+    };
+    const std::vector<std::string> named = robotNames();
+    ASSERT_EQ(named.size(), size_t(rules.arena.robots));
+    for (const std::string& name : named) {
+        EXPECT_TRUE(ServerNames::IsRobot(name)) << name;
+        EXPECT_THAT(rules.robots.names, testing::Contains(std::string(ServerNames::RobotId(name))));
+    }
+    // The history names the defender as the ranking does.
+    const Rank robot = Ranking(bob).rankList.back();
+    ASSERT_FALSE(robot.player);
+    ASSERT_EQ(CodeOf(Win(bob, robot.id)), 1);
+    EXPECT_EQ(HistoryOf(bob, false).data.at(0).enemy.name, robot.name);
+
+    // An older server kept a robot's English name alone, as a robot of the tools still has it.
+    server.reset();
+    {
+        Database db(folder.Path() / "server.db");
+        db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
+        db.Script("PRAGMA user_version = 1");
+    }
+    Open();
+    EXPECT_EQ(robotNames(), named);
+    EXPECT_EQ(HistoryOf(bob, false).data.at(0).enemy.name, robot.name);
+
+    // Nobody passes for a robot.
+    EXPECT_EQ(Code("arena/user/register", {{"id", ""}, {"name", named.front()}, {"level", 0}}), 610);
+    EXPECT_EQ(Code("activity/login", {{"name", named.front()}}), 610);
 }
 
 TEST_F(ArenaServer, AWinTakesATicketUnlessForcedAndWritesBothHistories)
@@ -318,10 +358,10 @@ TEST_F(ArenaServer, RobotToolsAnswerOnlyWhenASettingEnablesThem)
     robotTools = true;
     Open();
     EXPECT_EQ(Code("arena/robot/addRobot", robot), 1);
-    EXPECT_EQ(Ranking(ann).rankList.front().name, "Tinker");
+    EXPECT_EQ(Ranking(ann).rankList.front().name, ServerNames::Robot("Tinker"));
     const auto robots = Data<std::vector<RobotData>>("arena/robot/getAllRobot", {});
     ASSERT_FALSE(robots.empty());
-    EXPECT_EQ(robots.front().name, "Tinker");
+    EXPECT_EQ(robots.front().name, ServerNames::Robot("Tinker"));
     EXPECT_EQ(robots.front().arenaRank, 1);
     EXPECT_EQ(Code("arena/robot/removeRobot", {{"robotId", robots.front().id}}), 1);
     EXPECT_NE(Ranking(ann).rankList.front().name, "Tinker");

@@ -1,7 +1,6 @@
 // The second half of baking: reads the baked content with the game's own classes, and reports every mistake with its
 // file and line. Its argument is the folder of the game's sources, in which it checks the names that code asks for.
 
-#include "Scripts.h"
 #include "engine/Engine.h"
 #include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
@@ -11,6 +10,7 @@
 #include "engine/render/model/Model.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "game/core/Scripts.h"
 #include "game/core/WordTable.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/CsvTable.h"
@@ -52,6 +52,30 @@ void CheckEnglish(Mistakes& mistakes)
         if (const LocalizationConfig* english = WordTable::Shipped().Find(id, Language::EN);
             english && HasCjk(english->word))
             mistakes.insert(fmt::format("{}: {}: the English text \"{}\" is Chinese", row.place, id, english->word));
+}
+
+// What a word shows, without its line breaks and tags, whose values may be placeholders.
+std::string ShownPart(std::string_view word)
+{
+    std::string shown = ReplaceAll(std::string(word), "\\n", "\n");
+    for (size_t open = 0; (open = shown.find('<', open)) != shown.npos;) {
+        const size_t close = shown.find('>', open);
+        if (close == shown.npos)
+            break;
+        shown.erase(open, close + 1 - open);
+    }
+    return shown;
+}
+
+// A Chinese game shows no Latin word but those that Chinese writes too.
+void CheckLatin(Mistakes& mistakes)
+{
+    for (const auto& [id, row] : WordTable::Shipped().Rows())
+        for (const Language language : {Language::ZH_CN, Language::ZH_HK})
+            if (const LocalizationConfig* text = WordTable::Shipped().Find(id, language))
+                if (const auto latin = LatinWord(ShownPart(text->word)))
+                    mistakes.insert(fmt::format("{}: {}: the {} text \"{}\" holds the Latin word \"{}\"", row.place, id,
+                                                NameOf(language), text->word, *latin));
 }
 
 // Each Chinese text is in its own script: the traditional game shows no simplified character, and the reverse.
@@ -177,6 +201,7 @@ int main(int argc, char** argv)
     Collect(mistakes, [&] { CheckGlyphs(mistakes); });
     Collect(mistakes, [&] { CheckEnglish(mistakes); });
     Collect(mistakes, [&] { CheckScripts(mistakes); });
+    Collect(mistakes, [&] { CheckLatin(mistakes); });
     CheckTemplates(mistakes);
     Collect(mistakes, CheckConfiguration);
     Collect(mistakes, [] { CheckCampaign(ShippedCampaign()); });

@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/LocalizationManager.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ void Tour::Save(const std::string& name, const Bitmap& picture) const
 {
     std::filesystem::create_directories(folder);
     picture.SavePng(folder / (name + ".png"));
+}
+
+std::string Tour::Typed(std::string english, std::string chinese)
+{
+    const bool isEnglish = LocalizationManager::Instance().CurrentLanguage().value_or(Language::EN) == Language::EN;
+    return isEnglish ? std::move(english) : std::move(chinese);
 }
 
 Ref<Text> Tour::Caption(std::string_view name, Vec2 size, int textSize)

@@ -23,6 +23,9 @@ public:
 
     // Checks what shows now, and writes its picture.
     void Show(const std::string& screen);
+    // What a player of the tour's language would type: `english` in the English game, else `chinese`, which is
+    // written alike in both scripts.
+    static std::string Typed(std::string english, std::string chinese);
     // Whether pictures are written at all.
     bool IsDrawing() const { return !folder.empty(); }
     // Writes a picture other than the screen.

@@ -6,6 +6,8 @@ class LocalizationHelper {
 public:
     // Empty, with a logged error, for a key that the table lacks.
     static std::string GetWord(std::string_view id);
+    // Whether the table has the key, which asks without an error.
+    static bool HasWord(std::string_view id);
     // -1 when the word has no size of its own.
     static int GetFontSize(std::string_view id);
 };

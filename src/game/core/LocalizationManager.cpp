@@ -17,7 +17,7 @@ void LocalizationManager::Init()
 std::optional<Language> LocalizationManager::CurrentLanguage() const
 {
     if (!PlayerData::IsLoaded())
-        return std::nullopt;
+        return withoutRecord;
     const auto language = ParseEnum<Language>(PlayerData::Get().language);
     if (!language)
         throw std::runtime_error("the player's record names no known language");
@@ -33,6 +33,12 @@ const LocalizationConfig* LocalizationManager::GetConfig(std::string_view id) co
     if (!config)
         Log::Error("没有此id的配置：{}", id);
     return config;
+}
+
+bool LocalizationManager::Has(std::string_view id) const
+{
+    const auto language = CurrentLanguage();
+    return language && words && words->Find(id, *language);
 }
 
 void LocalizationManager::TransLanguage(Language language)

@@ -12,10 +12,16 @@ class LocalizationManager : public MonoSingleton<LocalizationManager> {
 public:
     void Init();
 
-    // None before the player's record is loaded. Throws when the record names no language.
+    // None before the player's record is loaded, unless a language without one was chosen. Throws when the record
+    // names no language.
     std::optional<Language> CurrentLanguage() const;
     // Null before the player's record is loaded, and, with a logged error, for a key that the table lacks.
     const LocalizationConfig* GetConfig(std::string_view id) const;
+    // Whether the player's language has a word of this key; false before the record is loaded.
+    bool Has(std::string_view id) const;
+
+    // The language of a screen that runs without a player's record, such as the map editor.
+    void SpeakWithoutRecord(Language language) { withoutRecord = language; }
 
     // Switches the language and saves.
     void TransLanguage(Language language);
@@ -28,4 +34,5 @@ private:
     void ChooseGlyphShapes() const;
 
     const WordTable* words = nullptr;
+    std::optional<Language> withoutRecord;
 };

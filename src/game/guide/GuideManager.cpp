@@ -312,6 +312,15 @@ void GuideManager::SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string
         });
 }
 
+void GuideManager::RewordHint(Node& hint, const std::string& str)
+{
+    Tween::KillById(hintTweenId);
+    if (const Ref<Text> words = WordsOf(hint)) {
+        FitHint(hint, *words, str);
+        words->SetText(str);
+    }
+}
+
 void GuideManager::TypeHint(Node& hint, std::string str, float seconds)
 {
     if (const Ref<Text> words = WordsOf(hint)) {

@@ -41,6 +41,9 @@ public:
     void SetHint_DoText(Node& hint, Vec3 pos, Vec2 offset, std::string str, Action onFinish, float duation,
                         bool isFirstGuide, std::span<const Node* const> keepClearOf = {});
 
+    // Shows `str` in the bubble in place of its text, all at once and where it is, as a count that changes does.
+    void RewordHint(Node& hint, const std::string& str);
+
     GuideType CurGuideType = GuideType::Guide1;
     // From the opening of a guide's panel until the next guide is due.
     bool InGuide = false;

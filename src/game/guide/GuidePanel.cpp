@@ -152,13 +152,25 @@ void GuidePanel::Say(std::string_view key, Vec2 offset, HintStyle style, Action 
 void GuidePanel::SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish,
                        std::initializer_list<const Node*> clearOf)
 {
+    SayTextAt(place, LocalizationHelper::GetWord(key), offset, style, std::move(onFinish), clearOf);
+}
+
+void GuidePanel::Reword(const std::string& text)
+{
+    if (hint->IsActive())
+        GuideManager::Instance().RewordHint(*hint, text);
+}
+
+void GuidePanel::SayTextAt(const Node& place, std::string text, Vec2 offset, HintStyle style, Action onFinish,
+                           std::initializer_list<const Node*> clearOf)
+{
     const bool flies = style == HintStyle::FlyIn || style == HintStyle::SlowFlyIn;
     const bool slow = style == HintStyle::SlowPlaced || style == HintStyle::SlowFlyIn;
     GuideManager& guides = GuideManager::Instance();
     std::vector<const Node*> covered{circle.Get(), finger.Get()};
     covered.insert(covered.end(), clearOf);
-    guides.SetHint_DoText(*hint, place.Position(), offset, LocalizationHelper::GetWord(key), std::move(onFinish),
-                          slow ? 1.0f : 0.5f, flies, covered);
+    guides.SetHint_DoText(*hint, place.Position(), offset, std::move(text), std::move(onFinish), slow ? 1.0f : 0.5f,
+                          flies, covered);
 }
 
 void GuidePanel::RestartTapping()

@@ -67,6 +67,11 @@ protected:
              std::initializer_list<const Node*> clearOf = {});
     void SayAt(const Node& place, std::string_view key, Vec2 offset, HintStyle style, Action onFinish = {},
                std::initializer_list<const Node*> clearOf = {});
+    // The same with a text that is already in the player's language.
+    void SayTextAt(const Node& place, std::string text, Vec2 offset, HintStyle style, Action onFinish = {},
+                   std::initializer_list<const Node*> clearOf = {});
+    // Puts `text` in the hint that shows, at once.
+    void Reword(const std::string& text);
     // Starts the finger's motion again, in step with a finished hint.
     void RestartTapping();
     // Hides the hint and the finger, and the ring too unless it is kept.

@@ -8,6 +8,7 @@
 #include "game/battle/panels/UI_Battle.h"
 #include "game/battle/panels/UI_PressBtn.h"
 #include "game/core/Counter.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/Records.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/guide/HollowOutMask.h"
@@ -221,7 +222,30 @@ void UI_Guide3::ShowDrawing(std::string_view key)
     HidePointers();
     PointAt(strip, slideStart, false);
     circle->SetActive(false);
-    SayAt(strip, key, above, HintStyle::Placed, [this] { RestartTapping(); });
+    drawing = key;
+    SayTextAt(strip, DrawingHint(), above, HintStyle::Placed, [this] { RestartTapping(); });
+    // A line that places nothing new, or two short ones, would otherwise look as if the game had stuck.
+    FormationManager::Instance().onPopulationChanged.Subscribe(this, [this] {
+        if (!drawing.empty())
+            Reword(DrawingHint());
+    });
+}
+
+std::string UI_Guide3::DrawingHint() const
+{
+    const FormationManager& formation = FormationManager::Instance();
+    const std::string& id = formation.CurSelectSoldier();
+    const int weight = std::max(1, FormationManager::WeightOf(id));
+    const int remaining = formation.GetRemainPopulation(id);
+    const int placed = (formation.TypeLimit(id) - remaining) / weight;
+    const int room = std::max(0, std::min(remaining, FormationManager::ArmyLimit() - formation.CurPopulation)) / weight;
+    return Word(drawing, placed, placed + room);
+}
+
+void UI_Guide3::EndDrawing()
+{
+    drawing.clear();
+    FormationManager::Instance().onPopulationChanged.Remove(this);
 }
 
 void UI_Guide3::ConinueBattleFormationGuide1()
@@ -231,6 +255,7 @@ void UI_Guide3::ConinueBattleFormationGuide1()
         GiveUpBattle("the formation has not two types to place");
         return;
     }
+    EndDrawing();
     SetBlocking(true);
     formation->GetNode().Find("Mask1")->SetActive(false);
     HidePointers();
@@ -277,6 +302,7 @@ void UI_Guide3::ConinueBattleFormationGuide2()
     const Ref<UI_BattleFormation_New> formation = Formation();
     if (beginBattle_btn || !formation)
         return;
+    EndDrawing();
     SetBlocking(false);
     formation->GetNode().Find("Mask1")->SetActive(true);
     HidePointers();

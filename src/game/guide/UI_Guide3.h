@@ -29,6 +29,8 @@ public:
     Ref<Node> war_btn, area_btn, enemy_btn, remainPopulation_go, soldierItem_go, beginBattle_btn, skill1_btn,
         skill2_btn;
     bool canSkip = false;
+    // The key of the drawing step's hint while one is up, whose count follows the placed soldiers.
+    std::string drawing;
 
 private:
     void OnStart() override;
@@ -44,6 +46,9 @@ private:
     // A copy of the area that the avatar is to step onto, which takes the tap itself.
     Ref<Node> CopyArea(int row, int column, Action handler);
     void ShowDrawing(std::string_view key);
+    // The drawing step's hint: what to draw, and how many of it are placed of all that the army takes now.
+    std::string DrawingHint() const;
+    void EndDrawing();
     void ShowSecondSkill();
     Ref<Node> CopySkill(int slot, Action handler);
     // Ends the guide's part in a battle that cannot go on as it teaches, and lets the battle run.

@@ -29,6 +29,7 @@ void FormationManager::Reset()
     CurPopulation = 0;
     selected = notPlaced;
     soldierRemainPopulationDict.clear();
+    soldierPopulationLimitDict.clear();
 }
 
 void FormationManager::SetCurSelectSoldier(std::string id)
@@ -39,7 +40,8 @@ void FormationManager::SetCurSelectSoldier(std::string id)
 
 void FormationManager::InitSoldierRemainPopulationDict(int type, const std::vector<std::string>& ids)
 {
-    soldierRemainPopulationDict[type] = RowOf(ids.at(0)).populationLimit + GetSingleSoldierExtraPop(type);
+    soldierRemainPopulationDict[type] = soldierPopulationLimitDict[type] =
+        RowOf(ids.at(0)).populationLimit + GetSingleSoldierExtraPop(type);
 }
 
 void FormationManager::AddPopulation_New(std::string_view id, int count)
@@ -62,6 +64,12 @@ int FormationManager::GetRemainPopulation(std::string_view id) const
 {
     const int* remaining = RemainOf(id);
     return remaining ? *remaining : 0;
+}
+
+int FormationManager::TypeLimit(std::string_view id) const
+{
+    const int* limit = soldierPopulationLimitDict.Find(RowOf(id).type);
+    return limit ? *limit : 0;
 }
 
 int FormationManager::WeightOf(std::string_view id)

@@ -21,8 +21,9 @@ public:
 
     // Whether the army as a whole has room for one more.
     bool canPlaceSoldier(std::string_view id) const { return ArmyLimit() - CurPopulation >= WeightOf(id); }
-    // What the kind's military type may still place.
+    // What the kind's military type may still place, and what it could place in all.
     int GetRemainPopulation(std::string_view id) const;
+    int TypeLimit(std::string_view id) const;
     static int WeightOf(std::string_view id);
     static int ArmyLimit();
     // The giants' bonuses.
@@ -39,5 +40,5 @@ private:
     int* RemainOf(std::string_view id) { return const_cast<int*>(std::as_const(*this).RemainOf(id)); }
 
     std::string selected{notPlaced};
-    OrderedMap<int, int> soldierRemainPopulationDict;
+    OrderedMap<int, int> soldierRemainPopulationDict, soldierPopulationLimitDict;
 };

@@ -1,5 +1,6 @@
 #include "game/online/Arena.h"
 
+#include "engine/ui/Text.h"
 #include "game/cards/CardEffectManager.h"
 #include "game/core/Counter.h"
 #include "game/core/EasyObjectPool.h"
@@ -7,6 +8,7 @@
 #include "game/data/ArenaData.h"
 #include "game/ui/TipManager.h"
 #include "protocol/ArenaRecords.h"
+#include "protocol/ServerNames.h"
 
 #include <ranges>
 
@@ -26,6 +28,22 @@ std::string_view CodeOf(std::string_view arenaId)
 {
     const size_t colon = arenaId.rfind(':');
     return colon == std::string_view::npos ? arenaId : arenaId.substr(colon + 1);
+}
+
+std::string ShownName(std::string_view name)
+{
+    if (!ServerNames::IsRobot(name))
+        return std::string(name);
+    // A robot that the tools added under a name of their own has no words, and shows that name.
+    return LocalizationHelper::HasWord(name) ? LocalizationHelper::GetWord(name)
+                                             : std::string(ServerNames::RobotId(name));
+}
+
+void ShowName(Text& label, std::string_view name)
+{
+    label.SetRich(false);
+    label.SetText(ShownName(name));
+    label.GetNode().tag = ServerNames::IsRobot(name) ? "" : "Unlocalised";
 }
 
 void ReturnRows(Node& list)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class Node;
+class Text;
 struct RegisterBody;
 
 // What the arena's panels share.
@@ -16,6 +17,12 @@ namespace Arena {
 std::optional<GroupSerializeData> FormationOf(std::string_view detail);
 // What follows the last ":" of an arena's id.
 std::string_view CodeOf(std::string_view arenaId);
+// How a name from the server reads: a robot's in the player's own language, a player's as it was typed.
+std::string ShownName(std::string_view name);
+// Shows a name on a label, never read as markup. A typed one is tagged "Unlocalised", since it is the same in every
+// language.
+void ShowName(Text& label, std::string_view name);
+
 // The server's tickets, the giants' extra ones not yet used today, and those won by adverts.
 int ShownTickets(const RegisterBody& user);
 

@@ -18,6 +18,8 @@ public:
 
     void SetKey(std::string_view id);
     void RefreshShow();
+    // Empty when code writes the text.
+    const std::string& Key() const { return key.id; }
 
 protected:
     void OnCreate() override;

@@ -1,8 +1,11 @@
 #include "driver/Scenario.h"
+#include "driver/ScreenAudit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/LocalizationHelper.h"
+#include "game/core/LocalizationManager.h"
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapEditorStart.h"
@@ -122,13 +125,35 @@ TEST_F(MapEditor, DarkensTheCellUnderThePointer)
     EXPECT_EQ(Cell(1, 1).img->GetColor(), ParseColor("#ffffff"));
 }
 
+// Each of its words is in the language that it was started in, also the caption, the markers and the refusals.
+TEST_F(MapEditor, SpeaksTheLanguageItWasAskedFor)
+{
+    for (const Language language : {Language::EN, Language::ZH_CN, Language::ZH_HK}) {
+        SCOPED_TRACE(NameOf(language));
+        data.Write("war.txt",
+                   std::string(header) + "1,1,1,grass1,,,,,1\n2,1,2,grass1,foodTime,90\n3,2,1,grass1,food1\n");
+        Open({.language = std::string(NameOf(language))});
+        Choose(1, 1);
+        Fill("miracle_if", "999");
+        driver->Tap("addMiracle_btn");
+        driver->Frames(1);
+        EXPECT_EQ(TextOf("areaTrans_txt"), Word("Editor.Cell", 1, 1));
+        EXPECT_EQ(TextOf("1-2-grass1-foodTime-90/foodTime_go"), Word("Editor.Minutes", "1.5"));
+        EXPECT_EQ(TextOf("message_txt"),
+                  Word("Editor.NoMiracle", "999", MapExtension::Ins().config->Equipments.size()));
+        EXPECT_THAT(AuditScreen(), testing::IsEmpty());
+        EXPECT_THAT(driver->log.TakeErrors(), testing::IsEmpty());
+        driver.reset();
+    }
+}
+
 TEST_F(MapEditor, KeepsTheCellsContentInItsName)
 {
     AddPictures({"grass1", "grass2", "land", "hill-1"});
     Open({.rows = 2, .columns = 2, .mapType = testPictures});
     Choose(1, 1);
     EXPECT_THAT(FindAll("pictures/Label"), testing::SizeIs(3)) << "a name with \"-\" would split the cell's";
-    EXPECT_EQ(TextOf("areaTrans_txt"), "当前选择的地图块：1-1");
+    EXPECT_EQ(TextOf("areaTrans_txt"), "Cell 1-1");
     EXPECT_TRUE(Shows("land/Select_img"));
     EXPECT_FALSE(Shows("grass2/Select_img"));
 
@@ -191,11 +216,11 @@ TEST_F(MapEditor, AddsAndRemovesEachKindWithItsFieldsAndMarker)
          "-enemy-g1-5-grass",
          "enemy_go",
          "Lv:5\n<size=15>Group:g1</size>"},
-        {"Food", {}, "-food1", "food_go", "food1"},
+        {"Food", {}, "-food1", "food_go", "#1"},
         {"FoodDouble", {}, "-foodDouble", "foodDouble_go", ""},
-        {"FoodTime", {{"foodTime_if", "90"}}, "-foodTime-90", "foodTime_go", "1.5分钟"},
-        {"FoodTime", {{"foodTime_if", "100"}}, "-foodTime-100", "foodTime_go", "1.67分钟"},
-        {"FoodTime", {{"foodTime_if", "3600"}}, "-foodTime-3600", "foodTime_go", "60分钟"},
+        {"FoodTime", {{"foodTime_if", "90"}}, "-foodTime-90", "foodTime_go", "1.5 min"},
+        {"FoodTime", {{"foodTime_if", "100"}}, "-foodTime-100", "foodTime_go", "1.67 min"},
+        {"FoodTime", {{"foodTime_if", "3600"}}, "-foodTime-3600", "foodTime_go", "60 min"},
         {"Diamond", {{"diamond_if", "50"}}, "-diamond-50", "diamond_go", "50"},
         {"Iron", {{"iron_if", " 20 "}}, "-iron-20", "iron_go", "20"},
         {"Miracle", {{"miracle_if", "miracle_1"}}, "-miracle_1", "miracle_go", ""},
@@ -251,7 +276,7 @@ TEST_F(MapEditor, GivesACarrotTheLowestNumberThatNoCellCarries)
     Choose(1, 4);
     driver->Tap("addFood_btn");
     EXPECT_THAT(Names(), ElementsAre("1-1-land", "1-2-land-food2", "1-3-land-food3", "1-4-land-food1"));
-    EXPECT_EQ(TextOf("1-4-land-food1/food_go"), "food1");
+    EXPECT_EQ(TextOf("1-4-land-food1/food_go"), "#1");
     EXPECT_EQ(MapExtension::Ins().CurFoodCount, 3);
 }
 
@@ -291,12 +316,12 @@ TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", "war.txt:4: \"food4\" is not an object"},
         {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", "war.txt:4: there is no miracle 999"},
-        {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder \"sea\" is no number"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture \"grass-1\" is no plain name"},
+        {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder “sea” is no number"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture “grass-1” is no plain name"},
         // A picture lies in the map's folder, and nowhere else.
-        {"0,1,1,../2/grass1,,,,,1\n", "war.txt:3: the picture \"../2/grass1\" is no plain name"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,..,\n", "war.txt:4: the picture \"..\" is no plain name"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,hill\\1,\n", "war.txt:4: the picture \"hill\\1\" is no plain name"},
+        {"0,1,1,../2/grass1,,,,,1\n", "war.txt:3: the picture “../2/grass1” is no plain name"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,..,\n", "war.txt:4: the picture “..” is no plain name"},
+        {"0,1,1,grass1,,,,,1\n0,1,2,hill\\1,\n", "war.txt:4: the picture “hill\\1” is no plain name"},
     };
     for (const auto& [areas, message] : cases) {
         OpenMap(areas);
@@ -319,10 +344,10 @@ TEST_F(MapEditor, LoadsEachKindOfLineIntoItsCell)
     };
     const std::vector<Case> cases = {
         {"1,1,grass1,,,,,2", "1-1-grass1", "", "", nullptr},
-        {"1,2,grass2,food3", "1-2-grass2-food3", "food_go", "food3", [](const UI_MapArea& c) { return c.HaveFood; }},
+        {"1,2,grass2,food3", "1-2-grass2-food3", "food_go", "#3", [](const UI_MapArea& c) { return c.HaveFood; }},
         {"1,3,road1,foodDouble", "1-3-road1-foodDouble", "foodDouble_go", "",
          [](const UI_MapArea& c) { return c.HaveFoodDouble; }},
-        {"2,1,grass1,foodTime,5400", "2-1-grass1-foodTime-5400", "foodTime_go", "90分钟",
+        {"2,1,grass1,foodTime,5400", "2-1-grass1-foodTime-5400", "foodTime_go", "90 min",
          [](const UI_MapArea& c) { return c.HaveFoodTime; }},
         {"2,2,grass1,diamond,50", "2-2-grass1-diamond-50", "diamond_go", "50",
          [](const UI_MapArea& c) { return c.HaveDiamond; }},
@@ -361,8 +386,8 @@ TEST_F(MapEditor, SavesALoadedMapAsItWasRead)
                               "0,2,1,grass1,enemy,Scouts,4,\n0,2,2,lake1,diamond,50\n0,3,1,grass1,iron,20\n"
                               "0,3,2,grass1,miracle_3\n0,3,3,road1,foodDouble\n";
     OpenMap(areas);
-    EXPECT_EQ(TextOf("1-3-grass2-foodTime-90/foodTime_go"), "1.5分钟");
-    EXPECT_EQ(TextOf("1-2-hill1-food1/food_go"), "food1");
+    EXPECT_EQ(TextOf("1-3-grass2-foodTime-90/foodTime_go"), "1.5 min");
+    EXPECT_EQ(TextOf("1-2-hill1-food1/food_go"), "#1");
     EXPECT_TRUE(Cell(3, 2).HaveMiracle);
     EXPECT_EQ(MapExtension::Ins().CurFoodCount, 0) << "the loaded carrots are not counted";
 

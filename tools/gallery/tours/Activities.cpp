@@ -16,11 +16,14 @@ namespace {
 constexpr int64_t hour = ClockedServer::hour, day = ClockedServer::day;
 constexpr int64_t opens = ClockedServer::friday + 17 * hour, ends = opens + 2 * day;
 
-// Other warrens that have struck the tiger already.
+// Other warrens that have struck the tiger already, named by players of the tour's language.
 void AddRivals(GameService& service)
 {
-    const std::vector<std::pair<std::string, double>> rivals{
-        {"Bramble", 48200}, {"Thistle", 31950}, {"Juniper", 20400}, {"Nettle", 9100}, {"Sorrel", 2300}};
+    const std::vector<std::pair<std::string, double>> rivals{{Tour::Typed("Moss", "苔苔"), 48200},
+                                                             {Tour::Typed("Pebble", "小石子"), 31950},
+                                                             {Tour::Typed("Fern", "蕨蕨"), 20400},
+                                                             {Tour::Typed("Acorn", "橡果"), 9100},
+                                                             {Tour::Typed("Bigears", "大耳朵"), 2300}};
     for (const auto& [name, score] : rivals) {
         ActivityUserData user;
         FromJson(user, service.Answer("activity/login", Request::FromJson(ToJson(JsonMap{{"name", name}})), false));
@@ -43,7 +46,7 @@ TOUR(Activities)
 {
     tour.Prepare([] {
         WarData::Get().curWarLevel = 5;
-        ArenaData::Get().arenaUserName = "Hazel";
+        ArenaData::Get().arenaUserName = Tour::Typed("Hazel", "榛榛");
     });
     ClockedServer server(Files::DataFolder() / "clocked", ServerRules::Load());
     GameSettings::Get().serverUrl = server.Url();

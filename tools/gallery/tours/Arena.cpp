@@ -23,7 +23,7 @@ TOUR(Arena)
     tour.WaitFor("UI_Name/tvName");
     tour.Show("arena-name");
     tour.Tap("UI_Name/tvName");
-    tour.Type("Hopper");
+    tour.Type(Tour::Typed("Hopper", "跳跳"));
     tour.Tap("UI_Name/btnConfirm");
     tour.WaitFor("RankGroup/Name");
     tour.Wait(1);

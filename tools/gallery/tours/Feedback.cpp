@@ -3,6 +3,7 @@
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/ObjectCap.h"
 #include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_Message.h"
@@ -29,7 +30,9 @@ TOUR(Feedback)
     tour.Show("toast-and-popup");
 
     tour.Wait(2);
-    TipManager::Instance().ShowNotification(Word("Loading.Title"), line, 2);
+    // As an industry's milestone announces its bonus.
+    const std::string farms = ObjectCap::GetIndustryName(2);
+    TipManager::Instance().ShowNotification(Word("x达到y级", farms, 25), Word("x收益提高y倍", farms, 2), 2);
     Utils::ShowLuckyPopups(line, "1", 1, true);
     tour.Wait(0.8);
     tour.Show("industry-toast-and-giant");

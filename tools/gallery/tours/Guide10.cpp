@@ -32,7 +32,7 @@ TOUR(Guide10)
     FollowGuide(tour);
     ShowWhenAsked(tour, "guide10-name");
     FollowGuide(tour);
-    tour.Type("Hopper");
+    tour.Type(Tour::Typed("Hopper", "跳跳"));
     tour.Tap("UI_Guide10/btnConfirm");
     ShowWhenAsked(tour, "guide10-ranking");
     FollowGuide(tour);

@@ -1,6 +1,7 @@
 #include "engine/base/Resources.h"
 #include "engine/platform/Files.h"
 #include "gallery/Tour.h"
+#include "game/core/LocalizationManager.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapEditorStart.h"
 #include "game/warmap/editor/MapExtension.h"
@@ -38,9 +39,10 @@ TOUR(MapEditor)
 {
     const std::filesystem::path file = tour.options.data / "war1.txt";
     tour.options.scene = "MapEditor";
-    tour.options.beforeScene = [file] {
+    const std::string language(NameOf(LocalizationManager::Instance().CurrentLanguage().value_or(Language::EN)));
+    tour.options.beforeScene = [file, language] {
         Files::Write(file, Resources::ReadText(MapText::PathOf(1)).value_or(FixtureMap()));
-        PrepareMapEditor({.file = file});
+        PrepareMapEditor({.file = file, .language = language});
     };
     tour.Restart();
     tour.Show("map-editor");

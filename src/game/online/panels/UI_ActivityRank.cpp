@@ -32,9 +32,7 @@ void Item_ActivityRank::Setup(const AcRankInfo& rankInfo)
         TopRank->SetSprite(TopSprites[rankInfo.rank - 1]);
     tvRank->GetNode().SetActive(!medal);
     tvRank->SetText(std::to_string(rankInfo.rank));
-    // Another player chose it, so it is shown as typed.
-    tvName->SetRich(false);
-    tvName->SetText(rankInfo.name);
+    Arena::ShowName(*tvName, rankInfo.name);
     tvPower->SetText(Utils::GetNumberString2(BigNumber(rankInfo.score)));
 }
 

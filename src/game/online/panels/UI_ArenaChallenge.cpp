@@ -85,7 +85,7 @@ void ArenaRankItem::OfferBattle(bool shown, std::string enemyId, std::string det
 void ArenaRankItem::SetUpRank(const ::Rank& rank)
 {
     ShowFormation(rank.detail);
-    Name->SetText(rank.name);
+    Arena::ShowName(*Name, rank.name);
     Score->SetText(std::to_string(rank.arenaScore));
     ShowRank(rank.arenaRank);
     const Ref<UI_Arena> arena = UI_Arena::Find();
@@ -98,7 +98,7 @@ void ArenaRankItem::SetUpChallengeRank(const ::Rank& rank)
     ShowFormation(rank.detail);
     if (!btnBattle)
         return;
-    Name->SetText(rank.name);
+    Arena::ShowName(*Name, rank.name);
     Score->SetText(std::to_string(rank.arenaScore));
     ShowRank(rank.arenaRank);
     OfferBattle(true, rank.id, rank.detail);
@@ -107,7 +107,7 @@ void ArenaRankItem::SetUpChallengeRank(const ::Rank& rank)
 void ArenaRankItem::SetUpHistoryRank(const HistoryBody& body)
 {
     ShowFormation(body.enemy.detail);
-    Name->SetText(body.enemy.name);
+    Arena::ShowName(*Name, body.enemy.name);
     Score->SetText(body.score > 0 ? Format("<color=#8FE775>+{0}</color>", body.score)
                                   : Format("<color=#EB423D>{0}</color>", body.score));
     RankTime->SetActive(false);

@@ -1,6 +1,7 @@
 #include "game/progression/panels/UI_Comics.h"
 
 #include "engine/scene/Node.h"
+#include "game/core/LocalizationManager.h"
 #include "game/progression/panels/UI_ComicsStoryboard.h"
 
 REGISTER_COMPONENT(UI_Comics);
@@ -8,13 +9,15 @@ REGISTER_COMPONENT(UI_Comics);
 void UI_Comics::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(comicBgm, storyBoards);
+    FIELDS(comicBgm, storyBoards, readingPace);
 }
 
 void UI_Comics::InitComics()
 {
+    const auto language = LocalizationManager::Instance().CurrentLanguage();
+    const ReadingPace* pace = language ? readingPace.Find(std::string(NameOf(*language))) : nullptr;
     for (const Ref<UI_ComicsStoryboard>& page : storyBoards)
-        page->InitStory();
+        page->InitStory(pace ? *pace : ReadingPace{});
 }
 
 bool UI_Comics::PlayNext(bool force)

@@ -4,6 +4,13 @@
 
 class UI_ComicsStoryboard;
 
+// How long the words of a comic take to read in one language: a floor for any caption, and a time per character.
+struct ReadingPace {
+    void Fields(FieldList& fields) { FIELDS(floor, perCharacter); }
+
+    float floor = 0, perCharacter = 0;
+};
+
 // The root of a comic's template: its pages, of which one shows at a time, and its music.
 class UI_Comics : public Component {
 public:
@@ -17,6 +24,8 @@ public:
     bool isCurStoryEnd() const;
 
     std::string comicBgm;
+    // By the member name of the language: each page stays until the words that it shows could be read.
+    OrderedMap<std::string, ReadingPace> readingPace;
     std::vector<Ref<UI_ComicsStoryboard>> storyBoards;
     int curStoryBoardIndex = -1;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/progression/panels/UI_Comics.h"
 #include "game/progression/panels/UI_ComicsItem.h"
 #include "game/units/Sequence.h"
 
@@ -17,12 +18,13 @@ public:
 
     void Fields(FieldList& fields) override;
 
-    void InitStory();
+    // Reads its pictures' words at `pace`.
+    void InitStory(const ReadingPace& pace);
     void Play() { storyboardSequence.PlaySequence(); }
     bool isEnd() const { return storyboardSequence.isEnd(); }
 
     std::vector<ComicsItemSequence> playSequenceList;
-    // The page lasts this long, or until its last picture.
+    // The page lasts this long, or until its last picture, or until the words of every picture could be read.
     float StoryboardShowTime = 1;
 
 private:

@@ -79,7 +79,7 @@ void UI_Redeem::OnAnswered(const RedeemData& answer)
 
     EntryPanel->SetActive(false);
     RewardPanel->SetActive(true);
-    tvTitle->SetText(answer.redemption_package_name);
+    // The title is the game's own words: the package's name is the service's, in one language for every player.
     for (const RedeemReward& reward : *rewards) {
         Item_Redeem& item = *itemPattern->GetNode().Clone(&*rewardContent).Get<Item_Redeem>();
         item.SetActive(true);

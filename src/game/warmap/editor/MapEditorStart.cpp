@@ -33,4 +33,5 @@ void PrepareMapEditor(const MapEditorRequest& request)
                      (load ? MapTypeOf(text, request.file) : std::nullopt).value_or(request.mapType));
     KeyStore::SetString(MapEditorKeys::mapStr, text);
     KeyStore::SetString(MapEditorKeys::mapFile, request.file.string());
+    KeyStore::SetString(MapEditorKeys::language, request.language);
 }

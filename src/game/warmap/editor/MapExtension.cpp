@@ -6,6 +6,7 @@
 #include "engine/platform/KeyStore.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/World.h"
+#include "game/core/LocalizationManager.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapEditorStart.h"
 #include "game/warmap/editor/UI_MapArea.h"
@@ -38,6 +39,10 @@ void MapExtension::OnCreate()
     MapType = KeyStore::GetInt(MapEditorKeys::mapType, 1);
     HandleType = KeyStore::GetInt(MapEditorKeys::handleType, 0);
     mapFile = KeyStore::GetString(MapEditorKeys::mapFile);
+    // The editor plays no game, so it has no player's language but the one it was asked for.
+    LocalizationManager::Instance().Init();
+    LocalizationManager::Instance().SpeakWithoutRecord(
+        ParseEnum<Language>(KeyStore::GetString(MapEditorKeys::language)).value_or(Language::EN));
     // The keys only carry the start-up's request into this scene.
     Application::OnQuit().Add(this, [] { KeyStore::DeleteAll(); });
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapExtension.h"
 #include "game/warmap/editor/UI_MapExtension.h"
@@ -89,7 +90,7 @@ void UI_AreaChoose::Refresh(UI_MapArea& area, int row, int column)
 {
     ResetAll();
     CurArea = &area;
-    areaTrans_txt->SetText(Format(captionFormat, row, column));
+    areaTrans_txt->SetText(Word(captionFormat, row, column));
     RefershArea();
     for (const Kind& kind : Kinds()) {
         kind.add->onClick.Set(this, [this, type = kind.type] { Add(type); });
@@ -174,7 +175,7 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
     const auto amount = [&](const char* tag, const Ref<InputField>& field) -> std::optional<std::vector<std::string>> {
         const std::optional<std::string> number = WholeNumber(Input(field), 0);
         if (!number)
-            return refuse(fmt::format("\"{}\" is no whole number of at least 0", Input(field)));
+            return refuse(Word("Editor.NoAmount", Input(field)));
         return std::vector<std::string>{tag, *number};
     };
     switch (type) {
@@ -182,16 +183,15 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
         const std::string group = Input(enemyGroup_if), scene = Input(enemyBattleScene_if);
         const std::optional<std::string> level = WholeNumber(Input(enemyLv_if), 1);
         if (!FitsInName(group) || !FitsInName(scene))
-            return refuse(
-                fmt::format("\"{}\", \"{}\": an enemy's group and scene hold no \"-\", \",\" or \"/\"", group, scene));
+            return refuse(Word("Editor.NoPlainNames", group, scene));
         if (!level)
-            return refuse(fmt::format("The level \"{}\" is no whole number of at least 1", Input(enemyLv_if)));
+            return refuse(Word("Editor.NoLevel", Input(enemyLv_if)));
         return std::vector<std::string>{"enemy", group, *level, scene};
     }
     case SelectType::Food: {
         const std::optional<int> number = FreeCarrotNumber();
         if (!number)
-            return refuse(fmt::format("All {} carrots are on the map", carrotLimit));
+            return refuse(Word("Editor.AllCarrots", carrotLimit));
         return std::vector<std::string>{fmt::format("food{}", *number)};
     }
     case SelectType::FoodDouble: return std::vector<std::string>{"foodDouble"};
@@ -199,12 +199,16 @@ std::optional<std::vector<std::string>> UI_AreaChoose::ValuesToAdd(SelectType ty
     case SelectType::Diamond: return amount("diamond", diamond_if);
     case SelectType::Iron: return amount("iron", iron_if);
     case SelectType::Miracle: {
-        const std::string tag = Input(miracle_if);
+        // The id alone will do.
+        const std::string typed = Input(miracle_if);
+        const std::string tag =
+            !typed.empty() && std::ranges::all_of(typed, [](char c) { return c >= '0' && c <= '9'; })
+                ? fmt::format("{}{}", miraclePrefix, typed)
+                : typed;
         const std::optional<int> id =
             tag.starts_with(miraclePrefix) ? ParseNumber<int>(tag.substr(miraclePrefix.size())) : std::nullopt;
         if (!id || fmt::format("{}{}", miraclePrefix, *id) != tag || !MapExtension::Ins().FindMiracle(*id))
-            return refuse(fmt::format("\"{}\" names no miracle: give miracle_ and an id from 1 to {}", tag,
-                                      MapExtension::Ins().config->Equipments.size()));
+            return refuse(Word("Editor.NoMiracle", typed, MapExtension::Ins().config->Equipments.size()));
         return std::vector<std::string>{tag};
     }
     case SelectType::Area: break;

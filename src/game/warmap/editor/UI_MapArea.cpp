@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/economy/Equipment.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapExtension.h"
@@ -69,7 +70,7 @@ void UI_MapArea::Fields(FieldList& fields)
 {
     Component::Fields(fields);
     FIELDS(img, btn, enemy_go, food_go, foodDouble_go, foodTime_go, diamond_go, iron_go, miracle_go);
-    FIELDS(hoverColor, normalColor, placeholder, enemyFormat, minutesFormat, isOpen);
+    FIELDS(hoverColor, normalColor, placeholder, enemyFormat, minutesFormat, carrotFormat, isOpen);
     STATE_FIELDS(CurRow, CurColumn, CurSelectAreaName, HaveEnemy, HaveFood, HaveFoodDouble, HaveFoodTime, HaveDiamond,
                  HaveIron, HaveMiracle);
 }
@@ -182,9 +183,9 @@ void UI_MapArea::Mark(SelectType type, const std::vector<std::string>& values)
     marker->SetActive(true);
     const auto write = [marker](const std::string& text) { marker->GetInChildren<Text>()->SetText(text); };
     switch (type) {
-    case SelectType::Enemy: write(Format(enemyFormat, values[2], values[1])); break;
-    case SelectType::Food: write(values[0]); break;
-    case SelectType::FoodTime: write(Format(minutesFormat, Minutes(ParseNumber<int>(values[1]).value_or(0)))); break;
+    case SelectType::Enemy: write(Word(enemyFormat, values[2], values[1])); break;
+    case SelectType::Food: write(Word(carrotFormat, values[0].substr(std::string_view("food").size()))); break;
+    case SelectType::FoodTime: write(Word(minutesFormat, Minutes(ParseNumber<int>(values[1]).value_or(0)))); break;
     case SelectType::Diamond:
     case SelectType::Iron: write(values[1]); break;
     case SelectType::Miracle: {

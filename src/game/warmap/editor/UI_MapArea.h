@@ -50,8 +50,8 @@ public:
     Color hoverColor{0.4f, 0.4f, 0.4f}, normalColor{1, 1, 1};
     // Shown when the map's folder has no such picture.
     Sprite placeholder;
-    // An enemy's level and group; a timed village's minutes.
-    std::string enemyFormat, minutesFormat;
+    // The keys of the words of an enemy's level and group, a timed village's minutes and a carrot field's number.
+    std::string enemyFormat, minutesFormat, carrotFormat;
 
     int CurRow = 0, CurColumn = 0;
     std::string CurSelectAreaName;

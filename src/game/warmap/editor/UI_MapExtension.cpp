@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/editor/MapEditorStart.h"
@@ -91,16 +92,15 @@ bool UI_MapExtension::LoadMap(const MapText& map)
     };
     const std::optional<int> mapType = ParseNumber<int>(Trim(map.mapType));
     if (!mapType)
-        return refuse(map.areas.front(), fmt::format("the map's folder \"{}\" is no number", map.mapType));
+        return refuse(map.areas.front(), Word("Editor.FolderNotNumber", map.mapType));
     for (const MapArea& line : map.areas) {
         const std::optional<SelectType> type = SelectTypeOfTag(line.tag);
         if (!type)
-            return refuse(line, fmt::format("the editor knows no object \"{}\"", line.tag));
+            return refuse(line, Word("Editor.UnknownObject", line.tag));
         if (!FitsInName(line.picture))
-            return refuse(line, fmt::format("the picture \"{}\" is no plain name: it may hold no \"-\", \",\" or \"/\"",
-                                            line.picture));
+            return refuse(line, Word("Editor.NoPlainPicture", line.picture));
         if (type == SelectType::Miracle && !editor.FindMiracle(MiracleIdOf(line.tag)))
-            return refuse(line, fmt::format("there is no miracle {}", MiracleIdOf(line.tag)));
+            return refuse(line, Word("Editor.NoSuchMiracle", MiracleIdOf(line.tag)));
     }
 
     // The start-up chose the folder from this same text; the running editor keeps the folder it started with.
@@ -175,13 +175,12 @@ void UI_MapExtension::Tell(const std::string& message)
 void UI_MapExtension::Save()
 {
     if (fileRefused) {
-        Tell(fmt::format("Not saved: {} could not be read. Mend it, or move it away and start again.",
-                         MapExtension::Ins().mapFile));
+        Tell(Word("Editor.NotSaved", MapExtension::Ins().mapFile));
         return;
     }
     try {
         MapExtension::Ins().Save();
-        Tell(fmt::format("Saved {}", MapExtension::Ins().mapFile));
+        Tell(Word("Editor.Saved", MapExtension::Ins().mapFile));
     } catch (const FileError& error) {
         Tell(error.what());
     }

@@ -4,6 +4,10 @@
 // first list, or a simplified text that holds one of the second, was typed or copied in the wrong script. Characters
 // that both scripts write (后, 里, 只, 著 ...) are left out, and a new text may bring new characters to add here.
 
+#include "game/core/Language.h"
+
+#include <optional>
+#include <string>
 #include <string_view>
 
 inline constexpr std::u32string_view simplifiedOnly =
@@ -28,3 +32,14 @@ inline constexpr std::u32string_view traditionalOnly =
     U"蹟蹣蹤躍車軍載輪輸轉辮農迴這連週進遊運過達遠選邁還邊郵鄉鄰醫針鈴銅鋒鋼錄錘錢錯鍊"
     U"鍵鎖鎬鐘鐵鐺鑑鑽長門閃閉開閒間關陣陽隊階隕險隻雖雙離難雲電靈靜響頁頂項順須預頓領"
     U"頭顆額顯風飛飯飲飽養餓餘餵饋馬騎驗體鬚鬥魯鮮鳴鴻鹹麵麼黃點齊龍";
+
+// The first character of `text` that the game in `language` must not show: Chinese in the English game, or a
+// character of the other script in a Chinese one. Each language's name in the chooser is in its own words, and is
+// left out.
+std::optional<char32_t> ForeignCharacter(std::string_view text, Language language);
+
+// The first Latin word of a text that a Chinese game shows, or none. A Chinese game writes only these in Latin: the
+// level's "Lv." (or "LV."), the version's "v" before its number, the "x" of a multiplier beside its number, the "e" of
+// a number's power of ten, the grades of the giants (R, SR, SSR, SSSR), the name of the chat service "QQ", the
+// language names of the chooser, and a file's path.
+std::optional<std::string> LatinWord(std::string_view text);
