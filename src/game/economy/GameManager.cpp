@@ -41,8 +41,8 @@ void GameManager::OnFrameEnd()
 
 void GameManager::WriteAskedSave()
 {
-    // Longer than any reward's flight.
-    constexpr double longestWait = 3;
+    // Longer than any reward's flight, and than the reel of a revolution.
+    constexpr double longestWait = 10;
     if (!saveAsked || saving)
         return;
     if (PendingGrant::AnyOwed()) {

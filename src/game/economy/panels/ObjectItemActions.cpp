@@ -73,13 +73,13 @@ void ObjectItem::BeginUnlock()
     // The industry opens with the payment, and is saved with it; the row shows it once the effect covers it.
     const bool tookBonus = RaiseLevel(industry->id, 1);
     GameManager::Instance().ReCalculatePower();
-    const PendingGrant unlock([] {});
+    const PendingGrant unlock(nullptr);
     unlock.Then(this, [this, main, tookBonus] {
         initView();
         main->RefreshPowerPer();
         ShowLevelGained(tookBonus);
     });
-    const PendingGrant end([] {});
+    const PendingGrant end(nullptr);
     end.BlockInput().Then(main.Get(), [main] {
         main->inUnlockItemAnima = false;
         GuideManager::Instance().ShowGuide();
