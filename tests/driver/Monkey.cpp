@@ -8,8 +8,8 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
 #include "game/battle/BattleManager.h"
-#include "game/core/PendingGrant.h"
 #include "game/cards/CardUtils.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -99,9 +99,9 @@ std::string Monkey::ClaimsAndBalances()
                        player.diamond, player.budget, player.powerPerMult, cards.giantPoint, cards.giant.size(),
                        cards.addGiantPointCount, Taken(daily.missionStateDict), Taken(daily.treasureStateDict),
                        daily.liveness, SigninData::Get().signinDay, int(MealData::Get().finishBreakfast),
-                       int(MealData::Get().finishDinner), war.diamondMineTransDict.size(),
-                       war.ironMineTransDict.size(), war.foodTimeDict.size(), war.foodDoubleTransList.size(),
-                       war.miracleTransDict.size(), fmt::join(collected, "+"));
+                       int(MealData::Get().finishDinner), war.diamondMineTransDict.size(), war.ironMineTransDict.size(),
+                       war.foodTimeDict.size(), war.foodDoubleTransList.size(), war.miracleTransDict.size(),
+                       fmt::join(collected, "+"));
 }
 
 std::optional<std::string> Monkey::SavedBeforeTheFlight() const
@@ -145,9 +145,10 @@ std::string Monkey::KillInFlight()
     ++killsInFlight;
     const std::string found = ClaimsAndBalances();
     if (found != *saved)
-        throw DriverError(fmt::format("killed {} frames into a flight, the next start finds\n  {}\nwhere the save before "
-                                      "the claim held\n  {}",
-                                      frames, found, *saved));
+        throw DriverError(
+            fmt::format("killed {} frames into a flight, the next start finds\n  {}\nwhere the save before "
+                        "the claim held\n  {}",
+                        frames, found, *saved));
     return fmt::format("kill {} frames into a flight", frames);
 }
 

@@ -195,8 +195,9 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
         found >> damaged >> lost >> logged >> claims;
         if (const auto expected = std::exchange(savedBeforeTheFlight, std::nullopt); expected && claims != *expected) {
             ++disagreements;
-            fmt::print("start {}: after a kill in flight the save holds\n  {}\nwhere the one before the claim held\n  {}\n",
-                       kill, claims, *expected);
+            fmt::print(
+                "start {}: after a kill in flight the save holds\n  {}\nwhere the one before the claim held\n  {}\n",
+                kill, claims, *expected);
         }
         restored += damaged > 0;
         fresh += lost;

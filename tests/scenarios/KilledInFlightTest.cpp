@@ -76,8 +76,7 @@ const ClaimPath paths[] = {
     {"Medicine", [] { PlayerData::Get().diamond = 30; }, [](Driver& game) { Open(game, "btnMedicine"); },
      [](Driver& game) { game.Tap("BtnBuy[0]"); }, [] { return PlayerData::Get().diamond == 0; },
      [] { return GameManager::Instance().curPower > BigNumber(5000); }},
-    {"Absence",
-     [] {},
+    {"Absence", [] {},
      [](Driver& game) {
          game.Wait(1.01);
          game.Restart(3600);
