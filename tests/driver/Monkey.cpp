@@ -94,14 +94,19 @@ std::string Monkey::ClaimsAndBalances()
     std::vector<std::string> collected;
     for (const auto& [id, info] : ActivityData::Get().ActivityInfos)
         collected.push_back(fmt::format("{}@{}", id, info.lastCollectTimeStamp));
-    return fmt::format("diamonds={};iron={};factor={};points={};giants={};advertPoints={};missions={};chests={};"
+    return fmt::format("day={};diamonds={};iron={};factor={};points={};giants={};advertPoints={};missions={};chests={};"
                        "liveness={};signin={};meals={}{};mines={},{};villages={},{};miracles={};boxes={}",
-                       player.diamond, player.budget, player.powerPerMult, cards.giantPoint, cards.giant.size(),
-                       cards.addGiantPointCount, Taken(daily.missionStateDict), Taken(daily.treasureStateDict),
-                       daily.liveness, SigninData::Get().signinDay, int(MealData::Get().finishBreakfast),
-                       int(MealData::Get().finishDinner), war.diamondMineTransDict.size(), war.ironMineTransDict.size(),
-                       war.foodTimeDict.size(), war.foodDoubleTransList.size(), war.miracleTransDict.size(),
-                       fmt::join(collected, "+"));
+                       player.lastResetDay, player.diamond, player.budget, player.powerPerMult, cards.giantPoint,
+                       cards.giant.size(), cards.addGiantPointCount, Taken(daily.missionStateDict),
+                       Taken(daily.treasureStateDict), daily.liveness, SigninData::Get().signinDay,
+                       int(MealData::Get().finishBreakfast), int(MealData::Get().finishDinner),
+                       war.diamondMineTransDict.size(), war.ironMineTransDict.size(), war.foodTimeDict.size(),
+                       war.foodDoubleTransList.size(), war.miracleTransDict.size(), fmt::join(collected, "+"));
+}
+
+bool Monkey::OfOneDay(std::string_view claims, std::string_view others)
+{
+    return claims.substr(0, claims.find(';')) == others.substr(0, others.find(';'));
 }
 
 std::optional<std::string> Monkey::SavedBeforeTheFlight() const
@@ -142,8 +147,10 @@ std::string Monkey::KillInFlight()
     WatchFrames();
     if (!saved)
         return fmt::format("kill {} frames into a flight, after it", frames);
-    ++killsInFlight;
     const std::string found = ClaimsAndBalances();
+    if (!OfOneDay(found, *saved))
+        return fmt::format("kill {} frames into a flight, and a new day", frames);
+    ++killsInFlight;
     if (found != *saved)
         throw DriverError(
             fmt::format("killed {} frames into a flight, the next start finds\n  {}\nwhere the save before "

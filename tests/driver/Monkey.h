@@ -22,6 +22,8 @@ public:
 
     // The balances and the claims that are taken once, as one text without blanks.
     static std::string ClaimsAndBalances();
+    // Whether two such texts are of the same game day: a new one renews the daily claims as the game starts.
+    static bool OfOneDay(std::string_view claims, std::string_view others);
     // What the last save before the reward now in flight holds, if one is in flight and it has not waited so long that
     // the payment may have been made early.
     std::optional<std::string> SavedBeforeTheFlight() const;

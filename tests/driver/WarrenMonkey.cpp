@@ -89,7 +89,7 @@ std::string Now()
         while (true) {
             monkey.Step();
             dprintf(out, "at %.3f %s\n", PlayerData::Get().inGameTime, Now().c_str());
-            if (const auto saved = monkey.SavedBeforeTheFlight(); saved && random() % 3 == 0) {
+            if (const auto saved = monkey.SavedBeforeTheFlight(); saved && random() % 5 == 0) {
                 dprintf(out, "flight %.3f %s %s\n", PlayerData::Get().inGameTime, Now().c_str(), saved->c_str());
                 while (true)
                     pause();
@@ -150,7 +150,7 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
     std::string now = "2027-01-04T10:00:00";
     double lastPlayed = -1;
     int duringLoad = 0, restored = 0, fresh = 0, faults = 0, behindMoreThanASecond = 0, errors = 0;
-    int inFlight = 0, disagreements = 0;
+    int inFlight = 0, newDays = 0, disagreements = 0;
     std::optional<std::string> savedBeforeTheFlight;
     double mostBehind = 0, totalLife = 0;
     std::map<int, int> behindCounts;
@@ -193,7 +193,9 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
         size_t logged = 0;
         std::string claims;
         found >> damaged >> lost >> logged >> claims;
-        if (const auto expected = std::exchange(savedBeforeTheFlight, std::nullopt); expected && claims != *expected) {
+        const auto expected = std::exchange(savedBeforeTheFlight, std::nullopt);
+        newDays += expected && !Monkey::OfOneDay(claims, *expected);
+        if (expected && Monkey::OfOneDay(claims, *expected) && claims != *expected) {
             ++disagreements;
             fmt::print(
                 "start {}: after a kill in flight the save holds\n  {}\nwhere the one before the claim held\n  {}\n",
@@ -237,8 +239,9 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
     fmt::print("starts that restored the backup: {}, that began a new game: {}, that logged errors: {}\n", restored,
                fresh, errors);
     fmt::print("monkey faults: {}\n", faults);
-    fmt::print("kills in a reward's flight: {}; the next start found another save than the one before the claim: {}\n",
-               inFlight, disagreements);
+    fmt::print("kills in a reward's flight: {}, of which the next start began a new day: {}; the next start found "
+               "another save than the one before the claim: {}\n",
+               inFlight, newDays, disagreements);
     fmt::print("most behind the last reported state: {:.0f} s; more than a second behind: {}\n", mostBehind,
                behindMoreThanASecond);
     for (const auto& [seconds, count] : behindCounts)

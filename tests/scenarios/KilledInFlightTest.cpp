@@ -98,14 +98,8 @@ class KilledInFlight : public SmallEconomy, public testing::WithParamInterface<C
 protected:
     KilledInFlight()
     {
-        content.Write("tables/Config/DailyMission/DailyMissionConfig.yaml", R"(
-liveness: [0, 20, 40, 60, 80, 100]
-award: [1, 1, 1, 1, 1]
-claim_sprite: Sprites/Mission/chest_open
-unclaim_sprite: Sprites/Mission/chest_closed
-eachDailyMission:
-  - {name: Daily.Population, type: 升级n次人口, reachCount: 2, liveness: 25, icon: Sprites/Icon/develop}
-)");
+        WriteDailyMissions("  - {name: Daily.Population, type: 升级n次人口, reachCount: 2, liveness: 25, icon: "
+                           "Sprites/Icon/develop}\n");
         content.Write("tables/Config/Signin/Signin.csv", "a\nb\n1,Diamond,5\n2,Diamond,2\n3,Diamond,4\n4,Diamond,8\n"
                                                          "5,Diamond,16\n6,Diamond,32\n7,Giant,28\n");
         content.Write("tables/Config/MealConfig.yaml", R"(mealConfig:
