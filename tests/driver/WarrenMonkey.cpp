@@ -1,6 +1,7 @@
 #include "driver/Monkey.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveDataMgr.h"
 #include "support/TempFolder.h"
@@ -69,9 +70,9 @@ std::string Now()
     return Clock::Now().ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
 }
 
-// The child's side: loads, says what it found, then plays and says after each action where the game has got to,
-// until it is killed. Each line is "loaded|at|flight|fault SECONDS-PLAYED NOW ...". Now and then, with a reward in
-// flight, it says what the save before the claim holds, and waits for the kill.
+// The child's side: loads, says what it found, then plays and says after each action where the game has got to, and
+// whether a payment is owed, until it is killed. Each line is "loaded|at|flight|fault SECONDS-PLAYED NOW ...". Now and
+// then, with a reward in flight, it says what the save before the claim holds, and waits for the kill.
 [[noreturn]] void PlayUntilKilled(const fs::path& data, uint64_t seed, const std::string& now, const std::string& save,
                                   int out)
 {
@@ -88,7 +89,8 @@ std::string Now()
         std::mt19937_64 random(seed);
         while (true) {
             monkey.Step();
-            dprintf(out, "at %.3f %s\n", PlayerData::Get().inGameTime, Now().c_str());
+            dprintf(out, "at %.3f %s%s\n", PlayerData::Get().inGameTime, Now().c_str(),
+                    PendingGrant::AnyOwed() ? " owed" : "");
             if (const auto saved = monkey.SavedBeforeTheFlight(); saved && random() % 5 == 0) {
                 dprintf(out, "flight %.3f %s %s\n", PlayerData::Get().inGameTime, Now().c_str(), saved->c_str());
                 while (true)
@@ -219,10 +221,11 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
                 ++faults;
                 fmt::print("start {}: {}\n", kill, line.rest);
             }
-            if (line.kind != "fault") {
+            // While a payment is owed nothing is saved, so the next start may be as far behind as the flight is long.
+            if (line.kind == "loaded" || (line.kind == "at" && line.rest.empty()))
                 lastPlayed = line.played;
+            if (line.kind != "fault")
                 now = line.now;
-            }
         }
         if (!lines.empty() && lines.back().kind == "flight") {
             ++inFlight;
