@@ -22,6 +22,10 @@ Engine::~Engine()
 void Engine::Frame(double realDelta)
 {
     World& world = World::Current();
+    Application::SetInFrame(true);
+    const struct FrameEnds {
+        ~FrameEnds() { Application::SetInFrame(false); }
+    } frameEnds;
     Time::BeginFrame(realDelta);
     Input::BeginFrame();
     Scenes::Update();
@@ -43,6 +47,7 @@ void Engine::Frame(double realDelta)
     Layout::RebuildNow();
 
     world.EndFrame();
+    Application::OnFrameEnd()();
     Audio::Update(float(realDelta));
 }
 

@@ -6,8 +6,10 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "game/battle/BattleManager.h"
 #include "game/cards/CardUtils.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/data/SaveDataMgr.h"
@@ -65,9 +67,97 @@ std::string Blocker(const std::vector<ScreenNode>& screen)
     return "";
 }
 
+// Payments are made early, and saved, once a save has waited this long for them; a little less leaves room for the
+// frames of a step.
+constexpr double earliestEarlyPayment = 9;
+
+template <class Map>
+std::string Taken(const Map& states)
+{
+    std::vector<std::string> keys;
+    for (const auto& [key, isTaken] : states)
+        if (isTaken)
+            keys.push_back(fmt::format("{}", key));
+    return fmt::format("{}", fmt::join(keys, "+"));
+}
+
 } // namespace
 
 Monkey::Monkey(Driver& game, uint64_t seed) : game(game), random(seed) {}
+
+std::string Monkey::ClaimsAndBalances()
+{
+    const PlayerData& player = PlayerData::Get();
+    const CardData& cards = CardData::Get();
+    const DailyMissionData& daily = DailyMissionData::Get();
+    const WarData& war = WarData::Get();
+    std::vector<std::string> collected;
+    for (const auto& [id, info] : ActivityData::Get().ActivityInfos)
+        collected.push_back(fmt::format("{}@{}", id, info.lastCollectTimeStamp));
+    return fmt::format("day={};diamonds={};iron={};factor={};points={};giants={};advertPoints={};missions={};chests={};"
+                       "liveness={};signin={};meals={}{};mines={},{};villages={},{};miracles={};boxes={}",
+                       player.lastResetDay, player.diamond, player.budget, player.powerPerMult, cards.giantPoint,
+                       cards.giant.size(), cards.addGiantPointCount, Taken(daily.missionStateDict),
+                       Taken(daily.treasureStateDict), daily.liveness, SigninData::Get().signinDay,
+                       int(MealData::Get().finishBreakfast), int(MealData::Get().finishDinner),
+                       war.diamondMineTransDict.size(), war.ironMineTransDict.size(), war.foodTimeDict.size(),
+                       war.foodDoubleTransList.size(), war.miracleTransDict.size(), fmt::join(collected, "+"));
+}
+
+bool Monkey::OfOneDay(std::string_view claims, std::string_view others)
+{
+    return claims.substr(0, claims.find(';')) == others.substr(0, others.find(';'));
+}
+
+std::optional<std::string> Monkey::SavedBeforeTheFlight() const
+{
+    if (!game.IsRunning() || !GameManager::Instance().isloadedData || !PendingGrant::AnyOwed() || !owedSince ||
+        Clock::Now().SecondsSince(*owedSince) >= earliestEarlyPayment)
+        return std::nullopt;
+    return settled;
+}
+
+void Monkey::WatchFrames()
+{
+    if (game.IsRunning())
+        Application::OnFrameEnd().Subscribe(&watcher, [this] { NoteSettled(); });
+}
+
+void Monkey::NoteSettled()
+{
+    if (!game.IsRunning() || !GameManager::Instance().isloadedData)
+        return;
+    if (PendingGrant::AnyOwed()) {
+        if (!owedSince)
+            owedSince = Clock::Now();
+        return;
+    }
+    owedSince.reset();
+    settled = ClaimsAndBalances();
+}
+
+// Some frames into the flight, if it still flies then.
+std::string Monkey::KillInFlight()
+{
+    const int frames = Below(60);
+    game.Frames(frames);
+    const std::optional<std::string> saved = SavedBeforeTheFlight();
+    game.Kill();
+    game.Restart();
+    WatchFrames();
+    if (!saved)
+        return fmt::format("kill {} frames into a flight, after it", frames);
+    const std::string found = ClaimsAndBalances();
+    if (!OfOneDay(found, *saved))
+        return fmt::format("kill {} frames into a flight, and a new day", frames);
+    ++killsInFlight;
+    if (found != *saved)
+        throw DriverError(
+            fmt::format("killed {} frames into a flight, the next start finds\n  {}\nwhere the save before "
+                        "the claim held\n  {}",
+                        frames, found, *saved));
+    return fmt::format("kill {} frames into a flight", frames);
+}
 
 int Monkey::Below(int count)
 {
@@ -90,6 +180,7 @@ void Monkey::Step()
     ++steps;
     if (!game.IsRunning())
         game.Restart(Between(1, 600));
+    WatchFrames();
     const DateTime before = Clock::Now();
     std::string action;
     try {
@@ -107,6 +198,7 @@ void Monkey::Step()
         trail.erase(trail.begin());
     if (!game.IsRunning())
         return;
+    WatchFrames();
     const double elapsed = action.starts_with("away") || action.starts_with("restart") || action.starts_with("kill")
                                ? 0
                                : Clock::Now().SecondsSince(before);
@@ -132,7 +224,10 @@ std::string Monkey::Act()
     const int roll = Below(1000);
     std::string kind;
     std::string action;
-    if (roll < 300 && OpenGuide() && GuideAsksToSlide()) {
+    if (SavedBeforeTheFlight() && Below(4) == 0) {
+        kind = "kill in flight";
+        action = KillInFlight();
+    } else if (roll < 300 && OpenGuide() && GuideAsksToSlide()) {
         kind = "guided";
         action = "slide as the guide shows";
         SlideWithTheFinger(game, float(Below(3) - 1) * 50);

@@ -1,5 +1,7 @@
 #include "driver/Monkey.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Clock.h"
+#include "game/core/PendingGrant.h"
 #include "game/data/PlayerData.h"
 #include "game/data/SaveDataMgr.h"
 #include "support/TempFolder.h"
@@ -45,6 +47,9 @@ int Play(uint64_t seed, int actions, int report, const std::string& save, bool e
         }
         for (const auto& [kind, count] : monkey.Counts())
             fmt::print("{}: {}\n", kind, count);
+        fmt::print("kills that landed in a reward's flight, each followed by a start that found the save before the "
+                   "claim: {}\n",
+                   monkey.KillsInFlight());
         return 0;
     } catch (const std::exception& error) {
         fmt::print("fault after {:.0f} s: {}\n", SecondsSince(began), error.what());
@@ -65,8 +70,9 @@ std::string Now()
     return Clock::Now().ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
 }
 
-// The child's side: loads, says what it found, then plays and says after each action where the game has got to,
-// until it is killed. Each line is "loaded|at|fault SECONDS-PLAYED NOW ...".
+// The child's side: loads, says what it found, then plays and says after each action where the game has got to, and
+// whether a payment is owed, until it is killed. Each line is "loaded|at|flight|fault SECONDS-PLAYED NOW ...". Now and
+// then, with a reward in flight, it says what the save before the claim holds, and waits for the kill.
 [[noreturn]] void PlayUntilKilled(const fs::path& data, uint64_t seed, const std::string& now, const std::string& save,
                                   int out)
 {
@@ -76,13 +82,20 @@ std::string Now()
         if (!save.empty())
             game.Prepare(saves.at(save));
         const size_t errors = game.log.TakeErrors().size();
-        dprintf(out, "loaded %.3f %s %d %d %zu\n", PlayerData::Get().inGameTime, Now().c_str(),
+        dprintf(out, "loaded %.3f %s %d %d %zu %s\n", PlayerData::Get().inGameTime, Now().c_str(),
                 CountDamagedSets(data) - damagedBefore, int(SaveDataMgr::Instance().LostSaveFolder().has_value()),
-                errors);
+                errors, Monkey::ClaimsAndBalances().c_str());
         Monkey monkey(game, seed);
+        std::mt19937_64 random(seed);
         while (true) {
             monkey.Step();
-            dprintf(out, "at %.3f %s\n", PlayerData::Get().inGameTime, Now().c_str());
+            dprintf(out, "at %.3f %s%s\n", PlayerData::Get().inGameTime, Now().c_str(),
+                    PendingGrant::AnyOwed() ? " owed" : "");
+            if (const auto saved = monkey.SavedBeforeTheFlight(); saved && random() % 5 == 0) {
+                dprintf(out, "flight %.3f %s %s\n", PlayerData::Get().inGameTime, Now().c_str(), saved->c_str());
+                while (true)
+                    pause();
+            }
         }
     } catch (const std::exception& error) {
         std::string what = error.what();
@@ -107,7 +120,7 @@ Line Parse(const std::string& text)
     return line;
 }
 
-// Reads whole lines until the deadline, or until the child is gone.
+// Reads whole lines until the deadline, until the child is gone, or until it waits in a flight for its kill.
 void ReadLines(int in, std::string& pending, std::vector<Line>& lines, double timeout)
 {
     const auto until = Clocked::now() + std::chrono::duration<double>(timeout);
@@ -123,12 +136,15 @@ void ReadLines(int in, std::string& pending, std::vector<Line>& lines, double ti
         pending.append(buffer, size_t(got));
         for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
             lines.push_back(Parse(pending.substr(0, end)));
+        if (!lines.empty() && lines.back().kind == "flight")
+            return;
     }
 }
 
-// Kills a playing process at random moments, from its first instant to a few seconds into play, and checks that each
-// next start loads the live set: not the backup, not a new game, and no further behind than the last state that the
-// killed one reported.
+// Kills a playing process at random moments, from its first instant to a few seconds into play, and also while a
+// reward is in flight, and checks that each next start loads the live set: not the backup, not a new game, no further
+// behind than the last state that the killed one reported and, after a kill in flight, with the claims and balances
+// of the save before the claim.
 int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
 {
     TempFolder data;
@@ -136,6 +152,8 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
     std::string now = "2027-01-04T10:00:00";
     double lastPlayed = -1;
     int duringLoad = 0, restored = 0, fresh = 0, faults = 0, behindMoreThanASecond = 0, errors = 0;
+    int inFlight = 0, newDays = 0, disagreements = 0;
+    std::optional<std::string> savedBeforeTheFlight;
     double mostBehind = 0, totalLife = 0;
     std::map<int, int> behindCounts;
     const auto began = Clocked::now();
@@ -175,7 +193,16 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
         std::istringstream found(loaded->rest);
         int damaged = 0, lost = 0;
         size_t logged = 0;
-        found >> damaged >> lost >> logged;
+        std::string claims;
+        found >> damaged >> lost >> logged >> claims;
+        const auto expected = std::exchange(savedBeforeTheFlight, std::nullopt);
+        newDays += expected && !Monkey::OfOneDay(claims, *expected);
+        if (expected && Monkey::OfOneDay(claims, *expected) && claims != *expected) {
+            ++disagreements;
+            fmt::print(
+                "start {}: after a kill in flight the save holds\n  {}\nwhere the one before the claim held\n  {}\n",
+                kill, claims, *expected);
+        }
         restored += damaged > 0;
         fresh += lost;
         errors += logged > 0;
@@ -194,10 +221,15 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
                 ++faults;
                 fmt::print("start {}: {}\n", kill, line.rest);
             }
-            if (line.kind != "fault") {
+            // While a payment is owed nothing is saved, so the next start may be as far behind as the flight is long.
+            if (line.kind == "loaded" || (line.kind == "at" && line.rest.empty()))
                 lastPlayed = line.played;
+            if (line.kind != "fault")
                 now = line.now;
-            }
+        }
+        if (!lines.empty() && lines.back().kind == "flight") {
+            ++inFlight;
+            savedBeforeTheFlight = std::string(Trim(lines.back().rest));
         }
         // The next start comes a little after the last report, so that its clock never goes back.
         now = DateTime::ParseIso(now).value().AddSeconds(10).ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
@@ -210,11 +242,14 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
     fmt::print("starts that restored the backup: {}, that began a new game: {}, that logged errors: {}\n", restored,
                fresh, errors);
     fmt::print("monkey faults: {}\n", faults);
+    fmt::print("kills in a reward's flight: {}, of which the next start began a new day: {}; the next start found "
+               "another save than the one before the claim: {}\n",
+               inFlight, newDays, disagreements);
     fmt::print("most behind the last reported state: {:.0f} s; more than a second behind: {}\n", mostBehind,
                behindMoreThanASecond);
     for (const auto& [seconds, count] : behindCounts)
         fmt::print("  {} s behind: {} starts\n", seconds, count);
-    return restored || fresh || faults || behindMoreThanASecond || errors ? 1 : 0;
+    return restored || fresh || faults || behindMoreThanASecond || errors || disagreements ? 1 : 0;
 }
 
 } // namespace

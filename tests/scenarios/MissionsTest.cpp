@@ -16,12 +16,7 @@ class Missions : public SmallEconomy {
 protected:
     Missions()
     {
-        content.Write("tables/Config/DailyMission/DailyMissionConfig.yaml", R"(
-liveness: [0, 20, 40, 60, 80, 100]
-award: [1, 1, 1, 1, 1]
-claim_sprite: Sprites/Mission/chest_open
-unclaim_sprite: Sprites/Mission/chest_closed
-eachDailyMission:
+        WriteDailyMissions(R"(
   - {name: Daily.Revolution, type: 完成n次闭关, reachCount: 1, liveness: 20, icon: Sprites/Icon/revolution}
   - {name: Daily.Population, type: 升级n次人口, reachCount: 2, liveness: 25, icon: Sprites/Icon/develop}
 )");

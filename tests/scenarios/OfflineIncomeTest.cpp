@@ -72,7 +72,8 @@ TEST_F(OfflineIncome, TimeInADoubleWindowCountsTwiceAndNoMore)
     EXPECT_NEAR(std::stod(TextOf("PowerText")), 2 * hour + 2 * hour, 5);
 }
 
-TEST_F(OfflineIncome, ComingBackAgainAndQuittingDuringTheFlightPayOnce)
+// A game in the background may be ended unheard, so going away pays what is in flight.
+TEST_F(OfflineIncome, GoingAwayDuringTheFlightPaysOnceAndAKillThenKeepsIt)
 {
     Driver& game = StartAndLeave(5 * hour);
     game.Away(2 * hour);
@@ -80,10 +81,13 @@ TEST_F(OfflineIncome, ComingBackAgainAndQuittingDuringTheFlightPayOnce)
     EXPECT_EQ(TextOf("PowerText"), "21600.0");
 
     game.Tap("BtnPowerGet");
-    game.Away(1);
-    game.Wait(0.55);
-    EXPECT_FALSE(IsPressable("BtnPowerGet"));
+    game.Wait(0.2);
     ASSERT_EQ(Gifts(), 0);
+    game.Away(1);
+    EXPECT_EQ(Gifts(), 21600);
+    game.Wait(0.35);
+    EXPECT_FALSE(IsPressable("BtnPowerGet"));
+    game.Kill();
     game.Restart();
     game.Wait(1);
     EXPECT_FALSE(Shows("UI_Offline"));

@@ -36,6 +36,18 @@ protected:
     {
         content.Write("tables/Config/Economy/" + name + ".csv", rows);
     }
+    // Five chests of a diamond each, at 20, 40 ... 100 points of liveness, and these missions.
+    void WriteDailyMissions(std::string_view missions)
+    {
+        content.Write("tables/Config/DailyMission/DailyMissionConfig.yaml", fmt::format(R"(
+liveness: [0, 20, 40, 60, 80, 100]
+award: [1, 1, 1, 1, 1]
+claim_sprite: Sprites/Mission/chest_open
+unclaim_sprite: Sprites/Mission/chest_closed
+eachDailyMission:
+{})",
+                                                                                        missions));
+    }
 
     TempFolder content;
 };

@@ -6,8 +6,8 @@ namespace {
 
 struct ApplicationState {
     Event<bool> pause;
-    Event<> quit;
-    bool wantsToQuit = false;
+    Event<> quit, frameEnd;
+    bool wantsToQuit = false, inFrame = false;
     std::string failure;
 };
 
@@ -21,6 +21,21 @@ Event<bool>& Application::OnPause()
 Event<>& Application::OnQuit()
 {
     return Service<ApplicationState>().quit;
+}
+
+Event<>& Application::OnFrameEnd()
+{
+    return Service<ApplicationState>().frameEnd;
+}
+
+bool Application::InFrame()
+{
+    return Service<ApplicationState>().inFrame;
+}
+
+void Application::SetInFrame(bool inFrame)
+{
+    Service<ApplicationState>().inFrame = inFrame;
 }
 
 void Application::Quit(std::string failure)

@@ -9,6 +9,7 @@
 #include "game/core/Counter.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/PendingGrant.h"
 #include "game/core/SoundMgr.h"
 #include "game/core/Utils.h"
 #include "game/data/CardData.h"
@@ -97,15 +98,16 @@ void ADHelper::ShowReward(Showing request)
     Counter::OnButtonEvent(request.zumiPosition, 1, lucky);
 
     if (std::exchange(PlayerData::Get().isAdFree, false)) {
+        // What the free advert pays for is owed from now, so that no save holds the advert spent without it.
         GameManager::Save();
         // Named outright: during a draw the giant is owned before its bonus exists.
         ShowFreeAdvertPopup(std::string(CardManager::adFreeGiantId),
-                            WhileAlive(this, [this, request] { RewardShowFinish(request, true, true); }));
+                            PendingGrant([request] { Instance().RewardShowFinish(request, true, true); }));
         CountFreeAdvert();
     } else if (lucky) {
-        ShowFreeAdvertPopup(CardUtils::GetEffectGiantId(EffectType::FreeAdvert), WhileAlive(this, [this, request] {
+        ShowFreeAdvertPopup(CardUtils::GetEffectGiantId(EffectType::FreeAdvert), PendingGrant([request] {
                                 CountFreeAdvert();
-                                RewardShowFinish(request, true, true);
+                                Instance().RewardShowFinish(request, true, true);
                             }));
     } else {
         ShowVideo(std::move(request));

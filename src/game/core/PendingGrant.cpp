@@ -9,7 +9,16 @@ struct PendingGrant::Debt {
     Action pay;
     Event<> afterwards;
     std::vector<Ref<Node>> watched;
-    bool blocksInput = false, paid = false;
+    // Whether the payment has been made, and whether the animation has ended too.
+    bool blocksInput = false, paid = false, settled = false;
+
+    void MakePayment()
+    {
+        if (std::exchange(paid, true))
+            return;
+        if (const Action action = std::exchange(pay, nullptr))
+            Guarded("grant", action);
+    }
 
     bool HasLostANode() const
     {
@@ -18,30 +27,36 @@ struct PendingGrant::Debt {
     }
 };
 
-// Holds the unpaid grants. It pays the abandoned ones in a step of its own, because a destructor is no safe place for
-// game code: the last copy may go while the scene is half freed.
+// Holds the grants whose animations have not ended. It pays the abandoned ones in a step of its own, because a
+// destructor is no safe place for game code: the last copy may go while the scene is half freed.
 class PendingGrant::Ledger : public MonoSingleton<Ledger> {
 public:
     void Settle(std::shared_ptr<Debt> debt)
     {
-        if (std::exchange(debt->paid, true))
+        if (std::exchange(debt->settled, true))
             return;
-        std::erase(unpaid, debt);
-        if (debt->blocksInput && std::ranges::none_of(unpaid, &Debt::blocksInput))
+        std::erase(unsettled, debt);
+        if (debt->blocksInput && std::ranges::none_of(unsettled, &Debt::blocksInput))
             UI_RewardPanel::IgnoreAllClick(false);
-        if (const Action pay = std::exchange(debt->pay, nullptr))
-            Guarded("grant", pay);
+        debt->MakePayment();
         debt->afterwards();
         debt->afterwards.Clear();
     }
 
-    std::vector<std::shared_ptr<Debt>> unpaid;
+    std::shared_ptr<Debt> FirstOwed() const
+    {
+        const auto owed = std::ranges::find(unsettled, false, &Debt::paid);
+        return owed == unsettled.end() ? nullptr : *owed;
+    }
+
+    // Paid early or not, until their animations end.
+    std::vector<std::shared_ptr<Debt>> unsettled;
 
 private:
     void LateUpdate() override
     {
         const auto isDue = [](const auto& debt) { return debt.use_count() == 1 || debt->HasLostANode(); };
-        for (auto due = unpaid.begin(); (due = std::ranges::find_if(unpaid, isDue)) != unpaid.end();)
+        for (auto due = unsettled.begin(); (due = std::ranges::find_if(unsettled, isDue)) != unsettled.end();)
             Settle(*due);
     }
 };
@@ -49,7 +64,8 @@ private:
 PendingGrant::PendingGrant(Action pay) : debt(std::make_shared<Debt>())
 {
     debt->pay = std::move(pay);
-    Ledger::Instance().unpaid.push_back(debt);
+    debt->paid = !debt->pay;
+    Ledger::Instance().unsettled.push_back(debt);
 }
 
 const PendingGrant& PendingGrant::Then(const Object* owner, Action action) const
@@ -77,7 +93,7 @@ const PendingGrant& PendingGrant::PayIfHidden(Node& node) const
 
 bool PendingGrant::IsPending() const
 {
-    return debt && !debt->paid;
+    return debt && !debt->settled;
 }
 
 void PendingGrant::Pay() const
@@ -86,15 +102,23 @@ void PendingGrant::Pay() const
         Ledger::Instance().Settle(debt);
 }
 
-bool PendingGrant::AnyPending()
+bool PendingGrant::AnyOwed()
 {
-    return Ledger::Exists() && !Ledger::Instance().unpaid.empty();
+    return Ledger::Exists() && Ledger::Instance().FirstOwed();
+}
+
+void PendingGrant::PayOwed()
+{
+    if (!Ledger::Exists())
+        return;
+    // A payment may begin another grant.
+    while (const std::shared_ptr<Debt> owed = Ledger::Instance().FirstOwed())
+        owed->MakePayment();
 }
 
 void PendingGrant::PayAll()
 {
-    // A payment may begin another grant.
     Ledger& ledger = Ledger::Instance();
-    while (!ledger.unpaid.empty())
-        ledger.Settle(ledger.unpaid.front());
+    while (!ledger.unsettled.empty())
+        ledger.Settle(ledger.unsettled.front());
 }

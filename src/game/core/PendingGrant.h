@@ -17,12 +17,15 @@ class Node;
 //
 // A killed tween, a dropped timer and a stopped routine all let go of their callbacks and variables, and a grant that
 // nothing holds any more is paid within a frame. So do not keep a copy in a member without PayIfHidden.
+//
+// While a payment is owed, GameManager::Save writes nothing, so that no save holds a claim without its payment. A save
+// that has waited too long has the payments made early with PayOwed, which leaves the rest to the animation's end.
 class PendingGrant {
 public:
     // Owes nothing.
     PendingGrant() = default;
     // `pay` may run after the panel that made the grant is gone, so it must not capture that. What the panel does
-    // afterwards goes in Then.
+    // afterwards goes in Then. Without `pay` it owes nothing, but blocks and runs what follows all the same.
     explicit PendingGrant(Action pay);
 
     // Runs after the payment, if the owner is still there.
@@ -32,13 +35,17 @@ public:
     // Also pays once this node is hidden or destroyed.
     const PendingGrant& PayIfHidden(Node& node) const;
 
+    // Until its animation has ended, even when the payment was made early.
     bool IsPending() const;
-    // Does nothing the second time.
+    // Makes the payment, unless it was made early, then runs what follows. Does nothing the second time.
     void Pay() const;
     void operator()() const { Pay(); }
 
-    // Whether any grant is still owed.
-    static bool AnyPending();
+    // Whether any payment is still owed.
+    static bool AnyOwed();
+    // Makes every payment that is still owed, but leaves what follows it, and the block on touches, to the end of its
+    // animation: for a save that may wait no longer.
+    static void PayOwed();
     // For quitting, ahead of the last save. A run that ends without it, as a killed process does, pays nothing.
     static void PayAll();
 

@@ -11,6 +11,14 @@ namespace {
 // A file is one flag character and then JSON, which this flag says is enciphered.
 constexpr char encipheredFlag = '1';
 
+// A record of a set waits under its name and this ending until the set is whole, which the mark says.
+constexpr std::string_view stagedEnding = ".next", setMark = "Set.mark";
+
+Files::Path Staged(std::string_view name)
+{
+    return SaveDataMgr::FILEPATH(name).concat(stagedEnding);
+}
+
 std::string Encode(std::string_view json)
 {
     return encipheredFlag + SaveDataMgr::AesEncrypt(json, GameSettings::Get().AES_KEY).value();
@@ -47,6 +55,60 @@ void SaveDataMgr::SavePlayerData(const SaveJsonData& data)
         Files::MakeFolder(file.parent_path());
     Files::Write(file, Encode(json));
     last = std::move(json);
+}
+
+void SaveDataMgr::SaveSet(std::span<const SaveJsonData* const> records)
+{
+    if (isCleared)
+        return;
+    std::vector<std::pair<std::string_view, std::string>> changed;
+    for (const SaveJsonData* record : records)
+        if (std::string json = ToJson(*record); json != written[record->GetFileName()])
+            changed.emplace_back(record->GetFileName(), std::move(json));
+    if (changed.empty())
+        return;
+    if (!Files::Exists(FILEPATH("")))
+        Files::MakeFolder(FILEPATH(""));
+    // One file is replaced in one step anyway, and most saves change one record.
+    if (changed.size() == 1) {
+        auto& [name, json] = changed.front();
+        Files::Write(FILEPATH(name), Encode(json));
+        written[name] = std::move(json);
+        return;
+    }
+
+    // A set that failed half-way through taking its places goes first.
+    if (Files::Exists(FILEPATH(setMark)))
+        FinishInterruptedSet();
+    std::string names;
+    for (const auto& [name, json] : changed) {
+        Files::Write(Staged(name), Encode(json));
+        names.append(name).push_back('\n');
+    }
+    Files::Write(FILEPATH(setMark), names);
+    for (const auto& [name, json] : changed)
+        Files::Rename(Staged(name), FILEPATH(name));
+    Files::Remove(FILEPATH(setMark));
+    for (auto& [name, json] : changed)
+        written[name] = std::move(json);
+}
+
+void SaveDataMgr::FinishInterruptedSet()
+{
+    const Path mark = FILEPATH(setMark);
+    if (Files::Exists(mark)) {
+        const std::string names = Files::Read(mark);
+        // The mark names records of this folder, and nothing else.
+        for (const std::string_view name : Split(names, '\n'))
+            if (name.ends_with(".json") && name.find('/') == std::string_view::npos && Files::Exists(Staged(name)))
+                Files::Rename(Staged(name), FILEPATH(name));
+        Files::Remove(mark);
+    }
+    // Without its mark, a set was cut short before it was whole.
+    if (Files::Exists(FILEPATH("")))
+        for (const std::string& name : Files::List(FILEPATH("")))
+            if (name.ends_with(stagedEnding))
+                Files::Remove(FILEPATH(name));
 }
 
 void SaveDataMgr::SavePlayerData(const Path& rootPath, const SaveJsonData& data, std::string_view extension)

@@ -6,9 +6,11 @@
 #include "game/data/SaveVersion.h"
 
 #include <map>
+#include <span>
 
 // Keeps the records in enciphered files: the live set in "Save/", and in "BackUp/" the set as it last loaded well. A
-// file is always replaced whole, so a kill at any moment leaves a set that loads. A file that cannot be read or written
+// file is always replaced whole, and a set of them together, so a kill at any moment leaves a set that loads and that
+// is of one moment. A file that cannot be read or written
 // throws FileError, and one that makes no sense throws DataError.
 class SaveDataMgr : public Singleton<SaveDataMgr> {
 public:
@@ -50,6 +52,12 @@ public:
 
     // Does nothing when the file already holds this text.
     void SavePlayerData(const SaveJsonData& data);
+    // Writes the records whose text changed so that a kill at any moment leaves either all of them new or all old:
+    // each goes first under a staged name, then a mark says that the set is whole, and only then do they take their
+    // places. A start finishes a set that has its mark, and drops one that has not.
+    void SaveSet(std::span<const SaveJsonData* const> records);
+    // What a start does with a set that a kill interrupted. Throws FileError when the disk does not let it.
+    static void FinishInterruptedSet();
     static void SavePlayerData(const Path& rootPath, const SaveJsonData& data, std::string_view extension);
     // What the record's file would hold.
     static std::string GetHandlePlayerData(const SaveJsonData& data);

@@ -52,6 +52,7 @@ bool Succeeds(const Action& step)
 void SaveDataMgr::LoadWithFallback(const Action& loadRecords)
 {
     try {
+        FinishInterruptedSet();
         loadRecords();
         if (!BackUp())
             Log::Error("存档备份失败！");

@@ -1,6 +1,7 @@
 #include "game/economy/GameManager.h"
 
-#include "engine/platform/Clock.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
 #include "game/core/Counter.h"
 #include "game/core/PendingGrant.h"
 #include "game/data/Balance.h"
@@ -16,28 +17,52 @@ REGISTER_COMPONENT(GameManager);
 
 void GameManager::Save()
 {
-    constexpr double longestWait = 3;
     GameManager& game = Instance();
-    if (!game.LastFormationData || game.saving)
+    // Before the records are loaded there is nothing to write.
+    if (!game.LastFormationData)
         return;
-    if (!PendingGrant::AnyPending()) {
-        game.savingWaitsSince.reset();
-    } else {
-        const DateTime now = Clock::Now();
-        if (!game.savingWaitsSince)
-            game.savingWaitsSince = now;
-        // A grant that is held for long, or a clock that went back, holds nothing up.
-        const double waited = now.SecondsSince(*game.savingWaitsSince);
-        if (waited >= 0 && waited < longestWait)
+    game.saveAsked = true;
+    if (!Application::InFrame())
+        game.WriteAskedSave();
+}
+
+void GameManager::SaveWithoutWaiting()
+{
+    if (!Instance().LastFormationData)
+        return;
+    Instance().saveUrgent = true;
+    Save();
+}
+
+void GameManager::OnFrameEnd()
+{
+    WriteAskedSave();
+}
+
+void GameManager::WriteAskedSave()
+{
+    // Longer than any reward's flight, and than the reel of a revolution.
+    constexpr double longestWait = 10;
+    if (!saveAsked || saving)
+        return;
+    if (PendingGrant::AnyOwed()) {
+        const double now = Time::RealNow();
+        if (!savingWaitsSince)
+            savingWaitsSince = now;
+        if (!saveUrgent && now - *savingWaitsSince < longestWait)
             return;
+        // They are earned: made now, they go into this save along with their claims.
+        PendingGrant::PayOwed();
     }
-    game.saving = true;
+    savingWaitsSince.reset();
+    saveAsked = saveUrgent = false;
+    saving = true;
     Guarded("saving", [&] {
-        if (game.isloadedData)
-            game.StoreLiveValues();
-        game.WriteRecords();
+        if (isloadedData)
+            StoreLiveValues();
+        WriteRecords();
     });
-    game.saving = false;
+    saving = false;
 }
 
 void GameManager::StoreLiveValues()
@@ -57,8 +82,7 @@ void GameManager::WriteRecords()
     const SaveJsonData* records[] = {&*PlayerData,   &*WarData,  &*MilitaryData, &*MainMissionData, &*DailyMissionData,
                                      &*GuideData,    &*PlotData, &*CardData,     &*ClueData,        &*ArenaData,
                                      &*ActivityData, &*MealData, &*SigninData};
-    for (const SaveJsonData* record : records)
-        SaveDataMgr::Instance().SavePlayerData(*record);
+    SaveDataMgr::Instance().SaveSet(records);
 }
 
 void GameManager::StartPower()

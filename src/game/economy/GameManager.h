@@ -42,10 +42,15 @@ public:
 
     // GameManager.cpp: saving and the currencies.
 
-    // Writes the records that changed, but for the last formation. A failure is logged, and the next call tries again.
-    // While a reward is in flight it waits, a few seconds at most, for the reward to land: a kill in between then
-    // loses the claim along with the reward, which the player may claim again.
+    // Writes the records that changed, but for the last formation, as one set: at the end of this frame, or at once
+    // between frames. So a claim and the grant that the same frame begins are written together, in whichever order the
+    // handler made them. While a payment is owed nothing is written, and a kill loses the claim along with the reward,
+    // which the player may claim again; a save that has waited a few seconds has the payments made early. A failure is
+    // logged, and the next call tries again.
     static void Save();
+    // The same without waiting for the payments owed, which it makes at once: for what the server has already taken or
+    // charged, which a kill must not lose.
+    static void SaveWithoutWaiting();
     void StartPower();
     static void PlayMainMusic();
     void GetPower(BigNumber power, const Action& callback = {}, std::string_view reason = {});
@@ -244,6 +249,9 @@ private:
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
+    void OnFrameEnd();
+    // Writes what was asked for, unless it must still wait for the payments owed.
+    void WriteAskedSave();
     void StoreLiveValues();
     void WriteRecords();
     Routine PayIncome();
@@ -257,8 +265,10 @@ private:
     void AdvanceRevolution(BigNumber gain);
     void EstimatePushTime(BigNumber missing);
 
+    // A save is asked for, and whether it may not wait.
+    bool saveAsked = false, saveUrgent = false;
     bool saving = false;
-    // When saving first waited for the rewards in flight.
-    std::optional<DateTime> savingWaitsSince;
+    // In real time: when saving first waited for the payments owed.
+    std::optional<double> savingWaitsSince;
     RoutineHandle calculateThread;
 };

@@ -50,6 +50,7 @@ void GameManager::OnCreate()
     Screen::SetTargetFrameRate(60);
     Application::OnPause().Add(this, &GameManager::OnApplicationPause);
     Application::OnQuit().Add(this, &GameManager::OnApplicationQuit);
+    Application::OnFrameEnd().Add(this, &GameManager::OnFrameEnd);
     BuiltInServer::Offer();
 
     QualityConfig quality;
@@ -225,6 +226,9 @@ void GameManager::OnApplicationPause(bool paused)
     if (!isloadedData)
         return;
     LocalPush::OnApplicationPause(paused);
+    // A game in the background may be ended without a word: what is earned is paid and saved now.
+    if (paused)
+        SaveWithoutWaiting();
     if (!paused) {
         ADHelper::Instance().LoadReward();
         // Nothing is earned before the comic has ended.

@@ -102,6 +102,33 @@ TEST_F(PendingGrantTest, QuittingPaysIntoTheSaveAndAKillPaysNothing)
     }
 }
 
+// Saving waits for a payment that is owed, but not for ever: then the payment is made and saved, and what follows it
+// still waits for the animation.
+TEST_F(PendingGrantTest, ASaveThatWaitsTooLongHasThePaymentMadeEarlyAndTheRestAtTheEnd)
+{
+    Driver& game = Start();
+    const std::string before = PlayerData::Get().regTime;
+    const PendingGrant grant([this] {
+        ++paid;
+        PlayerData::Get().regTime += "!";
+    });
+    grant.BlockInput().Then(&UIMgr::Instance(), [this] { ++refreshed; });
+    game.Wait(5);
+    EXPECT_EQ(paid, 0);
+    game.Wait(6);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_TRUE(grant.IsPending());
+    EXPECT_TRUE(UI_RewardPanel::IsBlocking());
+    grant.Pay();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(UI_RewardPanel::IsBlocking());
+    game.Kill();
+    game.Restart();
+    EXPECT_EQ(PlayerData::Get().regTime, before + "!");
+}
+
 TEST_F(PendingGrantTest, TheBlockLastsUntilTheLastBlockingGrantIsPaidEvenIfThatFails)
 {
     Driver& game = Start();

@@ -288,6 +288,24 @@ TEST_F(Saves, BackingUpAndSavingSurviveAFaultAtEveryStep)
     });
 }
 
+// A chest and its diamonds live in two records: whatever step a fault or a kill lands on, the next start finds both
+// or neither.
+TEST_F(Saves, RecordsSavedTogetherAreFoundTogetherWhereverAFaultLands)
+{
+    Load();
+    const auto claim = [] {
+        LoadRecords();
+        DailyMissionData::Get().treasureStateDict["1"] = true;
+        PlayerData::Get().diamond += 5;
+        GameManager::Save();
+    };
+    DisturbEachStep(claim, [this] {
+        EXPECT_EQ(DailyMissionData::Get().treasureStateDict.ValueOr("1", false), PlayerData::Get().diamond == 5);
+        for (const std::string& name : Files::List(data.Path() / "Save"))
+            EXPECT_TRUE(name.ends_with(".json")) << name << " is left over";
+    });
+}
+
 TEST_F(Saves, RestoringSurvivesAFaultAtEveryStep)
 {
     PlayTwoVisits();

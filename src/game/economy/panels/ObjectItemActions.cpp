@@ -71,22 +71,25 @@ void ObjectItem::BeginUnlock()
     main->inUnlockItemAnima = true;
 
     // The industry opens with the payment, and is saved with it, so that a kill during the effect keeps both. It earns
-    // from the moment the effect covers its row, and only then do the row and the header show it.
+    // from the moment the effect covers its row, and only then do the row and the header show it. That owes the save
+    // nothing, so the grant holds no save back, and the game, which outlives this row, ends the opening.
     const int id = industry->id;
-    GameManager::Instance().openingIndustry = id;
+    GameManager& game = GameManager::Instance();
+    game.openingIndustry = id;
     const bool tookBonus = RaiseLevel(id, 1);
-    const PendingGrant unlock([id] {
-        GameManager& game = GameManager::Instance();
-        if (game.openingIndustry == id)
-            game.openingIndustry = 0;
-        game.ReCalculatePower();
+    const PendingGrant unlock(nullptr);
+    unlock.Then(&game, [id] {
+        GameManager& opening = GameManager::Instance();
+        if (opening.openingIndustry == id)
+            opening.openingIndustry = 0;
+        opening.ReCalculatePower();
     });
     unlock.Then(this, [this, main, tookBonus] {
         initView();
         main->RefreshPowerPer();
         ShowLevelGained(tookBonus);
     });
-    const PendingGrant end([] {});
+    const PendingGrant end(nullptr);
     end.BlockInput().Then(main.Get(), [main] {
         main->inUnlockItemAnima = false;
         GuideManager::Instance().ShowGuide();

@@ -139,7 +139,7 @@ void UI_Intensify::OneClickEnhancement()
 Routine UI_Intensify::BuyListedRows()
 {
     // It owes nothing but to lift the block and rebuild the list, also when the panel is hidden half-way.
-    const PendingGrant ending([] {});
+    const PendingGrant ending(nullptr);
     ending.BlockInput().Then(this, [this] { InitIntensify(); });
 
     for (const Ref<IntensifyItem>& row : Rows()) {

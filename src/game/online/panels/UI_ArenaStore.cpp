@@ -147,6 +147,8 @@ void ArenaStoreItem::CostPoint(int num, std::string method, std::function<void(b
             if (const Ref<UI_Arena> panel = UI_Arena::Find(); panel && panel->rewardData)
                 panel->rewardData->arenaPoint -= shortfall;
             cbk(true);
+            // The server has charged for it: a kill must not lose what was bought.
+            GameManager::SaveWithoutWaiting();
         },
         true, false);
 }

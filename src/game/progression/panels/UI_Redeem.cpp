@@ -5,6 +5,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/PendingGrant.h"
+#include "game/economy/GameManager.h"
 #include "game/progression/RedeemReward.h"
 #include "game/progression/RewardHelper.h"
 #include "game/ui/TipManager.h"
@@ -33,15 +35,13 @@ void Item_Redeem::SetUp(const RedeemReward& reward)
     type = reward.type;
     rewardObject->SetSprite(RewardHelper::GetIcon(type, std::to_string(reward.amount)));
     tvNum->SetText(RewardHelper::GetDes(type, std::to_string(reward.amount)));
-    grant = PendingGrant([reward] { reward.Pay(); });
 }
 
 void Item_Redeem::AddReward()
 {
-    if (type == GameRewardType::GiantPoint)
-        grant.Pay();
-    else
-        RewardHelper::Fly(type, rewardObject->GetNode().Position(), grant);
+    // Paid when the server answered: the flight only shows where it went.
+    if (type != GameRewardType::GiantPoint)
+        RewardHelper::Fly(type, rewardObject->GetNode().Position(), PendingGrant(nullptr));
 }
 
 void UI_Redeem::Fields(FieldList& fields)
@@ -86,6 +86,10 @@ void UI_Redeem::OnAnswered(const RedeemData& answer)
         item.SetUp(reward);
         ItemRedeems.emplace_back(item);
     }
+    // The server has spent the code, so the package is the player's now, whatever happens to this panel or the game.
+    for (const RedeemReward& reward : *rewards)
+        reward.Pay();
+    GameManager::SaveWithoutWaiting();
 }
 
 void UI_Redeem::Collect()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/core/PendingGrant.h"
 #include "game/progression/GameRewardType.h"
 #include "game/ui/UIBase.h"
 
@@ -8,7 +7,7 @@ class InputField;
 struct RedeemData;
 struct RedeemReward;
 
-// One reward of a package. The code is spent by the time that it shows, so it pays even if it is never collected.
+// One reward of a package, which is paid as it shows: the code is spent by then.
 class Item_Redeem : public Component {
 public:
     void Fields(FieldList& fields) override;
@@ -21,7 +20,6 @@ public:
 
 private:
     GameRewardType type{};
-    PendingGrant grant;
 };
 
 // Sends a code to the game server, and shows and pays the package that it answers with.
