@@ -11,6 +11,7 @@
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleHelper.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/Framing.h"
 #include "game/battle/SoldierGroup.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/LocalizationHelper.h"
@@ -78,8 +79,11 @@ void UI_BattleFormation_New::OnView()
     MakeItems();
 }
 
+// The opponent stands by now, so the camera can frame both camps before the strip and its ground are measured.
 void UI_BattleFormation_New::OnStart()
 {
+    BattleManager::Instance().GameSceneRoot()->FrameFormation(*GetNode().Get<FieldWindow>());
+    ui_drawline->FitToCamera();
     const Rect strip = Canvas::ScreenRect(ui_drawline->GetNode());
     const auto leftBottom = GroundAt(strip.min), rightTop = GroundAt(strip.max);
     if (leftBottom && rightTop)
