@@ -1,5 +1,6 @@
 #include "driver/Battles.h"
 
+#include "engine/render/Camera.h"
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/SoldierGroup.h"
@@ -125,7 +126,9 @@ void DrawArmy(const std::vector<ArmyRank>& army)
 {
     BattleManager& battle = BattleManager::Instance();
     const auto [near, far] = battle.GameSceneRoot()->placeCorners;
-    // Each line is drawn across the whole ground, one kind after another, and the lines share its depth.
+    // Each line is drawn across the ground, one kind after another, and the lines share its depth. The strip shows the
+    // least of the ground across at its near edge.
+    const float middle = battle.BattleMainCamera()->GetNode().Position().x, across = 2 * (middle - near.x);
     struct Line {
         std::vector<std::pair<std::string, float>> soldiers;
         float width = 0, space = 0;
@@ -135,7 +138,7 @@ void DrawArmy(const std::vector<ArmyRank>& army)
         const float space =
             ConfigManager::Instance().battleConfig.GetSoldierPlaceSpace(Utils::SoldierId2SoldierType(rank.kind));
         for (int i = 0; i < rank.count; ++i) {
-            if (lines.back().width + space > far.x - near.x)
+            if (lines.back().width + space > across)
                 lines.emplace_back();
             Line& line = lines.back();
             line.soldiers.emplace_back(rank.kind, line.width + space / 2);
@@ -151,7 +154,7 @@ void DrawArmy(const std::vector<ArmyRank>& army)
     for (const Line& line : lines) {
         z -= line.space * squeeze / 2;
         for (const auto& [kind, along] : line.soldiers)
-            battle.GenerateSoldier_PC(kind, {(near.x + far.x - line.width) / 2 + along, 0, z});
+            battle.GenerateSoldier_PC(kind, {middle - line.width / 2 + along, 0, z});
         z -= line.space * squeeze / 2;
     }
 }

@@ -59,7 +59,7 @@ void BattleGameScene::Fields(FieldList& fields)
     Component::Fields(fields);
     FIELDS(cameraMin, cameraMax, RenderCamreas, RenderCameraEndPos, RenderCamreaMoveSpeed, cameraMove, PCGroup, AIGroup,
            skillUsed, skillUsedOffset, PlaceSoldier, PlaceArea, openRaycastObs, raycastObsFreq, obsAlpha,
-           HighLightingCamrea, shadow_light, deployMin, deployMax, deployTop, fieldMargin);
+           HighLightingCamrea, shadow_light, deployMin, deployMax, deployTop, fieldMargin, reframeSeconds);
 }
 
 void BattleGameScene::OnCreate()
@@ -95,6 +95,9 @@ void BattleGameScene::SetHighLighting()
 
 void BattleGameScene::Update()
 {
+    if (cameraMove && battleWindow && BattleManager::Instance().InBattle &&
+        Time::RealNow() - lastFraming >= reframeSeconds)
+        FrameBattle(*battleWindow);
     if (cameraMove) {
         const float share = std::min(Time::Delta() * RenderCamreaMoveSpeed, 1.0f);
         RenderCamreas->SetPosition(glm::mix(RenderCamreas->Position(), RenderCameraEndPos, share));
@@ -171,8 +174,10 @@ void BattleGameScene::FrameFormation(const FieldWindow& window)
     RenderCamreas->SetPosition(RigFraming(std::move(points), window));
 }
 
-void BattleGameScene::FrameBattle(const FieldWindow& window)
+void BattleGameScene::FrameBattle(FieldWindow& window)
 {
+    battleWindow = &window;
+    lastFraming = Time::RealNow();
     std::vector<Vec3> points;
     AddSoldiers(points, fieldMargin);
     if (!points.empty())

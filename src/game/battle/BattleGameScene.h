@@ -20,8 +20,9 @@ public:
     void SetCameraPanelPos(float x, float z);
     // Puts the rig where the deploy ground and the opponent show inside the window.
     void FrameFormation(const FieldWindow& window);
-    // Sets the end of the glide where both camps show inside the window, with room to move.
-    void FrameBattle(const FieldWindow& window);
+    // Sets the end of the glide where both camps show inside the window, with room to move, and keeps setting it
+    // while the glide lasts.
+    void FrameBattle(FieldWindow& window);
     // Makes the faded obstacles solid again.
     void ResetObs();
 
@@ -40,6 +41,8 @@ public:
     float deployTop = 0;
     // How far a fighter may walk, charge or be thrown beyond the camps' first places and still be seen.
     float fieldMargin = 0;
+    // Seconds of real time between two framings of the fight.
+    float reframeSeconds = 1;
     Ref<Node> RenderCamreas;
     // Its height is that of the player's epoch.
     Vec3 RenderCameraEndPos{0};
@@ -69,4 +72,6 @@ private:
 
     std::vector<Ref<Node>> obs_List;
     double raycastObjCheckTimer = 0;
+    Ref<FieldWindow> battleWindow;
+    double lastFraming = 0;
 };
