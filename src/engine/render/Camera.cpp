@@ -42,7 +42,12 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const
 {
-    const Vec3 seen = glm::conjugate(GetNode().Rotation()) * (world - GetNode().Position());
+    return WorldToViewportPoint(world, GetNode().Position());
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world, Vec3 eye) const
+{
+    const Vec3 seen = glm::conjugate(GetNode().Rotation()) * (world - eye);
     if (seen.z == 0)
         return Vec3(0);
     return {Vec2(seen) / (seen.z * HalfExtent()) * 0.5f + 0.5f, seen.z};

@@ -20,6 +20,8 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // The same, from 0 to 1 across the view.
     Vec3 WorldToViewportPoint(Vec3 world) const;
+    // As the camera would see it from `eye`, turned as it is.
+    Vec3 WorldToViewportPoint(Vec3 world, Vec3 eye) const;
 
     // Jolts the picture, not the node, for `shakeSeconds` of scaled time. Shakes do not add up.
     void Shake();

@@ -62,8 +62,9 @@ FinishPass::Target::Target(glm::ivec2 size, bool hasDepth) : size(size), color(s
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size.x, size.y);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
+    // The stencil marks what shows through faded things.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH32F_STENCIL8, size.x, size.y);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth.Id(), 0);
 }
 
 void FinishPass::Begin(const Rect& viewport, int supersampling, const Light& light)
@@ -77,8 +78,10 @@ void FinishPass::Begin(const Rect& viewport, int supersampling, const Light& lig
     glBindFramebuffer(GL_FRAMEBUFFER, scene->framebuffer.Id());
     glViewport(0, 0, scene->size.x, scene->size.y);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xff);
     glClearColor(light.sky.r, light.sky.g, light.sky.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void FinishPass::End(const Camera& camera, const Light& light, PostEffect* effect, RenderStats& stats)

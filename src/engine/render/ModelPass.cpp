@@ -93,8 +93,10 @@ void ModelPass::Draw(const std::vector<SceneList::ModelBatch>& batches, size_t f
     shader.Use();
     glBindTexture(GL_TEXTURE_2D, instanceTexture.Id());
     glEnable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
     glFrontFace(GL_CW);
     for (const SceneList::ModelBatch& batch : batches) {
+        UseSight(batch.sight);
         const auto count = GLsizei(batch.instances.size() / batch.Stride());
         glBindVertexArray(MeshOf(batch.model).layout.Id());
         glUniform1i(shader.Uniform("first"), GLint(firstVector));
@@ -104,7 +106,18 @@ void ModelPass::Draw(const std::vector<SceneList::ModelBatch>& batches, size_t f
         ++stats.drawCalls;
         stats.triangles += batch.model->TriangleCount() * count;
     }
+    glStencilMask(0xff);
+    glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
+}
+
+// What is seen through marks its pixels, and what gives way is drawn only where none is marked.
+void ModelPass::UseSight(Sight sight)
+{
+    constexpr GLint marked = 1;
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(sight == Sight::SeenThrough ? 0xff : 0);
+    glStencilFunc(sight == Sight::GivesWay ? GL_NOTEQUAL : GL_ALWAYS, marked, 0xff);
 }
 
 const ModelPass::Mesh& ModelPass::MeshOf(const ModelHandle& model)

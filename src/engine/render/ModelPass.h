@@ -24,6 +24,7 @@ private:
 
     void Draw(const std::vector<SceneList::ModelBatch>& batches, size_t firstVector, RenderStats& stats);
     const Mesh& MeshOf(const ModelHandle& model);
+    static void UseSight(Sight sight);
 
     Shader shader;
     GlObject<glGenTextures, glDeleteTextures> instanceTexture;

@@ -10,13 +10,13 @@ void ModelRenderer::Fields(FieldList& fields)
 {
     Visual::Fields(fields);
     REQUIRED_FIELDS(model);
-    FIELDS(material, castsShadow);
+    FIELDS(material, castsShadow, sight);
 }
 
 void ModelRenderer::AddTo(SceneList& list)
 {
     if (model)
-        list.AddModel(model, GetNode().WorldMatrix(), material, CurrentPose(), castsShadow);
+        list.AddModel(model, GetNode().WorldMatrix(), material, CurrentPose(), castsShadow, sight);
 }
 
 std::optional<Mat4> ModelRenderer::SocketMatrix(std::string_view socket) const

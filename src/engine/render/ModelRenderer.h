@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Material.h"
+#include "engine/render/SceneList.h"
 #include "engine/render/Visual.h"
 #include "engine/render/model/Model.h"
 
@@ -18,6 +19,8 @@ public:
     ModelHandle model;
     Material material;
     bool castsShadow = true;
+    // `SeenThrough` for what must never be tinted by what fades in front of it, `GivesWay` for what fades so.
+    Sight sight = Sight::Plain;
 
 private:
     friend class Animator;

@@ -63,7 +63,7 @@ bool SceneList::Sees(Vec3 centre, float radius) const
 }
 
 void SceneList::AddModel(const ModelHandle& model, const Mat4& world, const Material& material, const Pose& pose,
-                         bool castsShadow)
+                         bool castsShadow, Sight sight)
 {
     const float opacity = material.opacity * material.tint.a;
     const float scale = std::max({glm::length(world[0]), glm::length(world[1]), glm::length(world[2])});
@@ -72,8 +72,9 @@ void SceneList::AddModel(const ModelHandle& model, const Mat4& world, const Mate
         return;
 
     std::vector<ModelBatch>& batches = opacity < 1 ? translucent : solid;
-    const auto found = std::ranges::find(batches, model, &ModelBatch::model);
-    std::vector<Vec4>& data = (found != batches.end() ? *found : batches.emplace_back(model)).instances;
+    const auto found = std::ranges::find_if(
+        batches, [&](const ModelBatch& batch) { return batch.model == model && batch.sight == sight; });
+    std::vector<Vec4>& data = (found != batches.end() ? *found : batches.emplace_back(model, sight)).instances;
     data.emplace_back(material.team.r, material.team.g, material.team.b, material.flash);
     data.emplace_back(material.tint.r, material.tint.g, material.tint.b, std::min(opacity, 1.0f));
     bones.resize(model->bones.size());

@@ -10,6 +10,10 @@
 class Camera;
 class Light;
 
+// How a model stands to faded things. What is seen through shows whole wherever a faded thing that gives way lies in
+// front of it, so that the fade never tints it.
+ENUMERATION(Sight, (Plain, 0), (SeenThrough, 1), (GivesWay, 2));
+
 // What one camera sees in one frame, culled, posed and sorted into as few draws as can be. It needs no GL.
 class SceneList {
 public:
@@ -22,6 +26,7 @@ public:
         size_t Stride() const { return 2 + 3 * model->bones.size(); }
 
         ModelHandle model;
+        Sight sight = Sight::Plain;
         std::vector<Vec4> instances;
     };
     struct FlatVertex {
@@ -50,7 +55,7 @@ public:
 
     bool Sees(Vec3 centre, float radius) const;
     void AddModel(const ModelHandle& model, const Mat4& world, const Material& material, const Pose& pose = {},
-                  bool castsShadow = true);
+                  bool castsShadow = true, Sight sight = Sight::Plain);
     // `right` and `up` lead from its middle to its edges.
     void AddQuad(Vec3 centre, Vec3 right, Vec3 up, const Paint& paint, int order);
     // A band through points, which lies level when it is part of the ground and else faces the camera.

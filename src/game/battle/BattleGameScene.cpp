@@ -8,7 +8,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/Framing.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/SoldierGroup.h"
 #include "game/data/Config.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
@@ -21,6 +23,27 @@ namespace {
 // The area's marker is a square of this side, and is shown wider than the corners that it is given.
 constexpr float placeAreaSide = 10, placeAreaWidening = 1.5f;
 constexpr int lastEpochWithoutBossHighlight = 2;
+
+// A box around the feet and the health bars of every soldier standing, widened on the ground by `margin`.
+void AddSoldiers(std::vector<Vec3>& points, float margin)
+{
+    Vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    BattleManager& battle = BattleManager::Instance();
+    for (const BattleCamp camp : {BattleCamp::PC, BattleCamp::AI})
+        for (const Ref<BaseSoldier>& soldier : battle.GroupOf(camp).soldiers)
+            if (soldier && !soldier->isDead() && soldier->GetNode().IsActiveInHierarchy()) {
+                const Vec3 feet = soldier->Position();
+                const Vec3 top = soldier->healthBarAnchor ? soldier->healthBarAnchor->Position() : feet;
+                low = glm::min(low, glm::min(feet, top));
+                high = glm::max(high, glm::max(feet, top));
+            }
+    if (low.x > high.x)
+        return;
+    low -= Vec3(margin, 0, margin);
+    high += Vec3(margin, 0, margin);
+    for (int corner = 0; corner < 8; ++corner)
+        points.push_back({corner & 1 ? high.x : low.x, corner & 2 ? high.y : 0.0f, corner & 4 ? high.z : low.z});
+}
 
 void SetOpacity(const std::vector<Ref<Node>>& obstacles, float opacity)
 {
@@ -36,7 +59,7 @@ void BattleGameScene::Fields(FieldList& fields)
     Component::Fields(fields);
     FIELDS(cameraMin, cameraMax, RenderCamreas, RenderCameraEndPos, RenderCamreaMoveSpeed, cameraMove, PCGroup, AIGroup,
            skillUsed, skillUsedOffset, PlaceSoldier, PlaceArea, openRaycastObs, raycastObsFreq, obsAlpha,
-           HighLightingCamrea, shadow_light);
+           HighLightingCamrea, shadow_light, deployMin, deployMax, deployTop, fieldMargin, reframeSeconds);
 }
 
 void BattleGameScene::OnCreate()
@@ -72,6 +95,9 @@ void BattleGameScene::SetHighLighting()
 
 void BattleGameScene::Update()
 {
+    if (cameraMove && battleWindow && BattleManager::Instance().InBattle &&
+        Time::RealNow() - lastFraming >= reframeSeconds)
+        FrameBattle(*battleWindow);
     if (cameraMove) {
         const float share = std::min(Time::Delta() * RenderCamreaMoveSpeed, 1.0f);
         RenderCamreas->SetPosition(glm::mix(RenderCamreas->Position(), RenderCameraEndPos, share));
@@ -108,6 +134,7 @@ void BattleGameScene::ResetObs()
 
 void BattleGameScene::SetPlaceArea(Vec3 leftBottom, Vec3 rightTop)
 {
+    placeCorners = {leftBottom, rightTop};
     const Vec3 middle = (leftBottom + rightTop) * 0.5f, span = (rightTop - leftBottom) / placeAreaSide;
     PlaceArea->SetPosition({middle.x, 0, middle.z});
     PlaceArea->SetScale({span.x * placeAreaWidening, 1, span.z});
@@ -124,6 +151,37 @@ void BattleGameScene::SetCameraPanelPos(float x, float z)
 {
     const Vec2 place = glm::clamp(Vec2(x, z), cameraMin, cameraMax);
     RenderCamreas->SetPosition({place.x, RenderCamreas->Position().y, place.y});
+}
+
+// The epoch's height is where the camera starts; a field that does not fit under it lifts the camera as far as it
+// needs, so that no soldier stands under the screen's bars.
+Vec3 BattleGameScene::RigFraming(std::vector<Vec3> points, const FieldWindow& window) const
+{
+    const Ref<Node> eye = RenderCamreas->Find("NormalLayerCamera");
+    const Vec3 offset = eye->Position() - RenderCamreas->Position();
+    const float lowest = Config::Get().cameraHeight.at(
+        std::min<size_t>(std::max(PlayerData::Get().epoch, 1), Config::Get().cameraHeight.size()) - 1);
+    return FramePoints(*eye->Get<Camera>(), points, window.ViewportRect(), lowest + offset.y) - offset;
+}
+
+void BattleGameScene::FrameFormation(const FieldWindow& window)
+{
+    std::vector<Vec3> points;
+    for (int corner = 0; corner < 8; ++corner)
+        points.push_back({corner & 1 ? deployMax.x : deployMin.x, corner & 2 ? deployTop : 0.0f,
+                          corner & 4 ? deployMax.y : deployMin.y});
+    AddSoldiers(points, 0);
+    RenderCamreas->SetPosition(RigFraming(std::move(points), window));
+}
+
+void BattleGameScene::FrameBattle(FieldWindow& window)
+{
+    battleWindow = &window;
+    lastFraming = Time::RealNow();
+    std::vector<Vec3> points;
+    AddSoldiers(points, fieldMargin);
+    if (!points.empty())
+        RenderCameraEndPos = RigFraming(std::move(points), window);
 }
 
 void BattleGameScene::CreateOpponent(const std::string& className)

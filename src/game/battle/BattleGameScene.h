@@ -4,6 +4,7 @@
 
 class BasePVPAI;
 class Camera;
+class FieldWindow;
 class Light;
 
 // The root of a battle scene: its anchors and markers, the camera's glide and limits, and the fading of whatever hides
@@ -17,6 +18,11 @@ public:
     // Also starts the camera's glide.
     void HidePlaceArea();
     void SetCameraPanelPos(float x, float z);
+    // Puts the rig where the deploy ground and the opponent show inside the window.
+    void FrameFormation(const FieldWindow& window);
+    // Sets the end of the glide where both camps show inside the window, with room to move, and keeps setting it
+    // while the glide lasts.
+    void FrameBattle(FieldWindow& window);
     // Makes the faded obstacles solid again.
     void ResetObs();
 
@@ -30,6 +36,13 @@ public:
 
     // The x and z within which the rig can be dragged.
     Vec2 cameraMin{0}, cameraMax{0};
+    // The x and z of the ground that the player draws on, and how high what stands there reaches.
+    Vec2 deployMin{0}, deployMax{0};
+    float deployTop = 0;
+    // How far a fighter may walk, charge or be thrown beyond the camps' first places and still be seen.
+    float fieldMargin = 0;
+    // Seconds of real time between two framings of the fight.
+    float reframeSeconds = 1;
     Ref<Node> RenderCamreas;
     // Its height is that of the player's epoch.
     Vec3 RenderCameraEndPos{0};
@@ -40,6 +53,8 @@ public:
     bool openRaycastObs = false;
     float raycastObsFreq = 0.5f, obsAlpha = 0.44f;
     Ref<BasePVPAI> curPVPAI;
+    // The ground between the corners that the area was last given, nearest first.
+    std::pair<Vec3, Vec3> placeCorners;
     // Both are optional.
     Ref<Camera> HighLightingCamrea;
     Ref<Light> shadow_light;
@@ -52,7 +67,11 @@ private:
     void SetCameraHeight();
     void SetHighLighting();
     void RaycastObs();
+    // The rig's place that shows these points inside the window, no lower than the epoch's height.
+    Vec3 RigFraming(std::vector<Vec3> points, const FieldWindow& window) const;
 
     std::vector<Ref<Node>> obs_List;
     double raycastObjCheckTimer = 0;
+    Ref<FieldWindow> battleWindow;
+    double lastFraming = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleHelper.h"
+#include "game/battle/Framing.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/SoldierGroup.h"
 #include "game/battle/panels/UI_Battle.h"
@@ -167,6 +168,7 @@ void BattleManager::InitBattle()
     pcSoldierGroups = GameSceneRoot()->PCGroup->GetAllInChildren<SoldierGroup>();
     aiSoldGroups = GameSceneRoot()->AIGroup->GetAllInChildren<SoldierGroup>();
     battleUI = UIMgr::Open<UI_Battle>();
+    GameSceneRoot()->FrameBattle(*battleUI->GetNode().Get<FieldWindow>());
     RegisterSoldider();
     battleUI->SetBattleSkill(pcBattleSoldierTypes);
     onSoldierDieCountdown = [screen = battleUI](SoldierType kind, int count) {

@@ -3,6 +3,7 @@
 #include "engine/base/Service.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Decal.h"
 #include "engine/scene/Time.h"
 #include "game/battle/BattleHelper.h"
 #include "game/units/EnemySearch.h"
@@ -34,7 +35,7 @@ void BaseSoldier::Fields(FieldList& fields)
 {
     Component::Fields(fields);
     FIELDS(soldierType, soldierGroupType, soldierAssetType, soliderModel, showHealthbar, inactiveOnDead, isLog);
-    OPTIONAL_FIELDS(healthBarAnchor);
+    OPTIONAL_FIELDS(healthBarAnchor, campRing);
 }
 
 BaseSoldier* BaseSoldier::Of(const Collider& collider)
@@ -146,6 +147,8 @@ void BaseSoldier::onDead(bool switchDead)
     rigibody->SetKinematic(true);
     modelCollider->SetEnabled(false);
     lastDeadTime = Time::RealNow();
+    if (campRing)
+        campRing->GetNode().SetActive(false);
     if (const auto report = std::exchange(onDeadCB, nullptr))
         report(switchDead, *this);
     if (switchDead)

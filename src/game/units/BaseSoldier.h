@@ -11,6 +11,7 @@
 class Animator;
 class BaseSkill;
 class Body;
+class Decal;
 class ISoldierBodySize;
 class ISoldierMove;
 class ModelRenderer;
@@ -118,6 +119,8 @@ public:
     SoldierGroupType soldierGroupType = SoldierGroupType::Near;
     SoldierAssetType soldierAssetType = SoldierAssetType::Player;
     Ref<Node> soliderModel, healthBarAnchor;
+    // The ring on the ground that shows its camp from afar, in its model's team colour. It goes with its life.
+    Ref<Decal> campRing;
     bool showHealthbar = true;
     // It is hidden a while after its death.
     bool inactiveOnDead = true;
@@ -159,6 +162,7 @@ private:
     std::string_view ShortName(std::string_view state) const;
 
     void FindBody();
+    void PaintRing(const Material& material);
     void ResetBody();
     void UpdatePushPosition();
     void OnCollisionSoldier(const Collider& other);

@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/NavObstacle.h"
+#include "engine/render/Decal.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
@@ -28,6 +29,14 @@ void BaseSoldier::FindBody()
     soldierMove = root.Peek<ISoldierMove>();
     if (soldierMove)
         soldierMove->InitMove(*this);
+    if (!renderers.empty())
+        PaintRing(renderers.front()->material);
+}
+
+void BaseSoldier::PaintRing(const Material& material)
+{
+    if (campRing)
+        campRing->paint.color = material.team.WithAlpha(campRing->paint.color.a);
 }
 
 void BaseSoldier::ResetBody()
@@ -38,6 +47,8 @@ void BaseSoldier::ResetBody()
     modelCollider->SetTrigger(startsAsTrigger);
     modelCollider->SetEnabled(true);
     rigibody->SetKinematic(false);
+    if (campRing)
+        campRing->GetNode().SetActive(true);
     modelAnimator->CrossFade("Idle");
     soliderModel->SetLocalPosition(modelInitPostion);
     soliderModel->SetLocalRotation(Quat(1, 0, 0, 0));
@@ -169,6 +180,7 @@ void BaseSoldier::SetMaterial(const Material& material)
 {
     for (const Ref<ModelRenderer>& renderer : renderers)
         renderer->material = material;
+    PaintRing(material);
 }
 
 void BaseSoldier::AnimaShow()

@@ -53,6 +53,29 @@ TEST_F(WorldPassTest, EachInstanceHasItsOwnPlaceAndMaterial)
     EXPECT_THAT(ColorAt({1.5f, 0.5f, 0}), IsAt(Vec3(0.25f, 0.75f, 0)));
 }
 
+// A faded thing that gives way tints neither a soldier behind it nor is it missing elsewhere; one that does not give
+// way, or a soldier that is not seen through, blend as any two translucent things do.
+TEST_F(WorldPassTest, WhatIsSeenThroughKeepsItsColourBehindWhatGivesWay)
+{
+    ModelRenderer& soldier = *AddDoll({0, 0, 0}, "#0000ff").Get<ModelRenderer>();
+    ModelRenderer& tree = *AddDoll({0, 0, -3}, "#ff0000").Get<ModelRenderer>();
+    tree.GetNode().SetScale(Vec3(3));
+    tree.material.SetFloat("_Opacity", 0.5f);
+    const Vec3 mixed(0.5f, 0, 0.5f), overSky(0.5f, 0.5f, 0);
+    struct Case {
+        Sight soldier, tree;
+        Vec3 overSoldier;
+    };
+    for (const auto& [soldierSight, treeSight, overSoldier] :
+         {Case{Sight::SeenThrough, Sight::GivesWay, blue}, Case{Sight::Plain, Sight::GivesWay, mixed},
+          Case{Sight::SeenThrough, Sight::Plain, mixed}}) {
+        soldier.sight = soldierSight;
+        tree.sight = treeSight;
+        EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsAt(overSoldier));
+        EXPECT_THAT(ColorAt({0, 2.5f, -3}), IsAt(overSky));
+    }
+}
+
 TEST_F(WorldPassTest, DrawCallsDoNotGrowWithTheArmyAndWhatIsUnseenIsNotDrawn)
 {
     AddDoll({0, 0, 0}, "#0000ff");

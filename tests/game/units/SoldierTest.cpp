@@ -1,4 +1,6 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Decal.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/units/ArenaTest.h"
 #include "game/units/BodySize.h"
 #include "game/units/EnemySearch.h"
@@ -189,4 +191,30 @@ TEST_F(SoldierTest, TwentyASideEndsWithOneOutcomeForASeed)
     const auto first = fight(7);
     EXPECT_NE(fight(8), first);
     EXPECT_EQ(fight(7), first);
+}
+
+// The ring under a soldier wears its model's team colour, also when another player's colours are put on it, and it
+// goes with the soldier's life.
+TEST_F(SoldierTest, ItsRingShowsItsCampWhileItLives)
+{
+    struct Case {
+        BattleCamp camp;
+        std::string_view kind;
+    };
+    for (const auto& [camp, kind] : {Case{PC, "A1"}, Case{AI, "Z2"}, Case{PC, "D42"}, Case{PC, "B3"}}) {
+        BaseSoldier& soldier = arena->Spawn(camp, kind, {0, 0, 0});
+        ASSERT_TRUE(soldier.campRing) << kind;
+        const Node& ring = soldier.campRing->GetNode();
+        const Color ringColour = soldier.campRing->paint.color;
+        EXPECT_EQ(ringColour, soldier.renderers.front()->material.team.WithAlpha(ringColour.a)) << kind;
+        Material other = soldier.renderers.front()->material;
+        other.team = Color(0.2f, 0.9f, 0.3f);
+        soldier.SetMaterial(other);
+        EXPECT_EQ(soldier.campRing->paint.color, other.team.WithAlpha(ringColour.a)) << kind;
+        EXPECT_TRUE(ring.IsActiveInHierarchy());
+        soldier.onDead(true);
+        EXPECT_FALSE(ring.IsActiveInHierarchy()) << kind;
+        soldier.Reset();
+        EXPECT_TRUE(ring.IsActiveInHierarchy()) << kind;
+    }
 }

@@ -15,6 +15,11 @@ void UIDrawLine::Fields(FieldList& fields)
 
 void UIDrawLine::OnCreate()
 {
+    FitToCamera();
+}
+
+void UIDrawLine::FitToCamera()
+{
     GetNode().SetSize(
         {GetNode().Size().x, BattleHelper::GetDrawRatio() * RectHeight * UIMgr::Instance().canvasHeight()});
 }

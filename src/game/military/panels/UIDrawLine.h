@@ -14,6 +14,8 @@ public:
     // Forbidding it ends the line.
     void SetCanDrawLine(bool value);
     void EndLine();
+    // Takes its height from the battle camera's, as it does when it is made.
+    void FitToCamera();
 
     bool isDrawingLine = false;
     // The first is told of every drag, also while drawing is forbidden.

@@ -10,6 +10,7 @@
 #include "game/battle/BattleHelper.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/DeployGround.h"
+#include "game/battle/Framing.h"
 #include "game/battle/SoldierGroup.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/LocalizationHelper.h"
@@ -69,8 +70,11 @@ void UI_BattleFormation_New::OnView()
     MakeItems();
 }
 
+// The opponent stands by now, so the camera can frame both camps before the strip and its ground are measured.
 void UI_BattleFormation_New::OnStart()
 {
+    BattleManager::Instance().GameSceneRoot()->FrameFormation(*GetNode().Get<FieldWindow>());
+    ui_drawline->FitToCamera();
     const Rect strip = Canvas::ScreenRect(ui_drawline->GetNode());
     const auto leftBottom = DeployGround::GroundAt(strip.min), rightTop = DeployGround::GroundAt(strip.max);
     if (leftBottom && rightTop)

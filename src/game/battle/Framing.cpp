@@ -1,0 +1,102 @@
+#include "game/battle/Framing.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+
+REGISTER_COMPONENT(FieldWindow);
+
+namespace {
+
+struct Spread {
+    Vec2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
+};
+
+Spread SpreadFrom(const Camera& camera, std::span<const Vec3> points, Vec3 eye)
+{
+    Spread spread;
+    for (const Vec3& point : points) {
+        const Vec2 seen(camera.WorldToViewportPoint(point, eye));
+        spread.min = glm::min(spread.min, seen);
+        spread.max = glm::max(spread.max, seen);
+    }
+    return spread;
+}
+
+// The place between `low` and `high` at which `offCentre`, which falls as the place rises, is 0.
+template <class OffCentre>
+float Balance(float low, float high, OffCentre offCentre)
+{
+    constexpr int steps = 40;
+    for (int i = 0; i < steps; ++i) {
+        const float middle = (low + high) / 2;
+        (offCentre(middle) > 0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+Vec3 FramePoints(const Camera& camera, std::span<const Vec3> points, Rect window, float lowest)
+{
+    if (points.empty())
+        return camera.GetNode().Position();
+    Vec3 low = points.front(), high = points.front();
+    for (const Vec3& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const Vec2 centre = window.Center();
+    // Seen from above, as a battle camera looks, a place further along x or z moves everything the other way.
+    const auto centred = [&](float height) {
+        Vec3 eye{(low.x + high.x) / 2, height, 0};
+        const float reach = 4 * height + (high.z - low.z);
+        for (int pass = 0; pass < 2; ++pass) {
+            eye.z = Balance(low.z - reach, high.z + height, [&](float z) {
+                const Spread spread = SpreadFrom(camera, points, {eye.x, height, z});
+                return (spread.min.y + spread.max.y) / 2 - centre.y;
+            });
+            eye.x = Balance(low.x - reach, high.x + reach, [&](float x) {
+                const Spread spread = SpreadFrom(camera, points, {x, height, eye.z});
+                return (spread.min.x + spread.max.x) / 2 - centre.x;
+            });
+        }
+        return eye;
+    };
+    const auto fits = [&](const Vec3& eye) {
+        const Spread spread = SpreadFrom(camera, points, eye);
+        return glm::all(glm::lessThanEqual(spread.max - spread.min, window.Size()));
+    };
+    constexpr float highestShare = 6;
+    if (const Vec3 eye = centred(lowest); fits(eye))
+        return eye;
+    float below = lowest, above = lowest * highestShare;
+    if (!fits(centred(above)))
+        return centred(above);
+    constexpr int steps = 24;
+    for (int i = 0; i < steps; ++i) {
+        const float middle = (below + above) / 2;
+        (fits(centred(middle)) ? above : below) = middle;
+    }
+    return centred(above);
+}
+
+void FieldWindow::Fields(FieldList& fields)
+{
+    Component::Fields(fields);
+    FIELDS(top, bottom, margin);
+}
+
+Rect FieldWindow::ViewportRect() const
+{
+    const Rect view = Canvas::Viewport();
+    const float inset = margin * Canvas::PixelsPerUnit();
+    Rect free{view.min + inset, view.max - inset};
+    for (const Ref<Node>& node : top)
+        if (node && node->IsActiveInHierarchy())
+            free.max.y = std::min(free.max.y, Canvas::ScreenRect(*node).min.y - inset);
+    for (const Ref<Node>& node : bottom)
+        if (node && node->IsActiveInHierarchy())
+            free.min.y = std::max(free.min.y, Canvas::ScreenRect(*node).max.y + inset);
+    return {(free.min - view.min) / view.Size(), (free.max - view.min) / view.Size()};
+}
