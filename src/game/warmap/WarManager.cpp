@@ -270,8 +270,10 @@ void WarManager::FinishInit()
     GeneratePlayer();
     record.isCompletedInit = true;
 
-    if (const Ref<UI_War> panel = Panel())
+    if (const Ref<UI_War> panel = Panel()) {
         panel->RefreshUI();
+        panel->KeepInView(false);
+    }
     // The markers come without their arrows, so a build with no camp left points at them whatever it did before.
     if (HaveEnemy())
         HideResArrow();

@@ -67,6 +67,8 @@ Routine WarManager::MoveToSelectArea(Ref<Node> targetTrans)
             guard.done = true;
             co_return;
         }
+        if (const Ref<UI_War> panel = Panel())
+            panel->KeepInView(true);
     }
     const AreaKey here = AreaKey::Parse(WarData::Get().curArea).value_or(AreaKey{});
     Arrive(here.row, here.column, true);

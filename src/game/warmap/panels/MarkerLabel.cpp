@@ -2,20 +2,84 @@
 
 #include "engine/scene/Node.h"
 
-REGISTER_COMPONENT(MarkerLabel);
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "game/warmap/LabelPlacement.h"
+#include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_Player.h"
+#include "game/warmap/panels/UI_War.h"
+#include <limits>
 
-void MarkerLabel::Follow(Node& owner, Node& layer, float height)
+REGISTER_COMPONENT(MarkerLabel);
+REGISTER_COMPONENT(MapLabels);
+
+namespace {
+
+Vec2 FootOf(const Node& marker)
 {
-    marker = &owner;
-    rise = height;
-    GetNode().SetParent(&layer, Keep::World);
+    return {0, marker.LocalRect().min.y};
 }
 
-void MarkerLabel::LateUpdate()
+Vec2 Flat(Vec3 point)
 {
-    if (!marker) {
-        GetNode().Destroy();
-        return;
+    return {point.x, point.y};
+}
+
+} // namespace
+
+void MarkerLabel::Follow(Node& owner, Node& layer)
+{
+    marker = &owner;
+    Node& label = GetNode();
+    const Vec3 pivot = label.ToWorld({0, 0, 0});
+    offset = Flat(owner.ToLocal(pivot).value_or(Vec3(0))) - FootOf(owner);
+    label.SetParent(&layer, Keep::World);
+    layer.GetOrAdd<MapLabels>();
+}
+
+void MapLabels::LateUpdate()
+{
+    Node& layer = GetNode();
+    std::vector<MarkerLabel*> labels;
+    std::vector<LabelRequest> requests;
+    for (const Ref<Node>& child : layer.Children()) {
+        MarkerLabel* label = child->Peek<MarkerLabel>();
+        if (!label)
+            continue;
+        if (!label->marker) {
+            child->Destroy();
+            continue;
+        }
+        if (!child->IsActive() || !label->marker->IsActiveInHierarchy())
+            continue;
+        const Node& marker = *label->marker;
+        const Vec2 size = child->Size(), pivot = child->GetPlacement().pivot;
+        const Vec2 at = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker) + label->offset, 0})).value_or(Vec3(0)));
+        labels.push_back(label);
+        requests.push_back({.size = size, .subject = marker.RectIn(layer), .preferred = at + (0.5f - pivot) * size});
     }
-    GetNode().SetPosition(marker->ToWorld({0, marker->LocalRect().min.y + rise, 0}));
+    if (labels.empty())
+        return;
+
+    std::vector<Rect> keepClear;
+    const WarManager& war = WarManager::Instance();
+    if (war.Player) {
+        const Node& avatar = war.Player->GetNode();
+        keepClear.push_back(avatar.RectIn(layer));
+        if (const Ref<Node> level = avatar.Find("Frame"); level && level->IsActiveInHierarchy())
+            keepClear.push_back(level->RectIn(layer));
+    }
+    Rect view{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    if (const Ref<UI_War> panel = war.Panel()) {
+        view = panel->scrollrect->Viewport().RectIn(layer);
+        keepClear.push_back(panel->infoFrame_down->RectIn(layer).Union(panel->infoFrame_btn->GetNode().RectIn(layer)));
+        keepClear.push_back(panel->farm_btn->GetNode().RectIn(layer));
+    }
+
+    const std::vector<Rect> placed = PlaceLabels(requests, keepClear, view);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Node& label = labels[i]->GetNode();
+        const Vec2 pivotAt = placed[i].min + label.GetPlacement().pivot * placed[i].Size();
+        label.SetLocalPosition({pivotAt, 0});
+    }
 }
