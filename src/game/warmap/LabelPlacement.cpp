@@ -1,6 +1,8 @@
 #include "game/warmap/LabelPlacement.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -38,12 +40,11 @@ std::vector<Vec2> PlacesFor(const LabelRequest& label, float gap)
     };
 }
 
-// Inside the view, as far as the label still stands within a label's breadth of what it names.
+// Inside the view, as far as the label still stands within a label's breadth, or two of its heights, of what it names.
 Vec2 Inside(Vec2 centre, const LabelRequest& label, const Rect& view, const LabelSpacing& spacing)
 {
-    const Vec2 half = label.size * 0.5f;
-    const Rect near = {label.subject.min - label.size - Vec2(spacing.gap),
-                       label.subject.max + label.size + Vec2(spacing.gap)};
+    const Vec2 half = label.size * 0.5f, reach = Vec2(label.size.x, label.size.y * 2) + Vec2(spacing.gap);
+    const Rect near = {label.subject.min - reach, label.subject.max + reach};
     for (int axis = 0; axis < 2; ++axis) {
         centre[axis] = Within(centre[axis], view.min[axis] + spacing.margin + half[axis],
                               view.max[axis] - spacing.margin - half[axis]);
@@ -61,30 +62,33 @@ float OverlapArea(const Rect& a, const Rect& b)
 }
 
 std::vector<Rect> PlaceLabels(const std::vector<LabelRequest>& labels, const std::vector<Rect>& keepClear,
-                              const Rect& view, LabelSpacing spacing)
+                              const std::vector<Rect>& above, const Rect& view, LabelSpacing spacing)
 {
     std::vector<Rect> placed;
     placed.reserve(labels.size());
     for (const LabelRequest& label : labels) {
-        const auto covered = [&](const Rect& rect) {
+        // How much it would cover of what should show, then how much of it would be hidden.
+        const auto cost = [&](const Rect& rect) {
             const Rect spaced = Grown(rect, spacing.gap);
-            float area = 0;
+            std::pair<float, float> covered{0, 0};
             for (const Rect& clear : keepClear)
-                area += OverlapArea(spaced, clear);
+                covered.first += OverlapArea(spaced, clear);
             for (const Rect& other : placed)
-                area += OverlapArea(spaced, other);
-            return area;
+                covered.first += OverlapArea(spaced, other);
+            for (const Rect& over : above)
+                covered.second += OverlapArea(spaced, over);
+            return covered;
         };
         std::optional<Rect> best;
-        float leastCovered = 0;
+        std::pair<float, float> least;
         for (const Vec2 place : PlacesFor(label, spacing.gap)) {
             const Rect rect = Around(Inside(place, label, view, spacing), label.size);
-            const float area = covered(rect);
-            if (!best || area < leastCovered) {
+            const std::pair<float, float> covered = cost(rect);
+            if (!best || covered < least) {
                 best = rect;
-                leastCovered = area;
+                least = covered;
             }
-            if (area == 0)
+            if (covered == std::pair<float, float>{0, 0})
                 break;
         }
         placed.push_back(*best);

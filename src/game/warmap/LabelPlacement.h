@@ -23,9 +23,10 @@ struct LabelSpacing {
     float margin = 6;
 };
 
-// The labels' rectangles, in the order asked. `keepClear` and `view` are in the labels' space.
+// The labels' rectangles, in the order asked, all in the labels' space. `keepClear` must stay in sight; `above` lies
+// over the labels, which go beneath it rather than over another label or anything of `keepClear`.
 std::vector<Rect> PlaceLabels(const std::vector<LabelRequest>& labels, const std::vector<Rect>& keepClear,
-                              const Rect& view, LabelSpacing spacing = {});
+                              const std::vector<Rect>& above, const Rect& view, LabelSpacing spacing = {});
 
 // The area that two rectangles share, 0 when they only touch.
 float OverlapArea(const Rect& a, const Rect& b);

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
@@ -40,6 +41,11 @@ void MarkerLabel::Follow(Node& owner, Node& layer)
 void MapLabels::LateUpdate()
 {
     Node& layer = GetNode();
+    const WarManager& war = WarManager::Instance();
+    const Ref<UI_War> panel = war.Panel();
+    Rect view{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    if (panel)
+        view = panel->scrollrect->Viewport().RectIn(layer);
     std::vector<MarkerLabel*> labels;
     std::vector<LabelRequest> requests;
     for (const Ref<Node>& child : layer.Children()) {
@@ -53,6 +59,12 @@ void MapLabels::LateUpdate()
         if (!child->IsActive() || !label->marker->IsActiveInHierarchy())
             continue;
         const Node& marker = *label->marker;
+        // A label shows while the foot of its marker does, and then whole.
+        const Vec2 foot = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker), 0})).value_or(Vec3(0)));
+        const bool shows = view.Contains(foot);
+        child->GetOrAdd<OpacityGroup>().alpha = shows ? 1.f : 0.f;
+        if (!shows)
+            continue;
         const Vec2 size = child->Size(), pivot = child->GetPlacement().pivot;
         const Vec2 at = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker) + label->offset, 0})).value_or(Vec3(0)));
         labels.push_back(label);
@@ -62,21 +74,19 @@ void MapLabels::LateUpdate()
         return;
 
     std::vector<Rect> keepClear;
-    const WarManager& war = WarManager::Instance();
     if (war.Player) {
         const Node& avatar = war.Player->GetNode();
         keepClear.push_back(avatar.RectIn(layer));
         if (const Ref<Node> level = avatar.Find("Frame"); level && level->IsActiveInHierarchy())
             keepClear.push_back(level->RectIn(layer));
     }
-    Rect view{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
-    if (const Ref<UI_War> panel = war.Panel()) {
-        view = panel->scrollrect->Viewport().RectIn(layer);
-        keepClear.push_back(panel->infoFrame_down->RectIn(layer).Union(panel->infoFrame_btn->GetNode().RectIn(layer)));
-        keepClear.push_back(panel->farm_btn->GetNode().RectIn(layer));
+    std::vector<Rect> above;
+    if (panel) {
+        above.push_back(panel->infoFrame_down->RectIn(layer).Union(panel->infoFrame_btn->GetNode().RectIn(layer)));
+        above.push_back(panel->farm_btn->GetNode().RectIn(layer));
     }
 
-    const std::vector<Rect> placed = PlaceLabels(requests, keepClear, view);
+    const std::vector<Rect> placed = PlaceLabels(requests, keepClear, above, view);
     for (size_t i = 0; i < labels.size(); ++i) {
         Node& label = labels[i]->GetNode();
         const Vec2 pivotAt = placed[i].min + label.GetPlacement().pivot * placed[i].Size();
