@@ -230,6 +230,22 @@ Ref<Node> WarManager::AreaAt(int row, int column) const
     return areaTrans[size_t(row - 1)][size_t(column - 1)];
 }
 
+Ref<Node> WarManager::AreaNearest(Vec2 point) const
+{
+    Ref<Node> nearest;
+    float shortest = 0;
+    for (const auto& row : areaTrans)
+        for (const Ref<Node>& area : row)
+            if (const auto key = area ? AreaKey::Parse(area->name) : std::nullopt) {
+                const float distance = glm::distance(point, AreaPositionOf(key->row, key->column));
+                if (!nearest || distance < shortest) {
+                    nearest = area;
+                    shortest = distance;
+                }
+            }
+    return nearest;
+}
+
 Vec2 WarManager::AreaPositionOf(int row, int column) const
 {
     return AreaPosition(warConfig, {row, column});

@@ -130,6 +130,12 @@ void WarManager::SetPathQueue(const Node& targetTrans)
             pathQueue.push_back(area);
 }
 
+bool WarManager::HasWayTo(int row, int column) const
+{
+    const auto start = AreaKey::Parse(WarData::Get().curArea);
+    return map && start && !AreaGrid(*map, warConfig).FindPath(*start, {row, column}).empty();
+}
+
 void WarManager::FinishMove()
 {
     if (const Ref<UI_War> panel = Panel()) {
