@@ -22,12 +22,17 @@ bool Inside(const Rect& inner, const Rect& outer)
 // them and the view's edge cutting through the last column.
 TEST(LabelPlacement, ADenseClusterKeepsEveryLabelClearAndInside)
 {
+    // The avatar stands on the second row's third area, which has nothing on it.
+    const Vec2 standing{337.5f, 110};
     std::vector<LabelRequest> labels;
     for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 5; ++column)
-            labels.push_back(LabelUnder({135.f * float(column) + (row % 2 ? 67.5f : 0.f), 110.f * float(row)},
-                                        {column % 2 ? 170.f : 90.f, 34}));
-    const Rect avatar{{190, 60}, {330, 220}}, level{{225, 220}, {295, 254}};
+        for (int column = 0; column < 5; ++column) {
+            const Vec2 foot{135.f * float(column) + (row % 2 ? 67.5f : 0.f), 110.f * float(row)};
+            if (foot != standing)
+                labels.push_back(LabelUnder(foot, {column % 2 ? 170.f : 90.f, 34}));
+        }
+    const Rect avatar{standing - Vec2(70, 20), standing + Vec2(70, 140)};
+    const Rect level{standing + Vec2(-35, 140), standing + Vec2(35, 174)};
     const Rect view{{-80, -140}, {600, 400}};
 
     const std::vector<Rect> placed = PlaceLabels(labels, {avatar, level}, {}, view);
