@@ -6,12 +6,17 @@
 #include "engine/base/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/Scripts.h"
 #include "game/guide/GuidePanel.h"
+#include "game/warmap/WarManager.h"
+#include "game/warmap/panels/MarkerLabel.h"
+#include "game/warmap/panels/UI_Player.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -63,6 +68,91 @@ std::optional<std::string> RingMissesItsTarget()
                        PathOf(target));
 }
 
+// Less than this counts as touching, not covering.
+constexpr float overlapAllowance = 1;
+
+Rect Empty()
+{
+    return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+}
+
+// What is drawn of a label, on the screen: its plate, or where it has none, the ink of its words.
+Rect DrawnRect(const Node& label)
+{
+    if (const Image* plate = label.Peek<Image>(); plate && plate->IsRunning() && plate->GetColor().a > 0)
+        return Canvas::ScreenRect(label);
+    Rect ink = Empty();
+    for (const Ref<Text>& text : label.GetAllInChildren<Text>()) {
+        const glm::mat3x2 toScreen = Canvas::ScreenTransform(text->GetNode());
+        const TextLayout& layout = text->Layout();
+        for (const TextLayout::Character& character : layout.Characters()) {
+            if (character.ink.IsEmpty())
+                continue;
+            const float size = character.size * layout.Scale();
+            for (const Vec2 corner : {character.ink.min, character.ink.max}) {
+                const Vec2 point = toScreen * Vec3(character.pen + corner * size, 1);
+                ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
+            }
+        }
+    }
+    return ink;
+}
+
+std::string WordsOf(const Node& label)
+{
+    std::string words;
+    for (const Ref<Text>& text : label.GetAllInChildren<Text>())
+        words += (words.empty() ? "" : " ") + text->PlainText();
+    return words;
+}
+
+bool Covers(const Rect& a, const Rect& b)
+{
+    const Rect shared = a.Intersection(b);
+    return shared.Size().x > overlapAllowance && shared.Size().y > overlapAllowance;
+}
+
+// The war map's labels: none may cover another, the avatar or its level, nor be cut by the edge of the view.
+void AuditMapLabels(std::vector<std::string>& faults)
+{
+    if (!WarManager::Exists())
+        return;
+    struct Seen {
+        const Node* node;
+        std::string words;
+        Rect drawn;
+    };
+    std::vector<Seen> labels;
+    for (const ScreenNode& seen : ReadScreen()) {
+        const Ref<MarkerLabel> label = seen.node->GetInParents<MarkerLabel>();
+        if (!label || !label->marker ||
+            std::ranges::any_of(labels, [&](const Seen& s) { return s.node == &label->GetNode(); }))
+            continue;
+        const Node& node = label->GetNode();
+        const Rect drawn = DrawnRect(node), shows = drawn.Intersection(Canvas::VisibleScreenRect(node));
+        labels.push_back({&node, WordsOf(node), drawn});
+        if (shows.Size().x < drawn.Size().x - overlapAllowance || shows.Size().y < drawn.Size().y - overlapAllowance)
+            faults.push_back(fmt::format("{} \"{}\" is cut by the edge", PathOf(node), labels.back().words));
+    }
+    std::vector<std::pair<std::string, Rect>> avatar;
+    if (const Ref<UI_Player> player = WarManager::Instance().Player;
+        player && player->GetNode().IsActiveInHierarchy()) {
+        avatar.emplace_back("the avatar", Canvas::ScreenRect(player->GetNode()));
+        if (const Ref<Node> level = player->GetNode().Find("Frame"))
+            avatar.emplace_back("the avatar's level", DrawnRect(*level));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const Seen& label = labels[i];
+        for (size_t j = i + 1; j < labels.size(); ++j)
+            if (Covers(label.drawn, labels[j].drawn))
+                faults.push_back(
+                    fmt::format("{} \"{}\" overlaps \"{}\"", PathOf(*label.node), label.words, labels[j].words));
+        for (const auto& [what, rect] : avatar)
+            if (Covers(label.drawn, rect))
+                faults.push_back(fmt::format("{} \"{}\" covers {}", PathOf(*label.node), label.words, what));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> AuditScreen()
@@ -98,5 +188,6 @@ std::vector<std::string> AuditScreen()
             if (const auto latin = LatinWord(seen.text))
                 report(fmt::format("holds the Latin word \"{}\" in the {} game", *latin, NameOf(language)));
     }
+    AuditMapLabels(faults);
     return faults;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 // What is wrong with the screen as it shows now, a line each: text that overflows, is too small or still has a
-// placeholder in it, a word in the wrong language or script, controls too small to touch, and a guide's ring beside
-// what it points at. Text tagged "Unlocalised", such as a name that a player typed, shows as it is in every language.
+// placeholder in it, a word in the wrong language or script, controls too small to touch, a guide's ring beside what
+// it points at, and war map labels that cover each other, the avatar or its level, or are cut by the edge of the view.
+// Text tagged "Unlocalised", such as a name that a player typed, shows as it is in every language.
 std::vector<std::string> AuditScreen();

@@ -1,9 +1,13 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
+#include "driver/ScreenAudit.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
 #include "game/data/WarData.h"
 #include "game/warmap/AreaGrid.h"
+#include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
@@ -249,6 +253,103 @@ TEST_F(WarMap, AForcedRebuildStopsTheOneUnderWay)
     const int areas = int(War().maskDict.size());
     // Each area, its cloud, the layer of labels and the avatar.
     EXPECT_EQ(content.ChildCount(), 2 * areas + 2);
+}
+
+// A pixel of the screen where a point of the map's content shows.
+Vec2 PixelOf(Vec2 inContent)
+{
+    const Node& content = *WarManager::Instance().Panel()->map_content;
+    return FlipY(Canvas::WorldToScreen(content.ToWorld({inContent, 0})));
+}
+
+std::vector<std::string> LabelFaults()
+{
+    std::vector<std::string> faults;
+    for (const std::string& fault : AuditScreen())
+        if (Contains(fault, "/Labels/"))
+            faults.push_back(fault);
+    return faults;
+}
+
+TEST_F(WarMap, EveryTapOnAnUncoveredAreaActsOrSaysWhy)
+{
+    Driver& game = Open();
+    const Vec2 hill = War().AreaPositionOf(2, 1);
+    const struct {
+        std::string_view what;
+        std::function<void()> tap;
+        std::string_view answer;
+    } taps[] = {
+        {"its own area", [&] { game.Tap("map_content/1-2/ClickArea"); }, "You are here"},
+        {"a hill", [&] { game.Tap("map_content/2-1/ClickArea"); }, "No way through there"},
+        // Between the areas behind it, where no area took a tap.
+        {"a hill's top corner", [&] { game.Tap(PixelOf(hill + Vec2(0, 70))); }, "No way through there"},
+    };
+    for (const auto& tap : taps) {
+        tap.tap();
+        EXPECT_EQ(TextOf("UI_Popups"), tap.answer) << tap.what;
+        game.Wait(1.5);
+        EXPECT_EQ(WarData::Get().curArea, "1-2") << tap.what;
+    }
+}
+
+TEST_F(WarMap, AnAreaThatNoStepLeadsToSaysSo)
+{
+    FixtureMap walledIn;
+    walledIn.cells["1-3"] = "hill1";
+    walledIn.cells["2-2"] = "hill2";
+    UseMap(walledIn);
+    Driver& game = Open();
+    game.Tap("map_content/3-3/ClickArea");
+    EXPECT_EQ(TextOf("UI_Popups"), "No way through there");
+    EXPECT_TRUE(War().CanSelect);
+}
+
+// Camps, villages and carrots crowd round the avatar and run off the right of the screen, every one uncovered.
+TEST_F(WarMap, LabelsStandClearOfEachOtherTheAvatarAndTheScreensEdges)
+{
+    FixtureMap crowded;
+    crowded.columns = 7;
+    crowded.cells = {{"2-2", "grass1,enemy,Scouts,1,"},
+                     {"2-3", "grass1,foodTime,1800"},
+                     {"2-4", "grass1,foodTime,2400"},
+                     {"2-5", "grass1,foodDouble"},
+                     {"2-6", "grass1,foodTime,5400"},
+                     {"1-3", "grass1,food1"},
+                     {"1-4", "grass1,food2"},
+                     {"1-5", "grass1,food3"},
+                     {"3-2", "grass1,enemy,Scouts,12,"},
+                     {"3-3", "grass1,enemy,Scouts,123,"},
+                     {"3-4", "grass1,miracle_1"},
+                     {"3-5", "grass1,foodTime,600"}};
+    UseMap(crowded);
+    Start([] {
+        for (const MapArea& area : MapText::Load(1).areas)
+            WarData::Get().areaShowDict[area.Key()] = true;
+    });
+    ShowMap();
+    EXPECT_THAT(LabelFaults(), testing::IsEmpty());
+    // So it stays as the avatar walks among them.
+    Walk("2-4");
+    EXPECT_THAT(LabelFaults(), testing::IsEmpty());
+}
+
+TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)
+{
+    Start([] {
+        WarData& war = WarData::Get();
+        const MapText map = MapText::Load(1);
+        war.warConfigMD5 = map.Digest();
+        war.isCompletedInit = false;
+        war.curArea = "9-3";
+        for (const MapArea& area : map.areas)
+            war.areaShowDict[area.Key()] = true;
+    });
+    ShowMap();
+    const float frameBottom = Canvas::ScreenRect(RequireActive("infoFrame_btn")).min.y;
+    EXPECT_LT(Canvas::ScreenRect(RequireActive("UI_Player/Frame")).max.y, frameBottom);
+    for (const char* next : {"9-2", "9-4", "8-2", "8-3"})
+        EXPECT_LT(Canvas::ScreenRect(RequireActive(fmt::format("map_content/{}", next))).max.y, frameBottom) << next;
 }
 
 } // namespace

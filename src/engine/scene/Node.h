@@ -154,6 +154,10 @@ public:
     Vec3 ToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
     // Copes with a z scale of 0. None when the node is flattened to a line or a point.
     std::optional<Vec3> ToLocal(Vec3 world) const;
+    // The upright rectangle around `rect`, given in this node's own space, in the space of another node of the same
+    // world. Depth plays no part.
+    Rect RectIn(const Node& space, const Rect& rect) const;
+    Rect RectIn(const Node& space) const { return RectIn(space, LocalRect()); }
     // Differs from what it was whenever the world matrix or the rectangle may have changed.
     unsigned PlacementVersion() const;
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <limits>
+
 void Node::SetPlacement(const Placement& value)
 {
     if (placement == value)
@@ -133,4 +135,14 @@ void Node::InvalidateMatrix()
     if (!std::exchange(matrixIsStale, true))
         for (const auto& child : children)
             child->InvalidateMatrix();
+}
+
+Rect Node::RectIn(const Node& space, const Rect& rect) const
+{
+    Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+        const Vec3 point = space.ToLocal(ToWorld({corner, 0})).value_or(Vec3(0));
+        around = {glm::min(around.min, Vec2(point)), glm::max(around.max, Vec2(point))};
+    }
+    return around;
 }

@@ -134,6 +134,27 @@ void ScrollView::Reveal(const Node& node)
         outer->Reveal(node);
 }
 
+Vec2 ScrollView::NormalizedPositionShowing(const Rect& area, const Rect& insets) const
+{
+    const Rect contentRect = ContentRect(), own = content->LocalRect();
+    const Vec2 viewSize = Viewport().Size(), position = Position();
+    const Vec2 scale = contentRect.Size() / glm::max(own.Size(), Vec2(1e-6f));
+    const Vec2 low = (area.min - own.min) * scale, high = (area.max - own.min) * scale;
+    Vec2 normalized = NormalizedPosition();
+    for (Axis axis : bothAxes) {
+        const ScrollAxis& limits = axes[axis];
+        if (!Scrolls(axis) || limits.high <= limits.low)
+            continue;
+        // Scrolled further than this, the low edge leaves the view; less far than that, the high edge does.
+        const float lowEdgeShows = low[axis] - insets.min[axis];
+        const float highEdgeShows = high[axis] - viewSize[axis] + insets.max[axis];
+        const float wanted = highEdgeShows > lowEdgeShows ? (axis == Horizontal ? lowEdgeShows : highEdgeShows)
+                                                          : std::clamp(position[axis], highEdgeShows, lowEdgeShows);
+        normalized[axis] = (limits.Clamped(wanted) - limits.low) / (limits.high - limits.low);
+    }
+    return normalized;
+}
+
 void ScrollView::StopMovement()
 {
     for (ScrollAxis& axis : axes)

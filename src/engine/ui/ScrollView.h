@@ -24,6 +24,9 @@ public:
     void SetNormalizedPosition(Axis axis, float position);
     // Scrolls, as little as it takes, until a node of the content shows; so do the views around this one.
     void Reveal(const Node& node);
+    // The normalised position nearest the present one at which this rectangle of the content's own space lies within
+    // the view less `insets` (left, bottom, right, top). Where it does not fit, its top left corner does.
+    Vec2 NormalizedPositionShowing(const Rect& area, const Rect& insets) const;
     void StopMovement();
     bool IsDragging() const { return dragTouch.has_value(); }
 

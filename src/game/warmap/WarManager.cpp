@@ -230,6 +230,22 @@ Ref<Node> WarManager::AreaAt(int row, int column) const
     return areaTrans[size_t(row - 1)][size_t(column - 1)];
 }
 
+Ref<Node> WarManager::AreaNearest(Vec2 point) const
+{
+    Ref<Node> nearest;
+    float shortest = 0;
+    for (const auto& row : areaTrans)
+        for (const Ref<Node>& area : row)
+            if (const auto key = area ? AreaKey::Parse(area->name) : std::nullopt) {
+                const float distance = glm::distance(point, AreaPositionOf(key->row, key->column));
+                if (!nearest || distance < shortest) {
+                    nearest = area;
+                    shortest = distance;
+                }
+            }
+    return nearest;
+}
+
 Vec2 WarManager::AreaPositionOf(int row, int column) const
 {
     return AreaPosition(warConfig, {row, column});
@@ -270,8 +286,10 @@ void WarManager::FinishInit()
     GeneratePlayer();
     record.isCompletedInit = true;
 
-    if (const Ref<UI_War> panel = Panel())
+    if (const Ref<UI_War> panel = Panel()) {
         panel->RefreshUI();
+        panel->KeepInView(false);
+    }
     // The markers come without their arrows, so a build with no camp left points at them whatever it did before.
     if (HaveEnemy())
         HideResArrow();

@@ -51,6 +51,8 @@ public:
     bool IsAdjoinArea(int row, int column, float dis) const;
     Sprite GetAreaSprte(const std::string& id) const;
     Ref<Node> AreaAt(int row, int column) const;
+    // The area whose centre lies nearest this point of the map's content, or null on an empty map.
+    Ref<Node> AreaNearest(Vec2 point) const;
     Vec2 AreaPositionOf(int row, int column) const;
 
     // WarManagerObjects.cpp: camps, mines, miracles, and the level's progress.
@@ -106,6 +108,8 @@ public:
     // Walks to the area step by step, and settles what it stops on. Runs on the tapped area's click receiver.
     Routine MoveToSelectArea(Ref<Node> targetTrans);
     void SetPathQueue(const Node& targetTrans);
+    // Whether the avatar's walk would take at least one step towards the area.
+    bool HasWayTo(int row, int column) const;
     void FinishMove();
     MoveDir GetMoveDir_UnCommon(const std::string& curArea, const std::string& targetArea) const;
     bool IsSelectCurArea(const Node* selectArea, const Node* curArea) const { return selectArea == curArea; }

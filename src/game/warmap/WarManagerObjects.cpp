@@ -189,12 +189,11 @@ Ref<Node> WarManager::ShowObject(ObjectType objectType, int row, int column, con
     if (const Ref<Node> label = marker->Find("Label"); label && labelLayer)
         label->Add<MarkerLabel>().Follow(*marker, *labelLayer);
     // A carrot's countdown joins the labels, where neither the rows in front nor the avatar standing below can cover
-    // it, as "Countdown ROW-COLUMN". It keeps its place at the carrot's foot.
+    // it, as "Countdown ROW-COLUMN".
     if (const Ref<UI_Food> food = marker->Get<UI_Food>(); food && food->cutdown_txt && labelLayer)
         if (Node* clock = food->cutdown_txt->GetNode().Parent(); clock && clock != marker.Get()) {
             clock->name = "Countdown " + key;
-            clock->Add<MarkerLabel>().Follow(*marker, *labelLayer,
-                                             clock->AnchoredPosition().y - clock->LocalRect().min.y);
+            clock->Add<MarkerLabel>().Follow(*marker, *labelLayer);
         }
     return marker;
 }

@@ -67,6 +67,8 @@ Routine WarManager::MoveToSelectArea(Ref<Node> targetTrans)
             guard.done = true;
             co_return;
         }
+        if (const Ref<UI_War> panel = Panel())
+            panel->KeepInView(true);
     }
     const AreaKey here = AreaKey::Parse(WarData::Get().curArea).value_or(AreaKey{});
     Arrive(here.row, here.column, true);
@@ -126,6 +128,12 @@ void WarManager::SetPathQueue(const Node& targetTrans)
     for (const AreaKey step : AreaGrid(*map, warConfig).FindPath(*start, *target))
         if (const Ref<Node> area = AreaAt(step.row, step.column))
             pathQueue.push_back(area);
+}
+
+bool WarManager::HasWayTo(int row, int column) const
+{
+    const auto start = AreaKey::Parse(WarData::Get().curArea);
+    return map && start && !AreaGrid(*map, warConfig).FindPath(*start, {row, column}).empty();
 }
 
 void WarManager::FinishMove()

@@ -1,6 +1,7 @@
 #include "gallery/Tour.h"
 #include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
+#include "game/warmap/AreaGrid.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 
@@ -12,10 +13,34 @@ void AwaitMap(Tour& tour)
     tour.Wait(0.8);
 }
 
-// A level of each epoch, with its lower rows already explored.
-void Explored(Tour& tour, int level)
+// Objects whose markers carry words: the camps' levels, the villages' rewards, the miracles' names and the carrots'
+// countdowns.
+bool IsLabelled(const MapArea& area)
 {
-    tour.Prepare([level] {
+    return area.tag == "enemy" || area.tag.starts_with("food") || IsMiracleTag(area.tag);
+}
+
+// An empty area that can be entered beside the highest labelled object, where the avatar stands among the most words
+// and farthest from where the map opens.
+std::string AmongTheHighest(const MapText& map)
+{
+    const AreaGrid grid(map, WarConfig());
+    const MapArea* highest = nullptr;
+    for (const MapArea& area : map.areas)
+        if (IsLabelled(area) && (!highest || area.row > highest->row))
+            highest = &area;
+    if (highest)
+        for (const AreaKey next : NeighboursOf({highest->row, highest->column}))
+            if (const MapArea* beside = map.Find(next.row, next.column);
+                beside && beside->tag.empty() && grid.IsPassable(next))
+                return next.ToString();
+    return "1-2";
+}
+
+// A level at its start, every object of its map still there and every area uncovered, with the avatar on `area`.
+void Uncovered(Tour& tour, int level, const std::string& area)
+{
+    tour.Prepare([level, area] {
         PlayerData::Get().epoch = (level - 1) / 4 + 1;
         WarData& war = WarData::Get();
         war.curWarLevel = level;
@@ -23,8 +48,9 @@ void Explored(Tour& tour, int level)
         war.ClearSaveData();
         war.warConfigMD5 = map.Digest();
         war.isCompletedInit = false;
-        for (const MapArea& area : map.areas)
-            war.areaShowDict[area.Key()] = area.row <= 7;
+        war.curArea = area;
+        for (const MapArea& each : map.areas)
+            war.areaShowDict[each.Key()] = true;
     });
     tour.Tap("Bar_War");
     AwaitMap(tour);
@@ -46,8 +72,11 @@ TOUR(WarMap)
     tour.Wait(0.2);
     tour.Show("war-walking");
 
-    for (const int level : {5, 9, 13}) {
-        Explored(tour, level);
-        tour.Show(fmt::format("war-level-{}", level));
+    // Every map with all its words showing: where it opens, and with the avatar among the highest of them.
+    for (int level = 1; level <= 16; ++level) {
+        Uncovered(tour, level, "1-2");
+        tour.Show(fmt::format("war-map-{}", level));
+        Uncovered(tour, level, AmongTheHighest(MapText::Load(level)));
+        tour.Show(fmt::format("war-map-{}-high", level));
     }
 }

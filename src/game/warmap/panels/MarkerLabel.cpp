@@ -2,20 +2,94 @@
 
 #include "engine/scene/Node.h"
 
-REGISTER_COMPONENT(MarkerLabel);
+#include "engine/ui/Button.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "game/warmap/LabelPlacement.h"
+#include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_Player.h"
+#include "game/warmap/panels/UI_War.h"
+#include <limits>
 
-void MarkerLabel::Follow(Node& owner, Node& layer, float height)
+REGISTER_COMPONENT(MarkerLabel);
+REGISTER_COMPONENT(MapLabels);
+
+namespace {
+
+Vec2 FootOf(const Node& marker)
 {
-    marker = &owner;
-    rise = height;
-    GetNode().SetParent(&layer, Keep::World);
+    return {0, marker.LocalRect().min.y};
 }
 
-void MarkerLabel::LateUpdate()
+Vec2 Flat(Vec3 point)
 {
-    if (!marker) {
-        GetNode().Destroy();
-        return;
+    return {point.x, point.y};
+}
+
+} // namespace
+
+void MarkerLabel::Follow(Node& owner, Node& layer)
+{
+    marker = &owner;
+    Node& label = GetNode();
+    const Vec3 pivot = label.ToWorld({0, 0, 0});
+    offset = Flat(owner.ToLocal(pivot).value_or(Vec3(0))) - FootOf(owner);
+    label.SetParent(&layer, Keep::World);
+    layer.GetOrAdd<MapLabels>();
+}
+
+void MapLabels::LateUpdate()
+{
+    Node& layer = GetNode();
+    const WarManager& war = WarManager::Instance();
+    const Ref<UI_War> panel = war.Panel();
+    Rect view{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    if (panel)
+        view = panel->scrollrect->Viewport().RectIn(layer);
+    std::vector<MarkerLabel*> labels;
+    std::vector<LabelRequest> requests;
+    for (const Ref<Node>& child : layer.Children()) {
+        MarkerLabel* label = child->Peek<MarkerLabel>();
+        if (!label)
+            continue;
+        if (!label->marker) {
+            child->Destroy();
+            continue;
+        }
+        if (!child->IsActive() || !label->marker->IsActiveInHierarchy())
+            continue;
+        const Node& marker = *label->marker;
+        // A label shows while the foot of its marker does, and then whole.
+        const Vec2 foot = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker), 0})).value_or(Vec3(0)));
+        const bool shows = view.Contains(foot);
+        child->GetOrAdd<OpacityGroup>().alpha = shows ? 1.f : 0.f;
+        if (!shows)
+            continue;
+        const Vec2 size = child->Size(), pivot = child->GetPlacement().pivot;
+        const Vec2 at = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker) + label->offset, 0})).value_or(Vec3(0)));
+        labels.push_back(label);
+        requests.push_back({.size = size, .subject = marker.RectIn(layer), .preferred = at + (0.5f - pivot) * size});
     }
-    GetNode().SetPosition(marker->ToWorld({0, marker->LocalRect().min.y + rise, 0}));
+    if (labels.empty())
+        return;
+
+    std::vector<Rect> keepClear;
+    if (war.Player) {
+        const Node& avatar = war.Player->GetNode();
+        keepClear.push_back(avatar.RectIn(layer));
+        if (const Ref<Node> level = avatar.Find("Frame"); level && level->IsActiveInHierarchy())
+            keepClear.push_back(level->RectIn(layer));
+    }
+    std::vector<Rect> above;
+    if (panel) {
+        above.push_back(panel->infoFrame_down->RectIn(layer).Union(panel->infoFrame_btn->GetNode().RectIn(layer)));
+        above.push_back(panel->farm_btn->GetNode().RectIn(layer));
+    }
+
+    const std::vector<Rect> placed = PlaceLabels(requests, keepClear, above, view);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Node& label = labels[i]->GetNode();
+        const Vec2 pivotAt = placed[i].min + label.GetPlacement().pivot * placed[i].Size();
+        label.SetLocalPosition({pivotAt, 0});
+    }
 }

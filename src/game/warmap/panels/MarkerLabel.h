@@ -2,15 +2,21 @@
 
 #include "engine/scene/Component.h"
 
-// A marker's label, moved into a layer over all the areas and the avatar. It shows while its marker does, and goes
-// with it. Its pivot stays `rise` canvas units above the marker's foot.
+// A marker's label, moved into a layer over all the areas and the avatar, where the layer's MapLabels places it. It
+// goes with its marker.
 class MarkerLabel : public Component {
 public:
-    void Follow(Node& marker, Node& layer, float rise = 2);
-
-private:
-    void LateUpdate() override;
+    // Keeps the place that the label has beside the marker now as the one it prefers.
+    void Follow(Node& marker, Node& layer);
 
     Ref<Node> marker;
-    float rise = 2;
+    // Where the label's pivot prefers to stand, from the middle of the marker's foot, in the marker's units.
+    Vec2 offset{0};
+};
+
+// Lays the labels of its children out in each frame: each stays beside its marker, clear of the other labels, of the
+// avatar and its level, and of the War tab's frame and farm button, and inside the view.
+class MapLabels : public Component {
+private:
+    void LateUpdate() override;
 };

@@ -47,19 +47,28 @@ void UI_Mask::UpdateMaskImageShow(bool b)
 
 void UI_ClickArea::OnCreate()
 {
-    GetNode().GetOrAdd<PointerEvents>().onClick.Add(this, [this](const PointerEvent&) { OnPointerClick(); });
+    GetNode().GetOrAdd<PointerEvents>().onClick.Add(this, [this](const PointerEvent& event) {
+        const Ref<Node> area = GetNode().Parent();
+        const Ref<Node> content = area ? area->Parent() : nullptr;
+        if (content)
+            OnPointerClick(Vec2(event.PositionIn(*content)));
+    });
 }
 
-void UI_ClickArea::OnPointerClick()
+void UI_ClickArea::OnPointerClick(Vec2 point)
 {
-    const Ref<Node> area = GetNode().Parent();
-    const std::optional<AreaKey> key = area ? AreaKey::Parse(area->name) : std::nullopt;
     WarManager& war = WarManager::Instance();
-    if (!key || !war.CanSelect || !war.Player)
+    const Ref<Node> area = war.AreaNearest(point);
+    const std::optional<AreaKey> key = area ? AreaKey::Parse(area->name) : std::nullopt;
+    if (!key || !war.CanSelect || !war.Player || !war.UnlockMask(key->row, key->column))
         return;
-    if (war.IsSelectCurArea(area.Get(), war.Player->CurArea.Get()) || !war.UnlockMask(key->row, key->column))
+    // Every tap on an uncovered area answers: the avatar's own, which it ignored, now says where it stands, and one
+    // that no way leads to says so as a hill does.
+    if (war.IsSelectCurArea(area.Get(), war.Player->CurArea.Get())) {
+        Utils::ShowPopups(LocalizationHelper::GetWord("War.Here"), 1, false);
         return;
-    if (war.IsTerrain(*area)) {
+    }
+    if (war.IsTerrain(*area) || !war.HasWayTo(key->row, key->column)) {
         Utils::ShowPopups(LocalizationHelper::GetWord("区域无法到达"), 1, false);
         return;
     }

@@ -28,9 +28,11 @@ public:
     float duration = 0.5f;
 };
 
-// Takes the taps on its area, and walks the avatar there.
+// Takes the taps on its area, and walks the avatar there. It reaches over the corners of its hexagon, so that no tap
+// falls between areas; a tap goes to the area whose centre is nearest.
 class UI_ClickArea : public Component {
 public:
     void OnCreate() override;
-    void OnPointerClick();
+    // At a point of the map's content.
+    void OnPointerClick(Vec2 point);
 };

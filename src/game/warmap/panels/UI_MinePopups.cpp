@@ -148,7 +148,7 @@ void UI_IronMinePopups::OnClaimButtonDown()
 void UI_MiraclePopups::Fields(FieldList& fields)
 {
     WarPopup::Fields(fields);
-    FIELDS(confirm_btn, miracle_img, txt);
+    FIELDS(confirm_btn, miracle_img, txt, effect_txt);
 }
 
 void UI_MiraclePopups::OnCreate()
@@ -164,6 +164,7 @@ void UI_MiraclePopups::Init(int row, int column, int miracleId)
     miracleIndex = miracleId;
     const Equipment& miracle = EquipmentManager::Instance().getEquipmentInfo(miracleIndex);
     txt->SetText(Word(miracle.Name));
+    effect_txt->SetText(miracle.DescribeEffect());
     miracle_img->SetSprite(miracle.GetIconPath());
 }
 

@@ -53,7 +53,8 @@ public:
 
     Ref<Button> confirm_btn;
     Ref<Image> miracle_img;
-    Ref<Text> txt;
+    // Its name, and what it does once found.
+    Ref<Text> txt, effect_txt;
     int curRow = 0, curColumn = 0, miracleIndex = 0;
 
 protected:

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/Utils.h"
 #include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
 #include "game/economy/GameManager.h"
@@ -42,7 +43,7 @@ int Doubled(int factor)
 void UI_FoodTimePopups::Fields(FieldList& fields)
 {
     WarPopup::Fields(fields);
-    FIELDS(claim_btn, txt);
+    FIELDS(claim_btn, txt, amount_txt);
 }
 
 void UI_FoodTimePopups::OnCreate()
@@ -63,6 +64,8 @@ void UI_FoodTimePopups::Init(int row, int column, int seconds)
     curColumn = column;
     second = seconds;
     txt->SetText(Word("可获得x分钟收益", second / 60));
+    amount_txt->SetText(
+        Word("一共可获得x金币", Utils::GetNumberString(GameManager::Instance().powerPerSec * float(second))));
 }
 
 void UI_FoodTimePopups::OnClaimButtonDown()
@@ -80,7 +83,7 @@ void UI_FoodTimePopups::OnClaimButtonDown()
 void UI_FoodDoublePopups::Fields(FieldList& fields)
 {
     WarPopup::Fields(fields);
-    FIELDS(confirm_btn, txt);
+    FIELDS(confirm_btn, txt, amount_txt);
 }
 
 void UI_FoodDoublePopups::OnCreate()
@@ -94,6 +97,9 @@ void UI_FoodDoublePopups::Init(int row, int column)
     curRow = row;
     curColumn = column;
     txt->SetText(Word("全体收益翻倍"));
+    const BigNumber income = GameManager::Instance().powerPerSec;
+    amount_txt->SetText(
+        Word("War.IncomeTo", Utils::GetNumberString(income), Utils::GetNumberString(income * 2.f)));
 }
 
 void UI_FoodDoublePopups::OnConfirmButtonDown()

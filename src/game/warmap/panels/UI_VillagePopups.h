@@ -13,7 +13,8 @@ public:
     void OnClaimButtonDown();
 
     Ref<Button> claim_btn;
-    Ref<Text> txt;
+    // What it gives, and what that comes to at the present income.
+    Ref<Text> txt, amount_txt;
     int curRow = 0, curColumn = 0, second = 0;
 
 protected:
@@ -30,7 +31,8 @@ public:
     void OnConfirmButtonDown();
 
     Ref<Button> confirm_btn;
-    Ref<Text> txt;
+    // What it gives, and what that comes to at the present income.
+    Ref<Text> txt, amount_txt;
     int curRow = 0, curColumn = 0;
 
 protected:

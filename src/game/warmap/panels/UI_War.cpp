@@ -11,12 +11,15 @@
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/WarUtils.h"
+#include "game/warmap/panels/UI_Player.h"
 
 REGISTER_COMPONENT(UI_War);
 
 namespace {
 
 constexpr float unfolded = -30, unfoldedAfterTween = -35, foldSeconds = 0.5f;
+// How long the view takes to follow the avatar.
+constexpr float viewGlideSeconds = 0.3f;
 
 // Near an edge the view rests on it.
 float Edged(float position, float low, float high)
@@ -86,9 +89,58 @@ void UI_War::SetScrollRect()
     const float vertical = avatar.row == 1 ? 0.f : Edged(float(avatar.row) / float(rows), 0.2f, 0.8f);
     const float horizontal = Edged(float(avatar.column) / float(columns), 0.26f, 0.8f);
     map_content->SetLocalPosition({0, 0, 0});
-    map_content->SetSize(
-        {config.area_weight * float(columns - 1), config.content_initHeight + config.area_height * float(rows - 2)});
+    // Above the highest row lies as much again as the level's frame covers, so that the avatar can stand clear of the
+    // frame wherever it is.
+    map_content->SetSize({config.area_weight * float(columns - 1),
+                          config.content_initHeight + config.area_height * float(rows - 2) + FrameCover()});
     scrollrect->SetNormalizedPosition({horizontal, vertical});
+    KeepInView(false);
+}
+
+float UI_War::FrameCover() const
+{
+    // As the frame stands unfolded, whatever it does now.
+    const float tabBelow = infoFrame_down->LocalRect().min.y - infoFrame_btn->GetNode().RectIn(*infoFrame_down).min.y;
+    return -unfolded + infoFrame_down->Size().y + std::max(0.f, tabBelow);
+}
+
+void UI_War::KeepInView(bool glide)
+{
+    WarManager& war = WarManager::Instance();
+    const std::optional<AreaKey> avatar = AreaKey::Parse(WarData::Get().curArea);
+    if (!avatar || !war.AreaAt(avatar->row, avatar->column))
+        return;
+    // The avatar with its level, and the areas that it can walk to next.
+    const WarConfig& config = war.GetWarConfig();
+    const Vec2 halfArea = Vec2(config.area_spaceX, config.area_spaceY) * 0.5f;
+    const Vec2 centre = war.AreaPositionOf(avatar->row, avatar->column);
+    Rect standing{centre - halfArea, centre + halfArea};
+    if (war.Player) {
+        const Node& figure = war.Player->GetNode();
+        standing = standing.Union(figure.RectIn(*map_content));
+        if (const Ref<Node> level = figure.Find("Frame"))
+            standing = standing.Union(level->RectIn(*map_content));
+    }
+    Rect around = standing;
+    for (const AreaKey next : NeighboursOf(*avatar))
+        if (const Ref<Node> area = war.AreaAt(next.row, next.column); area && !war.IsTerrain(*area)) {
+            const Vec2 at = war.AreaPositionOf(next.row, next.column);
+            around = around.Union({at - halfArea, at + halfArea});
+        }
+
+    const Rect clear{{0, 0}, {0, FrameCover()}};
+    const Vec2 viewSize = scrollrect->Viewport().Size();
+    const Rect& focus = around.Size().y <= viewSize.y - FrameCover() ? around : standing;
+    const Vec2 target = scrollrect->NormalizedPositionShowing(focus, clear);
+    glideView.Kill();
+    if (!glide) {
+        scrollrect->SetNormalizedPosition(target);
+        return;
+    }
+    const Vec2 from = scrollrect->NormalizedPosition();
+    glideView = Tween::Number(this, 0, 1, viewGlideSeconds, [this, from, target](double done) {
+        scrollrect->SetNormalizedPosition(glm::mix(from, target, float(done)));
+    });
 }
 
 void UI_War::InitInfoFrame()

@@ -14,6 +14,9 @@ public:
 
     // Sizes the map's content and scrolls to the avatar.
     void SetScrollRect();
+    // Scrolls as little as it takes for the avatar, its level and the areas beside it to show between the level's
+    // frame and the bottom bar; only the avatar and its level when that is too little room.
+    void KeepInView(bool glide);
     void InitInfoFrame();
     // Occupation shows no figure; the hook is kept for what counts it.
     void UpdateOccupyInfo() {}
@@ -39,6 +42,8 @@ private:
     void OnCreate() override;
     void Update() override;
     void PointArrow();
+    // How far down the unfolded frame of the level covers the map.
+    float FrameCover() const;
 
-    Tween fold;
+    Tween fold, glideView;
 };
