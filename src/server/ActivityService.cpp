@@ -2,6 +2,7 @@
 
 #include "protocol/ActivityRecords.h"
 #include "protocol/RedeemData.h"
+#include "protocol/ServerNames.h"
 
 std::string GameService::AliveActivity(const Request&)
 {
@@ -89,8 +90,13 @@ std::string GameService::TicketInfo(int64_t player, const Period& period)
 
 std::string GameService::ActivityLogin(const Request& request)
 {
+    // A player may bring the name that the arena made for them, as they bring one that they typed there; nobody may
+    // take a robot's.
+    const std::string name = request.Text("name", 64);
+    if (!IsPlayersName(name) && !ServerNames::IsRabbit(name))
+        throw Refusal{ErrorCode::DataParseError};
     // The game sends no avatar but "", and nobody reads one, so none is kept.
-    const ActivityUserData user{.id = NewId(), .name = request.Name("name")};
+    const ActivityUserData user{.id = NewId(), .name = name};
     db.Run("INSERT INTO boss_players (id, alias, name, avatar) VALUES (?, ?, ?, '')",
            {std::string_view(user.id), std::string_view(NewAlias()), std::string_view(user.name)});
     return ToJson(user);

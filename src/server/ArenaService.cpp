@@ -70,8 +70,10 @@ GameService::Member GameService::Enrol(const std::string& id, const std::string&
     const auto taken = [this](const std::string& name) {
         return db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}).has_value();
     };
-    while (!IsPlayersName(name) || taken(name))
-        name = NewName();
+    if (!IsPlayersName(name) || taken(name))
+        do
+            name = NewName();
+        while (taken(name));
     const int64_t arena = OpenArena(level);
     db.Run("INSERT INTO members (id, alias, robot, name, arena, score, tickets, ticket_day) "
            "VALUES (?, ?, 0, ?, ?, ?, ?, ?)",

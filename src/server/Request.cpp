@@ -14,15 +14,37 @@ namespace {
 
 constexpr size_t idDigits = 32, aliasDigits = 16;
 
-std::string RandomHex(size_t digits)
+// The system's randomness, which every thread draws from.
+template <class Draw>
+std::string Drawn(Draw draw)
 {
     static std::mutex lock;
     static std::random_device device;
-    std::string text;
     const std::scoped_lock guard(lock);
-    while (text.size() < digits)
-        text += fmt::format("{:08x}", uint32_t(device()));
-    return text.substr(0, digits);
+    return draw([] { return uint32_t(device()); });
+}
+
+std::string RandomHex(size_t digits)
+{
+    return Drawn([digits](auto next) {
+        std::string text;
+        while (text.size() < digits)
+            text += fmt::format("{:08x}", next());
+        return text.substr(0, digits);
+    });
+}
+
+std::string RandomDecimal(size_t digits)
+{
+    return Drawn([digits](auto next) {
+        // Nine digits a draw, from the draws below a multiple of a billion, so that each digit is as likely as another.
+        constexpr uint32_t billion = 1'000'000'000, fairBelow = 4 * billion;
+        std::string text;
+        while (text.size() < digits)
+            if (const uint32_t drawn = next(); drawn < fairBelow)
+                text += fmt::format("{:09}", drawn % billion);
+        return text.substr(0, digits);
+    });
 }
 
 template <class T>
@@ -161,7 +183,7 @@ std::string NewAlias()
 
 std::string NewName()
 {
-    return "Rabbit " + RandomHex(8);
+    return ServerNames::Rabbit(RandomDecimal(ServerNames::rabbitCodeDigits));
 }
 
 bool IsId(std::string_view text)
@@ -185,7 +207,7 @@ bool IsSafeName(std::string_view name)
 
 bool IsPlayersName(std::string_view name)
 {
-    return IsSafeName(name) && !ServerNames::IsRobot(name);
+    return IsSafeName(name) && !ServerNames::IsMade(name);
 }
 
 bool IsSnapshot(std::string_view json)

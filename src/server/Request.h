@@ -27,7 +27,8 @@ public:
 
     // An account: 32 small hexadecimal digits, else refused with UserIdError. Empty only when `emptyAllowed`.
     std::string Id(std::string_view key, bool emptyAllowed = false) const;
-    // A name that is safe to show anywhere and is no robot's, else refused with DataParseError.
+    // A name that is safe to show anywhere and does not pass for one that the server gives, else refused with
+    // DataParseError.
     std::string Name(std::string_view key) const;
 
 private:
@@ -40,12 +41,13 @@ private:
 std::string NewId();
 // What others see in place of an account: 64 random bits, which is never a well-formed id.
 std::string NewAlias();
-// A name for a player who brought none: "Rabbit " and eight random digits.
+// A name for a player who brought none: "Rabbit." and eight random decimal digits, which each game shows in its own
+// words.
 std::string NewName();
 bool IsId(std::string_view text);
 // 1 to 16 characters, none of them a control character or one of <>&"'\ , and not only blanks.
 bool IsSafeName(std::string_view name);
-// A safe name that does not pass for a robot's.
+// A safe name that does not pass for one that the server gives.
 bool IsPlayersName(std::string_view name);
 // Whether a defence formation can be rebuilt: the JSON of a snapshot with 1 to 500 soldiers of player kinds, with
 // places near the field, positive stats, sane levels and the sum of the levels as its total.

@@ -1,3 +1,4 @@
+#include "game/online/Arena.h"
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "engine/base/Strings.h"
@@ -12,6 +13,7 @@
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/Scripts.h"
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
@@ -401,6 +403,53 @@ TEST_F(ArenaPlay, EachPlayerReadsTheRobotsInTheirOwnLanguageAndOthersAsTheyTyped
     OpenArena();
     EnterName("Bunny");
     expectNames(Language::EN, "Bunny", "跳跳");
+}
+
+TEST_F(ArenaPlay, APlayerWhomTheServerLostReadsInEachPlayersOwnLanguage)
+{
+    StartFirst();
+    LocalizationManager::Instance().TransLanguage(Language::ZH_HK);
+    OpenArena();
+    EnterName("跳跳");
+    AwaitRanking();
+
+    // On another device, in English, a player whose account the server lost comes back under a name that it made.
+    TempFolder secondDevice;
+    StartAnother(secondDevice);
+    const std::string lost(32, 'a');
+    ArenaData::Get().arenaUserId = lost;
+    OpenArena();
+    AwaitRanking();
+    const std::string made = [&] {
+        Database db(serverData.Path() / "server.db");
+        Database::Rows row = db.Query("SELECT name FROM members WHERE id = ?", {std::string_view(lost)});
+        return row.Next() ? row.Text(0) : std::string();
+    }();
+    ASSERT_TRUE(ServerNames::IsRabbit(made)) << made;
+    const std::string code(ServerNames::RabbitCode(made));
+    // The row of the name in each game: in that game's words, with the same code, and checked as the game's own text.
+    const auto expectShown = [&](Language language) {
+        SCOPED_TRACE(NameOf(language));
+        const std::string shown = Word("Name.Rabbit", code);
+        EXPECT_TRUE(Contains(shown, code));
+        EXPECT_EQ(LatinWord(shown).has_value(), language == Language::EN) << shown;
+        int rows = 0;
+        for (Node* row : AwaitRanking())
+            if (row->Get<Text>()->PlainText() == shown) {
+                ++rows;
+                EXPECT_NE(row->tag, "Unlocalised");
+            }
+        EXPECT_EQ(rows, 1);
+    };
+    expectShown(Language::EN);
+
+    StartAnother(data);
+    ASSERT_EQ(LocalizationManager::Instance().CurrentLanguage(), Language::ZH_HK);
+    OpenArena();
+    expectShown(Language::ZH_HK);
+    // A name that only looks like a made one is shown as its player typed it.
+    for (const char* typed : {"Rabbit 1a2b3c4d", "Rabbit.Jack", "Rabbit.1234567"})
+        EXPECT_EQ(Arena::ShownName(typed), typed);
 }
 
 TEST_F(ArenaPlay, ASeasonsRewardIsClaimedOnceAndTheStoreDeliversWhatTheServerCharged)

@@ -1,5 +1,8 @@
 #include "driver/Scenario.h"
+#include "driver/ScreenAudit.h"
 #include "engine/scene/Templates.h"
+#include "game/core/LocalizationManager.h"
+#include "game/core/Scripts.h"
 #include "game/developer/DebugConsole.h"
 #include "game/ui/panels/UI_Message.h"
 
@@ -47,6 +50,30 @@ TEST_F(Console, ListsEarlierMessagesAboveAnyPanelUntilCleared)
     EXPECT_NEAR(DebugConsole::Instance().FPS(), 60, 1);
     driver->Tap("btnHide");
     EXPECT_TRUE(IsPressable("btnConfirm"));
+}
+
+TEST_F(Console, SpeaksThePlayersLanguageAndShowsTheLogAsItWasWritten)
+{
+    LocalizationManager::Instance().TransLanguage(Language::ZH_HK);
+    Log::Info("The warren wakes up");
+    DebugConsole::SetDrawHierachy("Canvas");
+    driver->Frames(1);
+    const auto expectChinese = [](std::string_view label) {
+        const std::string text = TextOf(label);
+        EXPECT_FALSE(text.empty()) << label;
+        EXPECT_EQ(LatinWord(text), std::nullopt) << label << ": " << text;
+    };
+    expectChinese("ConsoleWindow/btnShow");
+    Open();
+    driver->Tap("LogRow");
+    driver->Tap("RootButton[0]");
+    driver->Frames(2);
+    for (const char* label : {"ConsoleWindow/Title", "tvFigures", "Heading", "btnClear", "btnHide", "Log/Up",
+                              "Log/Left", "Log/Right", "Detail/Down"})
+        expectChinese(label);
+    // The log, its details and the nodes' names are shown as they are.
+    EXPECT_THAT(TextOf("tvDetail"), HasSubstr("]  The warren wakes up"));
+    EXPECT_THAT(AuditScreen(), testing::IsEmpty());
 }
 
 TEST_F(Console, ALongLogScrollsThroughFewRows)

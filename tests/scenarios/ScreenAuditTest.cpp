@@ -49,6 +49,8 @@ TEST_F(ScreenAudit, ReportsAWordInTheWrongLanguageOrScriptButNotWhatAPlayerTyped
         {Language::ZH_CN, "Lv.5 LV.3 v1.1.6 x3 1.50e16 SSR QQ群", false, ""},
         {Language::ZH_CN, "旧文件保存在：\n/home/clover/.local/share/warren", false, ""},
         {Language::ZH_CN, "Hopper", true, ""},
+        {Language::ZH_CN, "纹理内存：12.5MB", false, ""},
+        {Language::ZH_HK, "MB 記憶體", false, "holds the Latin word \"MB\""},
         {Language::ZH_CN, "农業", false, "holds 業 of the other script in the ZH_CN game"},
         {Language::ZH_HK, "農业", false, "holds 业 of the other script in the ZH_HK game"},
         {Language::ZH_HK, "農業 English 简体中文", false, ""},

@@ -1,5 +1,6 @@
 #include "protocol/ActivityRecords.h"
 #include "protocol/RedeemData.h"
+#include "protocol/ServerNames.h"
 #include "server/ServerTest.h"
 
 namespace {
@@ -102,6 +103,18 @@ TEST_F(ActivityServer, TheBossOpensWeeklyAndPaysOutForAtMostADay)
     EXPECT_FALSE(boss.opening);
     EXPECT_EQ(boss.openExpireTime, opens + 7 * day - now);
     EXPECT_EQ(Info(kim).score, 0);
+}
+
+TEST_F(ActivityServer, APlayerWhomTheBossDoesNotKnowIsRankedUnderAMadeName)
+{
+    now = friday + 18 * hour;
+    ASSERT_TRUE(Boss().opening);
+    const std::string lost(32, 'c');
+    ASSERT_EQ(CodeOf(Submit(lost, 10)), 1);
+    const auto ranking =
+        Data<std::vector<AcRankInfo>>("activity/loadActivityRank", {{"activityId", rules.boss.id}, {"count", 100}});
+    ASSERT_EQ(ranking.size(), 1u);
+    EXPECT_TRUE(ServerNames::IsRabbit(ranking[0].name)) << ranking[0].name;
 }
 
 TEST_F(ActivityServer, ARedeemCodePaysOnceWithinItsWindow)

@@ -161,6 +161,37 @@ TEST_F(ArenaServer, RobotsAreNamedByTheirIdsInEveryLanguageAlsoInAnOlderFile)
     EXPECT_EQ(Code("activity/login", {{"name", named.front()}}), 610);
 }
 
+TEST_F(ArenaServer, APlayerWithoutANameIsNamedByACodeThatNobodyElseMayTake)
+{
+    const RegisterBody bob = Register("Bob");
+    // Two players whose server lost them come back with well-formed ids.
+    std::vector<std::string> made;
+    for (const char digit : {'a', 'b'}) {
+        const std::string lost(32, digit);
+        const auto back = Data<RegisterBody>("arena/user/register", {{"id", lost}, {"name", ""}, {"level", 0}});
+        SCOPED_TRACE(back.name);
+        EXPECT_TRUE(ServerNames::IsRabbit(back.name));
+        EXPECT_EQ(ServerNames::Rabbit(ServerNames::RabbitCode(back.name)), back.name);
+        EXPECT_TRUE(IsSafeName(back.name));
+        made.push_back(back.name);
+    }
+    EXPECT_NE(made[0], made[1]);
+    // Others see the name as the server keeps it, for each game to show in its own words.
+    std::vector<std::string> ranked;
+    for (const Rank& row : Ranking(bob).rankList)
+        if (row.player && row.name != "Bob")
+            ranked.push_back(row.name);
+    EXPECT_THAT(ranked, testing::UnorderedElementsAreArray(made));
+
+    // Nobody passes for a player without a name, but a name that only looks alike is a player's own.
+    for (const std::string& name : {made[0], ServerNames::Rabbit("12345678")})
+        EXPECT_EQ(Code("arena/user/register", {{"id", ""}, {"name", name}, {"level", 0}}), 610) << name;
+    for (const char* name : {"Rabbit 12345678", "Rabbit.Jack", "Rabbit.1234567", "Rabbit.123456789"})
+        EXPECT_EQ(Data<RegisterBody>("arena/user/register", {{"id", ""}, {"name", name}}).name, name);
+    // The world boss takes the name that the arena gave, as the game offers it there.
+    EXPECT_EQ(Code("activity/login", {{"name", made[0]}, {"avatar", ""}}), 1);
+}
+
 TEST_F(ArenaServer, AWinTakesATicketUnlessForcedAndWritesBothHistories)
 {
     const RegisterBody ann = Register("Ann"), bob = Register("Bob");

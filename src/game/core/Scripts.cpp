@@ -41,6 +41,8 @@ bool IsAllowedLatin(std::u32string_view text, size_t begin, size_t end)
         return IsDigit(before) || IsDigit(after) || after == U'{';
     if (word == U"e")
         return IsDigit(before) && IsDigit(after);
+    if (word == U"MB")
+        return IsDigit(before) || before == U'}';
     return std::ranges::find(words, word) != words.end();
 }
 

@@ -40,6 +40,6 @@ std::optional<char32_t> ForeignCharacter(std::string_view text, Language languag
 
 // The first Latin word of a text that a Chinese game shows, or none. A Chinese game writes only these in Latin: the
 // level's "Lv." (or "LV."), the version's "v" before its number, the "x" of a multiplier beside its number, the "e" of
-// a number's power of ten, the grades of the giants (R, SR, SSR, SSSR), the name of the chat service "QQ", the
-// language names of the chooser, and a file's path.
+// a number's power of ten, the unit "MB" after its number, the grades of the giants (R, SR, SSR, SSSR), the name of
+// the chat service "QQ", the language names of the chooser, and a file's path.
 std::optional<std::string> LatinWord(std::string_view text);

@@ -32,6 +32,8 @@ std::string_view CodeOf(std::string_view arenaId)
 
 std::string ShownName(std::string_view name)
 {
+    if (ServerNames::IsRabbit(name))
+        return Word("Name.Rabbit", std::string(ServerNames::RabbitCode(name)));
     if (!ServerNames::IsRobot(name))
         return std::string(name);
     // A robot that the tools added under a name of their own has no words, and shows that name.
@@ -43,7 +45,7 @@ void ShowName(Text& label, std::string_view name)
 {
     label.SetRich(false);
     label.SetText(ShownName(name));
-    label.GetNode().tag = ServerNames::IsRobot(name) ? "" : "Unlocalised";
+    label.GetNode().tag = ServerNames::IsMade(name) ? "" : "Unlocalised";
 }
 
 void ReturnRows(Node& list)

@@ -17,7 +17,8 @@ namespace Arena {
 std::optional<GroupSerializeData> FormationOf(std::string_view detail);
 // What follows the last ":" of an arena's id.
 std::string_view CodeOf(std::string_view arenaId);
-// How a name from the server reads: a robot's in the player's own language, a player's as it was typed.
+// How a name from the server reads: a robot's, or one that the server made for a player who chose none, in the player's
+// own language; a player's as it was typed.
 std::string ShownName(std::string_view name);
 // Shows a name on a label, never read as markup. A typed one is tagged "Unlocalised", since it is the same in every
 // language.

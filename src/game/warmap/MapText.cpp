@@ -42,15 +42,16 @@ class LineReader {
 public:
     LineReader(const std::string& file, int line) : file(file), line(line) {}
 
-    [[noreturn]] void Fail(std::string_view what) const
+    [[noreturn]] void Fail(MapFault fault, std::vector<std::string> values, std::string_view says) const
     {
-        throw DataError(fmt::format("{}:{}: {}", file, line + 1, what));
+        throw MapTextError(file, line + 1, fault, std::move(values), says);
     }
-    int Number(std::string_view text, std::string_view what, int least) const
+    int Number(std::string_view text, MapFault fault, std::string_view what, int least) const
     {
         const auto number = ParseNumber<int>(Trim(text));
         if (!number || *number < least)
-            Fail(fmt::format("the {} must be a whole number of at least {}, not \"{}\"", what, least, text));
+            Fail(fault, {std::to_string(least), std::string(text)},
+                 fmt::format("the {} must be a whole number of at least {}, not \"{}\"", what, least, text));
         return *number;
     }
 
@@ -66,35 +67,45 @@ MapArea ReadArea(std::string_view text, int line, const std::string& file)
     for (const std::string_view field : Split(text, ','))
         area.fields.emplace_back(field);
     if (area.fields.size() < leastFields)
-        reader.Fail(fmt::format("an area needs at least {} fields", leastFields));
-    area.row = reader.Number(area.fields[1], "row", 1);
-    area.column = reader.Number(area.fields[2], "column", 1);
+        reader.Fail(MapFault::FewFields, {std::to_string(leastFields)},
+                    fmt::format("an area needs at least {} fields", leastFields));
+    area.row = reader.Number(area.fields[1], MapFault::Row, "row", 1);
+    area.column = reader.Number(area.fields[2], MapFault::Column, "column", 1);
     area.picture = area.fields[3];
     area.tag = area.fields[4];
     if (area.picture.empty())
-        reader.Fail("the area has no picture");
+        reader.Fail(MapFault::NoPicture, {}, "the area has no picture");
 
     const size_t needed = FieldsNeeded(area.tag);
     if (needed == 0)
-        reader.Fail(fmt::format("\"{}\" is not an object", area.tag));
+        reader.Fail(MapFault::UnknownObject, {area.tag}, fmt::format("\"{}\" is not an object", area.tag));
     if (area.fields.size() < needed)
-        reader.Fail(fmt::format("\"{}\" needs at least {} fields", area.tag, needed));
+        reader.Fail(MapFault::ObjectFields, {area.tag, std::to_string(needed)},
+                    fmt::format("\"{}\" needs at least {} fields", area.tag, needed));
     if (area.tag == "foodTime" || area.tag == "diamond" || area.tag == "iron")
-        reader.Number(area.fields[5], "amount", 0);
+        reader.Number(area.fields[5], MapFault::Amount, "amount", 0);
     if (IsMiracleTag(area.tag) && MiracleIdOf(area.tag) < 1)
-        reader.Fail(fmt::format("the miracle \"{}\" has no id after \"_\"", area.tag));
+        reader.Fail(MapFault::NoMiracleId, {area.tag},
+                    fmt::format("the miracle \"{}\" has no id after \"_\"", area.tag));
     if (area.tag == "enemy") {
         // A camp is stored as "group-level-scene".
         if (area.fields[5].empty() || area.fields[5].find('-') != std::string::npos)
-            reader.Fail("an enemy group needs a name without \"-\"");
-        reader.Number(area.fields[6], "enemy level", 1);
+            reader.Fail(MapFault::EnemyGroup, {area.fields[5]}, "an enemy group needs a name without \"-\"");
+        reader.Number(area.fields[6], MapFault::EnemyLevel, "enemy level", 1);
         if (area.fields[7].find('-') != std::string::npos)
-            reader.Fail("a battle scene's name holds no \"-\"");
+            reader.Fail(MapFault::BattleScene, {area.fields[7]}, "a battle scene's name holds no \"-\"");
     }
     return area;
 }
 
 } // namespace
+
+MapTextError::MapTextError(std::string file, int line, MapFault fault, std::vector<std::string> values,
+                           std::string_view says)
+    : DataError(line > 0 ? fmt::format("{}:{}: {}", file, line, says) : fmt::format("{}: {}", file, says)),
+      file(std::move(file)), line(line), fault(fault), values(std::move(values))
+{
+}
 
 std::string_view MapArea::Field(size_t index) const
 {
@@ -139,7 +150,7 @@ MapText MapText::Parse(std::string text, const std::string& file)
     map.text = std::move(text);
     const std::vector<std::string_view> lines = Split(map.text, '\n');
     if (lines.size() <= headerLines)
-        throw DataError(fmt::format("{}: a map needs two header lines and at least one area", file));
+        throw MapTextError(file, 0, MapFault::TooShort, {}, "a map needs two header lines and at least one area");
 
     std::set<std::pair<int, int>> seen;
     for (size_t index = headerLines; index < lines.size(); ++index) {
@@ -149,17 +160,20 @@ MapText MapText::Parse(std::string text, const std::string& file)
         MapArea area = ReadArea(line, int(index), file);
         if (map.areas.empty()) {
             if (area.fields.size() < firstLineFields)
-                LineReader(file, int(index)).Fail("the first area names the map's pictures in field 8");
+                LineReader(file, int(index))
+                    .Fail(MapFault::NoFolder, {std::to_string(firstLineFields - 1)},
+                          fmt::format("the first area names the map's pictures in field {}", firstLineFields - 1));
             map.mapType = area.fields[8];
         }
         if (!seen.emplace(area.row, area.column).second)
-            LineReader(file, int(index)).Fail(fmt::format("the area {} is given twice", area.Key()));
+            LineReader(file, int(index))
+                .Fail(MapFault::Twice, {area.Key()}, fmt::format("the area {} is given twice", area.Key()));
         map.totalRows = std::max(map.totalRows, area.row);
         map.totalColumns = std::max(map.totalColumns, area.column);
         map.areas.push_back(std::move(area));
     }
     if (map.areas.empty())
-        throw DataError(fmt::format("{}: the map has no areas", file));
+        throw MapTextError(file, 0, MapFault::NoAreas, {}, "the map has no areas");
     return map;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Value.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +21,45 @@ struct MapArea {
     std::vector<std::string> fields;
 };
 
+// A rule of the format that a map text breaks.
+enum class MapFault {
+    TooShort,
+    NoAreas,
+    FewFields,
+    Row,
+    Column,
+    Amount,
+    EnemyLevel,
+    NoPicture,
+    UnknownObject,
+    ObjectFields,
+    NoMiracleId,
+    EnemyGroup,
+    BattleScene,
+    NoFolder,
+    Twice
+};
+
+// Why a map text cannot be read. Its message, with the file and line, is in English for the developers' logs; a screen
+// says the fault in its own words, which `values` fill in.
+class MapTextError : public DataError {
+public:
+    MapTextError(std::string file, int line, MapFault fault, std::vector<std::string> values, std::string_view says);
+
+    std::string file;
+    // The line from 1, or 0 when the fault lies in the whole text.
+    int line;
+    MapFault fault;
+    std::vector<std::string> values;
+};
+
 // The map of one war level, read from "Config/War/war" and the level's number.
 class MapText {
 public:
     static std::string PathOf(int level);
     // Throws DataError, with the file and line, when the text is missing or breaks a rule of the format.
     static MapText Load(int level);
+    // Throws MapTextError when the text breaks a rule of the format.
     static MapText Parse(std::string text, const std::string& file);
     // A map text that Parse reads back: two header lines, then a line for each area.
     static std::string Write(std::string_view mapType, const std::vector<MapArea>& areas);

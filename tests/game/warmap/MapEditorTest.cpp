@@ -1,5 +1,6 @@
 #include "driver/Scenario.h"
 #include "driver/ScreenAudit.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -311,25 +312,43 @@ TEST_F(MapEditor, RefusesInputsThatWouldWriteABrokenMap)
     EXPECT_EQ(Cell(1, 1).GetNode().name, "1-1-land-miracle_2");
 }
 
+// In the editor's language, whether the reader of map texts or the editor itself refused the file.
 TEST_F(MapEditor, ShowsWhyAMapCannotBeLoadedAndStartsAnEmptyGrid)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", "war.txt:4: \"food4\" is not an object"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", "war.txt:4: there is no miracle 999"},
-        {"0,1,1,grass1,,,,,sea\n", "war.txt:3: the map's folder “sea” is no number"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", "war.txt:4: the picture “grass-1” is no plain name"},
+    using enum Language;
+    const struct {
+        std::string areas;
+        Language language;
+        // 0 for the text as a whole.
+        int line;
+        std::function<std::string()> says;
+    } cases[] = {
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", EN, 4, [] { return Word("Editor.UnknownObject", "food4"); }},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,food4\n", ZH_HK, 4, [] { return Word("Editor.UnknownObject", "food4"); }},
+        {"0,1,1,grass1,,,,,1\n0,x,2,grass1,\n", ZH_CN, 4, [] { return Word("Editor.Map.Row", 1, "x"); }},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,enemy,Sc-outs,2,\n", ZH_HK, 4,
+         [] { return Word("Editor.Map.EnemyGroup", "Sc-outs"); }},
+        {"0,1,1,grass1,,,,,1\n0,1,1,grass2,\n", ZH_CN, 4, [] { return Word("Editor.Map.Twice", "1-1"); }},
+        {"0,1,1,grass1,\n", ZH_HK, 3, [] { return Word("Editor.Map.NoFolder", 8); }},
+        {"", EN, 0, [] { return Word("Editor.Map.NoAreas"); }},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass1,miracle_999\n", ZH_HK, 4, [] { return Word("Editor.NoSuchMiracle", 999); }},
+        {"0,1,1,grass1,,,,,sea\n", EN, 3, [] { return Word("Editor.FolderNotNumber", "sea"); }},
+        {"0,1,1,grass1,,,,,1\n0,1,2,grass-1,\n", ZH_CN, 4, [] { return Word("Editor.NoPlainPicture", "grass-1"); }},
         // A picture lies in the map's folder, and nowhere else.
-        {"0,1,1,../2/grass1,,,,,1\n", "war.txt:3: the picture “../2/grass1” is no plain name"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,..,\n", "war.txt:4: the picture “..” is no plain name"},
-        {"0,1,1,grass1,,,,,1\n0,1,2,hill\\1,\n", "war.txt:4: the picture “hill\\1” is no plain name"},
+        {"0,1,1,../2/grass1,,,,,1\n", EN, 3, [] { return Word("Editor.NoPlainPicture", "../2/grass1"); }},
+        {"0,1,1,grass1,,,,,1\n0,1,2,..,\n", EN, 4, [] { return Word("Editor.NoPlainPicture", ".."); }},
+        {"0,1,1,grass1,,,,,1\n0,1,2,hill\\1,\n", EN, 4, [] { return Word("Editor.NoPlainPicture", "hill\\1"); }},
     };
-    for (const auto& [areas, message] : cases) {
-        OpenMap(areas);
-        EXPECT_THAT(Message(), HasSubstr(message));
+    for (const auto& [areas, language, line, says] : cases) {
+        SCOPED_TRACE(NameOf(language) + ": " + areas);
+        data.Write("war.txt", std::string(header) + areas);
+        Open({.language = std::string(NameOf(language))});
+        const std::string where = line > 0 ? fmt::format("war.txt:{}: ", line) : "war.txt: ";
+        EXPECT_THAT(Message(), HasSubstr(where + says()));
         EXPECT_EQ(Names().size(), 11u * 6 - 5) << "the default grid";
         // Saving the empty grid would lose the file.
         driver->Tap("save_btn");
-        EXPECT_THAT(Message(), HasSubstr("Not saved"));
+        EXPECT_EQ(Message(), Word("Editor.NotSaved", File().string()));
         EXPECT_EQ(data.Read("war.txt"), std::string(header) + areas);
         driver->Quit();
     }
@@ -378,6 +397,20 @@ TEST_F(MapEditor, LoadsEachKindOfLineIntoItsCell)
     EXPECT_THAT(FindAll("pictures/content/land"), testing::SizeIs(1));
     driver->Tap("save_btn");
     EXPECT_EQ(MapText::Parse(data.Read("war.txt"), "saved").mapType, "2");
+}
+
+TEST_F(MapEditor, SaysInItsLanguageThatAFileCouldNotBeWritten)
+{
+    Open({.rows = 1, .columns = 2, .language = "ZH_HK"});
+    Files::InjectFaults([](FileStep step, const Files::Path& file) {
+        return step == FileStep::Write && file.filename() == "war.txt" ? FileFault::DiskFull : FileFault::None;
+    });
+    driver->Tap("save_btn");
+    Files::InjectFaults({});
+    EXPECT_EQ(Message(), Word("Editor.NotWritten", File().string()));
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    // The system's reason is for the developers' log.
+    EXPECT_THAT(driver->log.TakeWarnings(), testing::Contains(HasSubstr("war.txt")));
 }
 
 TEST_F(MapEditor, SavesALoadedMapAsItWasRead)

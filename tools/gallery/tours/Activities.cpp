@@ -31,6 +31,11 @@ void AddRivals(GameService& service)
                        Request::FromJson(ToJson(JsonMap{{"activityId", "1"}, {"score", score}, {"userId", user.id}})),
                        false);
     }
+    // And one whose account the server lost, which it names itself.
+    service.Answer(
+        "activity/submitActivity",
+        Request::FromJson(ToJson(JsonMap{{"activityId", "1"}, {"score", 5600}, {"userId", std::string(32, 'd')}})),
+        false);
 }
 
 void ShowWorldTab(Tour& tour)

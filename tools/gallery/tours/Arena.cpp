@@ -10,6 +10,7 @@
 #include "game/online/panels/UI_ArenaStore.h"
 #include "game/online/panels/UI_Network.h"
 #include "game/ui/UIMgr.h"
+#include "protocol/ServerNames.h"
 
 // The arena on the game's own server, from the choice of a name to the store.
 TOUR(Arena)
@@ -53,10 +54,14 @@ TOUR(Arena)
     tour.Tap("BtnNotes");
     tour.Wait(1);
     tour.Show("arena-history-empty");
-    // A won battle, and two lost defences that offer their revenge, one to a player of a name near the longest.
+    // A won battle, and three lost defences that offer their revenge, one to a player of a name near the longest and
+    // one to a player whom the server named.
     const Ref<UI_ArenaChallenge> lists = UIMgr::Find<UI_ArenaChallenge>();
-    for (const auto& [name, score] :
-         {std::pair{"Sorrel", 20}, std::pair{"Mallow", -12}, std::pair{"兔子王国里跑得最快的那只小白兔", -8}})
+    const std::string named = ServerNames::Rabbit("04811235");
+    for (const auto& [name, score] : {std::pair<std::string, int>{"Sorrel", 20},
+                                      {"Mallow", -12},
+                                      {"兔子王国里跑得最快的那只小白兔", -8},
+                                      {named, -6}})
         EasyObjectPool::Instance()
             .GetObjectFromPool("RankItem", &*lists->Content)
             ->Get<ArenaRankItem>()

@@ -63,4 +63,12 @@ TOUR(MapEditor)
     tour.Tap("addEnemy_btn");
     tour.Frames(2);
     tour.Show("map-editor-enemy");
+
+    // A file that the reader refuses, which the editor says in its own words before it starts an empty grid.
+    tour.options.beforeScene = [file, language] {
+        Files::Write(file, MapText::Write("1", {}) + "0,1,1,grass1,,,,,1\n0,2,1,grass1,\n0,1,1,grass2,\n");
+        PrepareMapEditor({.file = file, .language = language});
+    };
+    tour.Restart();
+    tour.Show("map-editor-refused");
 }

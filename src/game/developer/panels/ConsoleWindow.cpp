@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/core/LocalizationHelper.h"
 
 REGISTER_COMPONENT(ConsoleWindow);
 
@@ -49,9 +50,8 @@ void ConsoleWindow::Update()
     if (!window->IsActive())
         return;
     const DebugConsole& console = DebugConsole::Instance();
-    tvFigures->SetText(fmt::format("<color=#ff0000>FPS: {}</color> | <color=#00ff00>TexMem: {:.1f}MB</color> | "
-                                   "<color=#0000ff>MaxTexMem: {:.1f}MB</color>",
-                                   console.FPS(), console.TexMemory(), console.MaxTexMemory()));
+    tvFigures->SetText(Word("Console.Figures", console.FPS(), fmt::format("{:.1f}", console.TexMemory()),
+                            fmt::format("{:.1f}", console.MaxTexMemory())));
     ShowLog();
     ShowRoots();
     ShowHierarchy();

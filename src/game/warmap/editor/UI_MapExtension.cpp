@@ -30,6 +30,36 @@ std::vector<std::string> ValuesOf(const MapArea& line, SelectType type)
     return values;
 }
 
+// Where in the file a fault lies, as the editor shows it: "file:line: what", or "file: what" for the whole text.
+std::string Located(std::string_view file, int line, std::string_view what)
+{
+    return line > 0 ? fmt::format("{}:{}: {}", file, line, what) : fmt::format("{}: {}", file, what);
+}
+
+// The reader says a fault in English for the logs; the editor says it in its own language.
+std::string Described(const MapTextError& error)
+{
+    const auto value = [&error](size_t index) { return index < error.values.size() ? error.values[index] : ""; };
+    switch (error.fault) {
+    case MapFault::TooShort: return Word("Editor.Map.TooShort");
+    case MapFault::NoAreas: return Word("Editor.Map.NoAreas");
+    case MapFault::FewFields: return Word("Editor.Map.FewFields", value(0));
+    case MapFault::Row: return Word("Editor.Map.Row", value(0), value(1));
+    case MapFault::Column: return Word("Editor.Map.Column", value(0), value(1));
+    case MapFault::Amount: return Word("Editor.Map.Amount", value(0), value(1));
+    case MapFault::EnemyLevel: return Word("Editor.Map.EnemyLevel", value(0), value(1));
+    case MapFault::NoPicture: return Word("Editor.Map.NoPicture");
+    case MapFault::UnknownObject: return Word("Editor.UnknownObject", value(0));
+    case MapFault::ObjectFields: return Word("Editor.Map.ObjectFields", value(0), value(1));
+    case MapFault::NoMiracleId: return Word("Editor.Map.NoMiracleId", value(0));
+    case MapFault::EnemyGroup: return Word("Editor.Map.EnemyGroup", value(0));
+    case MapFault::BattleScene: return Word("Editor.Map.BattleScene", value(0));
+    case MapFault::NoFolder: return Word("Editor.Map.NoFolder", value(0));
+    case MapFault::Twice: return Word("Editor.Map.Twice", value(0));
+    }
+    return error.what();
+}
+
 } // namespace
 
 void UI_MapExtension::Fields(FieldList& fields)
@@ -58,8 +88,9 @@ void UI_MapExtension::GenerateMap()
         try {
             if (LoadMap(MapText::Parse(KeyStore::GetString(MapEditorKeys::mapStr), editor.mapFile)))
                 return;
-        } catch (const DataError& error) {
-            Tell(error.what());
+        } catch (const MapTextError& error) {
+            Log::Warning("{}", error.what());
+            Tell(Located(error.file, error.line, Described(error)));
         }
         fileRefused = true;
     }
@@ -87,7 +118,7 @@ bool UI_MapExtension::LoadMap(const MapText& map)
 {
     MapExtension& editor = MapExtension::Ins();
     const auto refuse = [&](const MapArea& line, std::string_view what) {
-        Tell(fmt::format("{}:{}: {}", editor.mapFile, line.line + 1, what));
+        Tell(Located(editor.mapFile, line.line + 1, what));
         return false;
     };
     const std::optional<int> mapType = ParseNumber<int>(Trim(map.mapType));
@@ -182,6 +213,8 @@ void UI_MapExtension::Save()
         MapExtension::Ins().Save();
         Tell(Word("Editor.Saved", MapExtension::Ins().mapFile));
     } catch (const FileError& error) {
-        Tell(error.what());
+        // The system's reason is in English, for the log.
+        Log::Warning("{}", error.what());
+        Tell(Word("Editor.NotWritten", MapExtension::Ins().mapFile));
     }
 }
