@@ -98,8 +98,7 @@ void UI_FoodDoublePopups::Init(int row, int column)
     curColumn = column;
     txt->SetText(Word("全体收益翻倍"));
     const BigNumber income = GameManager::Instance().powerPerSec;
-    amount_txt->SetText(
-        Word("War.IncomeTo", Utils::GetNumberString(income), Utils::GetNumberString(income * 2.f)));
+    amount_txt->SetText(Word("War.IncomeTo", Utils::GetNumberString(income), Utils::GetNumberString(income * 2.f)));
 }
 
 void UI_FoodDoublePopups::OnConfirmButtonDown()
