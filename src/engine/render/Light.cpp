@@ -8,7 +8,7 @@ REGISTER_COMPONENT(Light);
 void Light::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(sun, skyLight, groundLight, shadows, shadowColor, sky, fog, outline);
+    FIELDS(sun, skyLight, groundLight, shadows, shadowColor, sky, fog, outline, overheadOpacity);
 }
 
 Vec3 Light::Direction() const

@@ -19,6 +19,8 @@ public:
     Vec2 fog{45, 120};
     // The line drawn around things.
     Color outline{0.29f, 0.2f, 0.16f};
+    // How much shows of what flies overhead where it covers something seen through (see `Sight`).
+    float overheadOpacity = 0.3f;
 
 protected:
     void OnEnable() override;

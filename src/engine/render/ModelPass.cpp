@@ -80,15 +80,17 @@ void ModelPass::Prepare(const SceneList& list, const Light& light)
 
 void ModelPass::DrawSolid(const SceneList& list, RenderStats& stats)
 {
-    Draw(list.solid, 0, stats);
+    Draw(list.solid, 0, list.overheadOpacity, stats);
 }
 
 void ModelPass::DrawTranslucent(const SceneList& list, RenderStats& stats)
 {
-    Draw(list.translucent, firstTranslucent, stats);
+    Draw(list.translucent, firstTranslucent, std::nullopt, stats);
 }
 
-void ModelPass::Draw(const std::vector<SceneList::ModelBatch>& batches, size_t firstVector, RenderStats& stats)
+// `overhead` is the opacity of what flies where it covers something seen through, when the batches are solid.
+void ModelPass::Draw(const std::vector<SceneList::ModelBatch>& batches, size_t firstVector,
+                     std::optional<float> overhead, RenderStats& stats)
 {
     shader.Use();
     glBindTexture(GL_TEXTURE_2D, instanceTexture.Id());
@@ -96,28 +98,64 @@ void ModelPass::Draw(const std::vector<SceneList::ModelBatch>& batches, size_t f
     glEnable(GL_STENCIL_TEST);
     glFrontFace(GL_CW);
     for (const SceneList::ModelBatch& batch : batches) {
-        UseSight(batch.sight);
         const auto count = GLsizei(batch.instances.size() / batch.Stride());
         glBindVertexArray(MeshOf(batch.model).layout.Id());
         glUniform1i(shader.Uniform("first"), GLint(firstVector));
         glUniform1i(shader.Uniform("stride"), GLint(batch.Stride()));
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.model->indices.size()), GL_UNSIGNED_INT, nullptr, count);
+        const auto drawAll = [&] {
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(batch.model->indices.size()), GL_UNSIGNED_INT, nullptr,
+                                    count);
+            ++stats.drawCalls;
+            stats.triangles += batch.model->TriangleCount() * count;
+        };
+        UseSight(batch.sight, overhead.has_value());
+        drawAll();
+        if (batch.sight == Sight::Overhead && overhead) {
+            UseSeenThroughUnder(*overhead);
+            drawAll();
+            glDepthMask(GL_TRUE);
+            glDisable(GL_BLEND);
+        }
         firstVector += batch.instances.size();
-        ++stats.drawCalls;
-        stats.triangles += batch.model->TriangleCount() * count;
     }
     glStencilMask(0xff);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
 }
 
-// What is seen through marks its pixels, and what gives way is drawn only where none is marked.
-void ModelPass::UseSight(Sight sight)
+// The stencil's first bit marks what is seen through, and its second what flies. What gives way is drawn only where
+// neither is marked; what flies, when solid, only where nothing seen through lies behind it.
+void ModelPass::UseSight(Sight sight, bool solid)
 {
-    constexpr GLint marked = 1;
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glStencilMask(sight == Sight::SeenThrough ? 0xff : 0);
-    glStencilFunc(sight == Sight::GivesWay ? GL_NOTEQUAL : GL_ALWAYS, marked, 0xff);
+    switch (sight) {
+    case Sight::SeenThrough:
+        glStencilMask(seenThrough);
+        glStencilFunc(GL_ALWAYS, seenThrough, 0xff);
+        break;
+    case Sight::GivesWay:
+        glStencilMask(0);
+        glStencilFunc(GL_EQUAL, 0, seenThrough | overhead);
+        break;
+    case Sight::Overhead:
+        glStencilMask(overhead);
+        glStencilFunc(solid ? GL_EQUAL : GL_ALWAYS, overhead, seenThrough);
+        break;
+    case Sight::Plain: glStencilMask(0); glStencilFunc(GL_ALWAYS, 0, 0xff);
+    }
+}
+
+// What flies is laid once over each pixel of what is seen through under it, at `opacity`, and leaves the depths to
+// what is under it, whose outlines go on showing.
+void ModelPass::UseSeenThroughUnder(float opacity)
+{
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glStencilMask(overhead);
+    glStencilFunc(GL_EQUAL, seenThrough, seenThrough | overhead);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendColor(0, 0, 0, opacity);
+    glBlendFuncSeparate(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA, GL_ZERO, GL_ONE);
 }
 
 const ModelPass::Mesh& ModelPass::MeshOf(const ModelHandle& model)

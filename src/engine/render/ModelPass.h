@@ -3,6 +3,8 @@
 #include "engine/render/SceneList.h"
 #include "engine/render/Shader.h"
 
+#include <optional>
+
 struct RenderStats;
 
 // Draws all showings of a model at once. Their colours and bones reach the shader in a texture.
@@ -22,9 +24,14 @@ private:
         GlBuffer vertices, indices;
     };
 
-    void Draw(const std::vector<SceneList::ModelBatch>& batches, size_t firstVector, RenderStats& stats);
+    void Draw(const std::vector<SceneList::ModelBatch>& batches, size_t firstVector, std::optional<float> overhead,
+              RenderStats& stats);
     const Mesh& MeshOf(const ModelHandle& model);
-    static void UseSight(Sight sight);
+    static void UseSight(Sight sight, bool solid);
+    static void UseSeenThroughUnder(float opacity);
+
+    // The stencil's bits.
+    static constexpr GLint seenThrough = 1, overhead = 2;
 
     Shader shader;
     GlObject<glGenTextures, glDeleteTextures> instanceTexture;

@@ -45,6 +45,7 @@ void SceneList::Gather(const Camera& camera, const Light& light, Vec3 sunDirecti
         planes[i] = plane / glm::length(Vec3(plane));
     }
     sun = sunDirection;
+    overheadOpacity = light.overheadOpacity;
     shadow.reset();
     if (light.shadows)
         shadow = Paint{.color = light.shadowColor, .soft = 0.45f};
@@ -55,6 +56,8 @@ void SceneList::Gather(const Camera& camera, const Light& light, Vec3 sunDirecti
     for (const Ref<Visual>& visual : Stage<Visual>::All())
         if (camera.cullingMask.Has(visual->GetNode().layer))
             Guarded("drawing", [&] { visual->AddTo(*this); });
+    // What flies looks at what every other solid model has marked beneath it.
+    std::ranges::stable_partition(solid, [](const ModelBatch& batch) { return batch.sight != Sight::Overhead; });
 }
 
 bool SceneList::Sees(Vec3 centre, float radius) const

@@ -10,9 +10,11 @@
 class Camera;
 class Light;
 
-// How a model stands to faded things. What is seen through shows whole wherever a faded thing that gives way lies in
-// front of it, so that the fade never tints it.
-ENUMERATION(Sight, (Plain, 0), (SeenThrough, 1), (GivesWay, 2));
+// How a model stands to what lies in front of it. What is seen through shows whole wherever a faded thing that gives
+// way lies in front of it, so that the fade never tints it. What flies overhead is drawn after every solid model, whole
+// where nothing seen through lies behind it and see-through where something does, so that it never hides a soldier
+// under it; faded things give way to it too.
+ENUMERATION(Sight, (Plain, 0), (SeenThrough, 1), (GivesWay, 2), (Overhead, 3));
 
 // What one camera sees in one frame, culled, posed and sorted into as few draws as can be. It needs no GL.
 class SceneList {
@@ -62,6 +64,8 @@ public:
     void AddRibbon(std::span<const RibbonPoint> points, const Paint& paint, int order);
 
     Mat4 viewProjection{1};
+    // How much of what flies overhead shows where it covers something seen through.
+    float overheadOpacity = 1;
     Vec3 eye{0}, sun{0, -1, 0};
     Quat facing{1, 0, 0, 0};
     std::vector<ModelBatch> solid, translucent;

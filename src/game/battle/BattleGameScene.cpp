@@ -24,8 +24,9 @@ namespace {
 constexpr float placeAreaSide = 10, placeAreaWidening = 1.5f;
 constexpr int lastEpochWithoutBossHighlight = 2;
 
-// A box around the feet and the health bars of every soldier standing, widened on the ground by `margin`.
-void AddSoldiers(std::vector<Vec3>& points, float margin)
+// A box around the feet and the health bars of every soldier standing, widened on the ground by `margin` across and
+// along the field.
+void AddSoldiers(std::vector<Vec3>& points, Vec2 margin)
 {
     Vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
     BattleManager& battle = BattleManager::Instance();
@@ -39,8 +40,8 @@ void AddSoldiers(std::vector<Vec3>& points, float margin)
             }
     if (low.x > high.x)
         return;
-    low -= Vec3(margin, 0, margin);
-    high += Vec3(margin, 0, margin);
+    low -= Vec3(margin.x, 0, margin.y);
+    high += Vec3(margin.x, 0, margin.y);
     for (int corner = 0; corner < 8; ++corner)
         points.push_back({corner & 1 ? high.x : low.x, corner & 2 ? high.y : 0.0f, corner & 4 ? high.z : low.z});
 }
@@ -59,7 +60,7 @@ void BattleGameScene::Fields(FieldList& fields)
     Component::Fields(fields);
     FIELDS(cameraMin, cameraMax, RenderCamreas, RenderCameraEndPos, RenderCamreaMoveSpeed, cameraMove, PCGroup, AIGroup,
            skillUsed, skillUsedOffset, PlaceSoldier, PlaceArea, openRaycastObs, raycastObsFreq, obsAlpha,
-           HighLightingCamrea, shadow_light, deployMin, deployMax, deployTop, fieldMargin, reframeSeconds);
+           HighLightingCamrea, shadow_light, deployMin, deployMax, deployTop, fieldMargin, fieldRise, reframeSeconds);
 }
 
 void BattleGameScene::OnCreate()
@@ -155,13 +156,13 @@ void BattleGameScene::SetCameraPanelPos(float x, float z)
 
 // The epoch's height is where the camera starts; a field that does not fit under it lifts the camera as far as it
 // needs, so that no soldier stands under the screen's bars.
-Vec3 BattleGameScene::RigFraming(std::vector<Vec3> points, const FieldWindow& window) const
+Vec3 BattleGameScene::RigFraming(std::vector<Vec3> points, const FieldWindow& window, float rise) const
 {
     const Ref<Node> eye = RenderCamreas->Find("NormalLayerCamera");
     const Vec3 offset = eye->Position() - RenderCamreas->Position();
     const float lowest = Config::Get().cameraHeight.at(
         std::min<size_t>(std::max(PlayerData::Get().epoch, 1), Config::Get().cameraHeight.size()) - 1);
-    return FramePoints(*eye->Get<Camera>(), points, window.ViewportRect(), lowest + offset.y) - offset;
+    return FramePoints(*eye->Get<Camera>(), points, window.ViewportRect(), lowest + offset.y, rise) - offset;
 }
 
 void BattleGameScene::FrameFormation(const FieldWindow& window)
@@ -170,8 +171,8 @@ void BattleGameScene::FrameFormation(const FieldWindow& window)
     for (int corner = 0; corner < 8; ++corner)
         points.push_back({corner & 1 ? deployMax.x : deployMin.x, corner & 2 ? deployTop : 0.0f,
                           corner & 4 ? deployMax.y : deployMin.y});
-    AddSoldiers(points, 0);
-    RenderCamreas->SetPosition(RigFraming(std::move(points), window));
+    AddSoldiers(points, Vec2(0));
+    RenderCamreas->SetPosition(RigFraming(std::move(points), window, 0.5f));
 }
 
 void BattleGameScene::FrameBattle(FieldWindow& window)
@@ -181,7 +182,7 @@ void BattleGameScene::FrameBattle(FieldWindow& window)
     std::vector<Vec3> points;
     AddSoldiers(points, fieldMargin);
     if (!points.empty())
-        RenderCameraEndPos = RigFraming(std::move(points), window);
+        RenderCameraEndPos = RigFraming(std::move(points), window, fieldRise);
 }
 
 void BattleGameScene::CreateOpponent(const std::string& className)

@@ -39,8 +39,12 @@ public:
     // The x and z of the ground that the player draws on, and how high what stands there reaches.
     Vec2 deployMin{0}, deployMax{0};
     float deployTop = 0;
-    // How far a fighter may walk, charge or be thrown beyond the camps' first places and still be seen.
-    float fieldMargin = 0;
+    // How far a fighter may walk, charge or be thrown beyond the camps' first places and still be seen: across the
+    // field (x), where the ranks seldom spread, and along it (y), where they charge and are thrown.
+    Vec2 fieldMargin{0};
+    // The share of the room that the fight leaves in the window that lies below it rather than above: the army
+    // stands near the skills and marches into the room ahead of it.
+    float fieldRise = 0.5f;
     // Seconds of real time between two framings of the fight.
     float reframeSeconds = 1;
     Ref<Node> RenderCamreas;
@@ -68,7 +72,7 @@ private:
     void SetHighLighting();
     void RaycastObs();
     // The rig's place that shows these points inside the window, no lower than the epoch's height.
-    Vec3 RigFraming(std::vector<Vec3> points, const FieldWindow& window) const;
+    Vec3 RigFraming(std::vector<Vec3> points, const FieldWindow& window, float rise) const;
 
     std::vector<Ref<Node>> obs_List;
     double raycastObjCheckTimer = 0;

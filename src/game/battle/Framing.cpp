@@ -37,7 +37,7 @@ float Balance(float low, float high, OffCentre offCentre)
 
 } // namespace
 
-Vec3 FramePoints(const Camera& camera, std::span<const Vec3> points, Rect window, float lowest)
+Vec3 FramePoints(const Camera& camera, std::span<const Vec3> points, Rect window, float lowest, float rise)
 {
     if (points.empty())
         return camera.GetNode().Position();
@@ -48,13 +48,14 @@ Vec3 FramePoints(const Camera& camera, std::span<const Vec3> points, Rect window
     }
     const Vec2 centre = window.Center();
     // Seen from above, as a battle camera looks, a place further along x or z moves everything the other way.
-    const auto centred = [&](float height) {
+    const auto placed = [&](float height, float share) {
         Vec3 eye{(low.x + high.x) / 2, height, 0};
         const float reach = 4 * height + (high.z - low.z);
         for (int pass = 0; pass < 2; ++pass) {
             eye.z = Balance(low.z - reach, high.z + height, [&](float z) {
                 const Spread spread = SpreadFrom(camera, points, {eye.x, height, z});
-                return (spread.min.y + spread.max.y) / 2 - centre.y;
+                const float room = window.Size().y - (spread.max.y - spread.min.y);
+                return spread.min.y - (window.min.y + room * share);
             });
             eye.x = Balance(low.x - reach, high.x + reach, [&](float x) {
                 const Spread spread = SpreadFrom(camera, points, {x, height, eye.z});
@@ -68,17 +69,18 @@ Vec3 FramePoints(const Camera& camera, std::span<const Vec3> points, Rect window
         return glm::all(glm::lessThanEqual(spread.max - spread.min, window.Size()));
     };
     constexpr float highestShare = 6;
-    if (const Vec3 eye = centred(lowest); fits(eye))
+    if (const Vec3 eye = placed(lowest, rise); fits(eye))
         return eye;
+    // Where the points stand on the screen changes how wide they look, so each height is tried with its own place.
     float below = lowest, above = lowest * highestShare;
-    if (!fits(centred(above)))
-        return centred(above);
+    if (!fits(placed(above, rise)))
+        return placed(above, 0.5f);
     constexpr int steps = 24;
     for (int i = 0; i < steps; ++i) {
         const float middle = (below + above) / 2;
-        (fits(centred(middle)) ? above : below) = middle;
+        (fits(placed(middle, rise)) ? above : below) = middle;
     }
-    return centred(above);
+    return placed(above, rise);
 }
 
 void FieldWindow::Fields(FieldList& fields)

@@ -76,6 +76,39 @@ TEST_F(WorldPassTest, WhatIsSeenThroughKeepsItsColourBehindWhatGivesWay)
     }
 }
 
+// What flies overhead is whole where nothing seen through lies behind it, and lets a soldier under it show through,
+// laid over it once however many fly there. Faded things give way to it as they do to soldiers.
+TEST_F(WorldPassTest, WhatFliesOverheadLetsWhatIsSeenThroughShowUnderIt)
+{
+    light.overheadOpacity = 0.25f;
+    ModelRenderer& soldier = *AddDoll({0, 0, 0}, "#0000ff").Get<ModelRenderer>();
+    std::vector<ModelRenderer*> flyers;
+    for (const float z : {-3.0f, -4.0f}) {
+        flyers.push_back(&*AddDoll({0, 0, z}, "#ff0000").Get<ModelRenderer>());
+        flyers.back()->GetNode().SetScale(Vec3(3));
+    }
+    // Between the camera and the flyers, above the soldier.
+    ModelRenderer& tree = *AddDoll({0, 1.2f, -6}, "#00ff00").Get<ModelRenderer>();
+    tree.GetNode().SetScale(Vec3(0.5f));
+    tree.material.SetFloat("_Opacity", 0.5f);
+    tree.sight = Sight::GivesWay;
+    const Vec3 seenUnder(0.25f, 0, 0.75f);
+    struct Case {
+        Sight soldier, flyer;
+        Vec3 overSoldier, overTheTree;
+    };
+    for (const auto& [soldierSight, flyerSight, overSoldier, overTheTree] :
+         {Case{Sight::SeenThrough, Sight::Overhead, seenUnder, red}, Case{Sight::Plain, Sight::Overhead, red, red},
+          Case{Sight::SeenThrough, Sight::Plain, red, Vec3(0.5f, 0.5f, 0)}}) {
+        soldier.sight = soldierSight;
+        for (ModelRenderer* flyer : flyers)
+            flyer->sight = flyerSight;
+        EXPECT_THAT(ColorAt({0, 0.5f, 0}), IsAt(overSoldier));
+        EXPECT_THAT(ColorAt({1.2f, 2.8f, -3}), IsAt(red));
+        EXPECT_THAT(ColorAt({0, 1.45f, -6}), IsAt(overTheTree));
+    }
+}
+
 TEST_F(WorldPassTest, DrawCallsDoNotGrowWithTheArmyAndWhatIsUnseenIsNotDrawn)
 {
     AddDoll({0, 0, 0}, "#0000ff");

@@ -1,5 +1,5 @@
-// The largest army of each epoch against the largest group of that epoch, on each terrain: as it forms up, in the
-// thick of the fight and near its end.
+// The largest army of each epoch against the largest group of that epoch, on each terrain: as it forms up, as the
+// camera first frames the charge, in the thick of the fight and near its end.
 
 #include "driver/Battles.h"
 #include "gallery/Tour.h"
@@ -14,7 +14,9 @@ TOUR(Battles)
         tour.Wait(0.2);
         tour.Show(name + "-formation");
         tour.Tap("beginBattle_btn");
-        tour.Wait(4);
+        tour.Wait(1.5);
+        tour.Show(name + "-opening");
+        tour.Wait(2.5);
         tour.Show(name + "-fighting");
         tour.WaitUntil(IsNearTheEnd, 120);
         tour.Show(name + "-ending");
