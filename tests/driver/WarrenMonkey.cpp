@@ -84,6 +84,13 @@ std::string FlightKind(std::string_view action)
     return std::string(path);
 }
 
+// Whether two flights were begun on one panel, or by one kind of action other than a tap.
+bool OnePanel(std::string_view kind, std::string_view other)
+{
+    const auto panel = [](std::string_view text) { return text.substr(0, text.find(' ', text.find(' ') + 1)); };
+    return panel(kind) == panel(other);
+}
+
 // The child's side: loads, says what it found, then plays and says after each action where the game has got to, and
 // whether a payment is owed, until it is killed. Each line is "loaded|at|flight|fault SECONDS-PLAYED NOW ...". Now and
 // then, with a reward in flight, it says what the save before the claim holds and which action began the flight, and
@@ -106,10 +113,10 @@ std::string FlightKind(std::string_view action)
             monkey.Step();
             dprintf(out, "at %.3f %s%s\n", PlayerData::Get().inGameTime, Now().c_str(),
                     PendingGrant::AnyOwed() ? " owed" : "");
-            // A flight of the kind that the last kill landed in is let land: a claim that a kill lost is offered
+            // A flight begun on the panel of the last kill's is let land: a claim that a kill lost is offered
             // again at the start, and would otherwise take every kill.
             if (const auto saved = monkey.SavedBeforeTheFlight();
-                saved && random() % 5 == 0 && FlightKind(monkey.FlightBegunBy()) != lastKilledFlight) {
+                saved && random() % 5 == 0 && !OnePanel(FlightKind(monkey.FlightBegunBy()), lastKilledFlight)) {
                 dprintf(out, "flight %.3f %s %s %s\n", PlayerData::Get().inGameTime, Now().c_str(), saved->c_str(),
                         monkey.FlightBegunBy().c_str());
                 while (true)
