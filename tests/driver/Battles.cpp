@@ -9,8 +9,10 @@
 #include "game/data/ConfigManager.h"
 #include "game/data/MilitaryData.h"
 #include "game/data/PlayerData.h"
+#include "game/data/WarData.h"
 #include "game/online/WorldBossConfig.h"
 #include "game/units/BaseSoldier.h"
+#include "game/warmap/MapText.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ void AwaitScene(Driver& game, std::string_view panel)
 }
 
 } // namespace
+
+void PrepareCampBattle(int warLevel, const std::string& area)
+{
+    WarData& war = WarData::Get();
+    war.curWarLevel = warLevel;
+    war.warConfigMD5 = MapText::Load(warLevel).Digest();
+    war.isCompletedInit = true;
+    war.curBattleArea = area;
+    war.enemyTransDict[area] = "Scouts-1-grass";
+}
 
 void EnterBattle(Driver& game, const std::string& enemyGroup, int level)
 {

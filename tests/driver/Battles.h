@@ -7,6 +7,8 @@ struct ArmyRank {
     int count;
 };
 
+// For a prepared save: the level's map has been shown, and its camp on `area` is being fought.
+void PrepareCampBattle(int warLevel, const std::string& area);
 // Enters a campaign battle as the war map does, and waits for the formation panel.
 void EnterBattle(Driver& game, const std::string& enemyGroup, int level = 1);
 // Enters the battle against the first world boss, as its panel does, and waits for the formation panel.

@@ -133,6 +133,7 @@ void Monkey::NoteSettled()
         return;
     }
     owedSince.reset();
+    owedAfter.clear();
     settled = ClaimsAndBalances();
 }
 
@@ -191,6 +192,8 @@ void Monkey::Step()
         throw DriverError(
             fmt::format("step {}: {}\nafter: {}", steps, action, fmt::format("{}", fmt::join(trail, "\n       "))));
     }
+    if (owedSince && owedAfter.empty())
+        owedAfter = action;
     if (echo)
         fmt::print("{}: {}\n", steps, action);
     trail.push_back(action);

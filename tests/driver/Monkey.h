@@ -27,6 +27,8 @@ public:
     // What the last save before the reward now in flight holds, if one is in flight and it has not waited so long that
     // the payment may have been made early.
     std::optional<std::string> SavedBeforeTheFlight() const;
+    // The action during which the payments now owed began to be owed.
+    const std::string& FlightBegunBy() const { return owedAfter; }
     // Kills that landed in a flight, and those among them that found the save as it was before.
     int KillsInFlight() const { return killsInFlight; }
 
@@ -69,6 +71,7 @@ private:
     Object watcher;
     std::string settled;
     std::optional<DateTime> owedSince;
+    std::string owedAfter;
     int killsInFlight = 0;
 };
 

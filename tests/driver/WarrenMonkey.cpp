@@ -70,11 +70,33 @@ std::string Now()
     return Clock::Now().ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
 }
 
+// What began a flight, in short: the panel and the control of a tap, or the kind of any other action.
+std::string FlightKind(std::string_view action)
+{
+    std::string_view path = action.substr(0, action.find(' '));
+    if (path == "tap") {
+        path = action.substr(4);
+        if (const size_t open = path.find('('); open != std::string_view::npos)
+            path = path.substr(open + 1, path.find(')', open) - open - 1);
+        const size_t panel = path.find('/') + 1, control = path.rfind('/') + 1;
+        return fmt::format("tap {} {}", path.substr(panel, path.find('/', panel) - panel), path.substr(control));
+    }
+    return std::string(path);
+}
+
+// Whether two flights were begun on one panel, or by one kind of action other than a tap.
+bool OnePanel(std::string_view kind, std::string_view other)
+{
+    const auto panel = [](std::string_view text) { return text.substr(0, text.find(' ', text.find(' ') + 1)); };
+    return panel(kind) == panel(other);
+}
+
 // The child's side: loads, says what it found, then plays and says after each action where the game has got to, and
 // whether a payment is owed, until it is killed. Each line is "loaded|at|flight|fault SECONDS-PLAYED NOW ...". Now and
-// then, with a reward in flight, it says what the save before the claim holds, and waits for the kill.
+// then, with a reward in flight, it says what the save before the claim holds and which action began the flight, and
+// waits for the kill.
 [[noreturn]] void PlayUntilKilled(const fs::path& data, uint64_t seed, const std::string& now, const std::string& save,
-                                  int out)
+                                  const std::string& lastKilledFlight, int out)
 {
     try {
         const int damagedBefore = CountDamagedSets(data);
@@ -91,8 +113,12 @@ std::string Now()
             monkey.Step();
             dprintf(out, "at %.3f %s%s\n", PlayerData::Get().inGameTime, Now().c_str(),
                     PendingGrant::AnyOwed() ? " owed" : "");
-            if (const auto saved = monkey.SavedBeforeTheFlight(); saved && random() % 5 == 0) {
-                dprintf(out, "flight %.3f %s %s\n", PlayerData::Get().inGameTime, Now().c_str(), saved->c_str());
+            // A flight begun on the panel of the last kill's is let land: a claim that a kill lost is offered
+            // again at the start, and would otherwise take every kill.
+            if (const auto saved = monkey.SavedBeforeTheFlight();
+                saved && random() % 5 == 0 && !OnePanel(FlightKind(monkey.FlightBegunBy()), lastKilledFlight)) {
+                dprintf(out, "flight %.3f %s %s %s\n", PlayerData::Get().inGameTime, Now().c_str(), saved->c_str(),
+                        monkey.FlightBegunBy().c_str());
                 while (true)
                     pause();
             }
@@ -156,6 +182,8 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
     std::optional<std::string> savedBeforeTheFlight;
     double mostBehind = 0, totalLife = 0;
     std::map<int, int> behindCounts;
+    std::map<std::string, int> flightKinds;
+    std::string lastKilledFlight;
     const auto began = Clocked::now();
     for (int kill = 0; kill <= kills; ++kill) {
         int pipes[2];
@@ -165,7 +193,7 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
         const pid_t child = fork();
         if (child == 0) {
             close(pipes[0]);
-            PlayUntilKilled(data.Path(), seed + kill, now, kill == 0 ? save : "", pipes[1]);
+            PlayUntilKilled(data.Path(), seed + kill, now, kill == 0 ? save : "", lastKilledFlight, pipes[1]);
         }
         close(pipes[1]);
         const double life = kill == kills ? 60 : std::uniform_real_distribution<double>(0, longestLife)(random);
@@ -229,7 +257,11 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
         }
         if (!lines.empty() && lines.back().kind == "flight") {
             ++inFlight;
-            savedBeforeTheFlight = std::string(Trim(lines.back().rest));
+            const std::string_view rest = Trim(lines.back().rest);
+            const size_t end = std::min(rest.find(' '), rest.size());
+            savedBeforeTheFlight = std::string(rest.substr(0, end));
+            lastKilledFlight = FlightKind(Trim(rest.substr(end)));
+            ++flightKinds[lastKilledFlight];
         }
         // The next start comes a little after the last report, so that its clock never goes back.
         now = DateTime::ParseIso(now).value().AddSeconds(10).ToUtc().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
@@ -245,6 +277,9 @@ int Kill(uint64_t seed, int kills, double longestLife, const std::string& save)
     fmt::print("kills in a reward's flight: {}, of which the next start began a new day: {}; the next start found "
                "another save than the one before the claim: {}\n",
                inFlight, newDays, disagreements);
+    fmt::print("kills in a reward's flight, by the action that began it:\n");
+    for (const auto& [kind, count] : flightKinds)
+        fmt::print("  {}: {}\n", kind.empty() ? "before the first action" : kind, count);
     fmt::print("most behind the last reported state: {:.0f} s; more than a second behind: {}\n", mostBehind,
                behindMoreThanASecond);
     for (const auto& [seconds, count] : behindCounts)

@@ -11,7 +11,6 @@
 #include "game/online/WorldBossConfig.h"
 #include "game/ui/UIMgr.h"
 #include "game/units/BaseSoldier.h"
-#include "game/warmap/MapText.h"
 
 namespace {
 
@@ -34,16 +33,7 @@ class Battles : public Scenario {
 protected:
     Driver& StartAtCamp(int warLevel = 1)
     {
-        // The level's map has been shown, and its camp at 2-3 is being fought.
-        Driver& game = Start([warLevel] {
-            WarData& war = WarData::Get();
-            war.curWarLevel = warLevel;
-            war.warConfigMD5 = MapText::Load(warLevel).Digest();
-            war.isCompletedInit = true;
-            war.curBattleArea = "2-3";
-            war.enemyTransDict["2-3"] = "Scouts-1-grass";
-        });
-        return game;
+        return Start([warLevel] { PrepareCampBattle(warLevel, "2-3"); });
     }
     static bool CampStands() { return WarData::Get().enemyTransDict.contains("2-3"); }
     void Leave(std::string_view button)

@@ -1,7 +1,12 @@
+#include "CannedArena.h"
 #include "SmallEconomy.h"
+#include "driver/Battles.h"
+#include "game/cards/CardUtils.h"
+#include "game/data/ConfigManager.h"
 #include "game/warmap/WarManager.h"
+#include "protocol/ActivityRecords.h"
+#include "protocol/ResponseBody.h"
 #include "scenarios/WarMapFixture.h"
-#include "support/LoopbackServer.h"
 
 #include <atomic>
 
@@ -26,11 +31,16 @@ void Open(Driver& game, std::string_view button)
     game.Wait(0.8);
 }
 
-void ShowMapAndWalkTo(Driver& game, const std::string& area)
+void ShowMap(Driver& game)
 {
     game.Tap("Bar_War");
     game.WaitUntil([] { return WarManager::Exists() && WarManager::Instance().IsBuilt(); });
     game.Wait(0.5);
+}
+
+void ShowMapAndWalkTo(Driver& game, const std::string& area)
+{
+    ShowMap(game);
     const std::string target = "map_content/" + area + "/ClickArea";
     game.Reveal(target);
     game.Tap(target);
@@ -38,8 +48,68 @@ void ShowMapAndWalkTo(Driver& game, const std::string& area)
     game.Wait(0.3);
 }
 
+// The advert's button to collect is the claim.
+void AwaitAdvert(Driver& game, std::string_view button)
+{
+    game.Tap(button);
+    game.WaitFor("UI_Advert/btnCollect");
+}
+
+void CollectAdvert(Driver& game)
+{
+    game.Tap("UI_Advert/btnCollect");
+}
+
+// The carrot on 2-1, ripe at the start, and its hour of income: the player starts with 1000 and makes about 1 a
+// second.
+void HarvestCarrotFromItsPopup(Driver& game)
+{
+    game.WaitFor("FoodPopups/confirm_btn", 5);
+    // Until it has popped in.
+    game.Wait(0.5);
+    AwaitAdvert(game, "FoodPopups/confirm_btn");
+}
+
+bool CarrotHarvested()
+{
+    return !WarData::Get().foodStateDict.ValueOr("2-1", true);
+}
+
+bool HourOfIncomePaid()
+{
+    return GameManager::Instance().curPower > BigNumber(3000);
+}
+
+// A won battle against a camp that stands on no area of the map, and the win's diamonds.
+constexpr std::string_view camp = "4-2";
+
+void WinTheBattle(Driver& game)
+{
+    BeginBattle(game, {{"A1", 8}, {"A2", 5}}, "Scouts");
+    DefeatOpponent(game);
+    game.WaitFor("claim_btn1", 120);
+}
+
+bool CampTaken()
+{
+    return !WarData::Get().enemyTransDict.contains(std::string(camp));
+}
+
+bool WinPaid()
+{
+    return PlayerData::Get().diamond > 0;
+}
+
 // Set by the server once it has spent the code.
 std::atomic<bool> codeSpent = false;
+// The server of the test that runs.
+CannedArena* arena = nullptr;
+constexpr int serverPoints = 5000;
+// The store's third row: a giant for 1200 points, which the server's points pay.
+const std::string boughtGiant = "36";
+constexpr int boughtRow = 3;
+// The giants held before a draw.
+size_t giantsBefore = 0;
 
 void OpenRedeem(Driver& game)
 {
@@ -54,25 +124,69 @@ const ClaimPath paths[] = {
      [](Driver& game) { game.Tap("Chest1"); },
      [] { return DailyMissionData::Get().treasureStateDict.ValueOr("1", false); },
      [] { return PlayerData::Get().diamond > 0; }},
+    // The mission's liveness is its reward.
+    {"DailyMission", [] { DailyMissionData::Get().upgradePopulationCount = 2; },
+     [](Driver& game) { Open(game, "dailyMission_btn"); }, [](Driver& game) { game.Tap("claim_btn"); },
+     [] {
+         return std::ranges::any_of(DailyMissionData::Get().missionStateDict,
+                                    [](const auto& state) { return state.second; });
+     },
+     [] { return DailyMissionData::Get().liveness == 25; }},
+    // The missions' surplus is carried over as the next epoch begins.
+    {"MainMission",
+     [] {
+         GuideData::Get().unlockCount = 4;
+         PlayerData::Get().unlockEquipDic = {1, 2, 3, 4, 5};
+         MainMissionData::Get().techCount = 8;
+         MainMissionData::Get().revolutionCount = 2;
+     },
+     [](Driver& game) { Open(game, "nextEpoch_btn"); }, [](Driver& game) { game.Tap("enterNewEpoch_btn"); },
+     [] { return MainMissionData::Get().extraTechCount == 3; }, [] { return PlayerData::Get().epoch == 2; }},
     {"SignIn", [] { WarData::Get().curWarLevel = 3; }, [](Driver& game) { Open(game, "signin_btn"); },
      [](Driver& game) { game.Tap("UI_Signin/claim_btn"); }, [] { return SigninData::Get().signinDay == 1; },
      [] { return PlayerData::Get().diamond == 5; }},
     {"Breakfast", [] {},
      [](Driver& game) {
          Open(game, "meal_btn");
-         game.Tap("UI_Meal/claim_btn");
-         game.WaitFor("UI_Advert/btnCollect");
+         AwaitAdvert(game, "UI_Meal/claim_btn");
      },
-     [](Driver& game) { game.Tap("UI_Advert/btnCollect"); }, [] { return MealData::Get().finishBreakfast; },
-     [] { return PlayerData::Get().budget == 3; }},
+     CollectAdvert, [] { return MealData::Get().finishBreakfast; }, [] { return PlayerData::Get().budget == 3; }},
     {"DiamondMine", [] {}, [](Driver& game) { ShowMapAndWalkTo(game, "1-3"); },
      [](Driver& game) { game.Tap("DiamondMinePopups/doubleClaim_btn"); },
      [] { return !WarData::Get().diamondMineTransDict.contains("1-3"); },
      [] { return PlayerData::Get().diamond == 7; }},
-    {"VillageDoubling", [] {}, [](Driver& game) { ShowMapAndWalkTo(game, "2-2"); },
+    {"VillageDoubling", [] {}, [](Driver& game) { ShowMapAndWalkTo(game, "3-2"); },
      [](Driver& game) { game.Tap("FoodDoublePopups/confirm_btn"); },
-     [] { return std::ranges::count(WarData::Get().foodDoubleTransList, "2-2") == 0; },
+     [] { return std::ranges::count(WarData::Get().foodDoubleTransList, "3-2") == 0; },
      [] { return PlayerData::Get().powerPerMult == 2; }},
+    {"Miracle", [] {}, [](Driver& game) { ShowMapAndWalkTo(game, "3-3"); },
+     [](Driver& game) { game.Tap("MiraclePopups/confirm_btn"); },
+     [] { return !WarData::Get().miracleTransDict.contains("3-3"); },
+     [] { return std::ranges::count(PlayerData::Get().unlockEquipDic, 1) == 1; }},
+    {"CarrotOnTheMap", [] {},
+     [](Driver& game) {
+         ShowMap(game);
+         game.Tap("map_content/2-1/ClickArea");
+         HarvestCarrotFromItsPopup(game);
+     },
+     CollectAdvert, CarrotHarvested, HourOfIncomePaid},
+    {"CarrotOnTheFarm", [] {},
+     [](Driver& game) {
+         ShowMap(game);
+         Open(game, "farm_btn");
+         game.Tap(fmt::format("UI_Farm/Slot{}/UI_Food", WarData::Get().farmData.at("food1")));
+         HarvestCarrotFromItsPopup(game);
+     },
+     CollectAdvert, CarrotHarvested, HourOfIncomePaid},
+    // Below the third level the win pays without an advert; from there the advert pays it.
+    {"WinPanel", [] { PrepareCampBattle(1, std::string(camp)); }, WinTheBattle,
+     [](Driver& game) { game.Tap("claim_btn1"); }, CampTaken, WinPaid},
+    {"WinAdvert", [] { PrepareCampBattle(3, std::string(camp)); },
+     [](Driver& game) {
+         WinTheBattle(game);
+         AwaitAdvert(game, "claim_btn1");
+     },
+     CollectAdvert, CampTaken, WinPaid},
     {"Medicine", [] { PlayerData::Get().diamond = 30; }, [](Driver& game) { Open(game, "btnMedicine"); },
      [](Driver& game) { game.Tap("BtnBuy[0]"); }, [] { return PlayerData::Get().diamond == 0; },
      [] { return GameManager::Instance().curPower > BigNumber(5000); }},
@@ -84,13 +198,62 @@ const ClaimPath paths[] = {
      },
      [](Driver& game) { game.Tap("BtnPowerGet"); }, [] { return !GameManager::Instance().IsOfflineRewardDue(); },
      [] { return GameManager::Instance().curPower > BigNumber(3000); }},
-    // The server's claim is made as it answers, and the kill comes once the package shows.
+    {"GiantPointsAdvert", [] {},
+     [](Driver& game) {
+         Open(game, "UI_Main/giant_btn");
+         AwaitAdvert(game, "addGiantPoint_btn");
+     },
+     CollectAdvert, [] { return CardData::Get().addGiantPointCount == 1; },
+     [] { return CardData::Get().giantPoint == 20; }},
+    // The price, and the five cards that it deals face down: they are the player's before any is turned.
+    {"GiantDraw", [] { PlayerData::Get().diamond = ConfigManager::Instance().cardConfig.multDrawNeedDiamond; },
+     [](Driver& game) {
+         Open(game, "UI_Main/giant_btn");
+         giantsBefore = CardData::Get().giant.size();
+     },
+     [](Driver& game) { game.Tap("multDraw_btn"); }, [] { return PlayerData::Get().diamond == 0; },
+     [] { return CardData::Get().giant.size() > giantsBefore; }},
+    // Earlier battles filled the box; the server only says that its reward period has come.
+    {"BossBox",
+     [] {
+         PlayerData::Get().userName = "Hazel";
+         PlayerData::Get().userId = std::string(32, 'a');
+         ActivityData::Get().collectActivityRewardBox("1", 3);
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("Boss");
+         game.WaitUntil([] { return IsPressable("btnCollect"); });
+     },
+     [](Driver& game) { game.Tap("btnCollect"); }, [] { return ActivityData::Get().hasCollectReward("1"); },
+     [] { return PlayerData::Get().diamond == 150; }},
+    // The server's claims are made as it answers, and the kill comes once the answer shows.
     {"RedeemCode", [] { codeSpent = false; }, OpenRedeem,
      [](Driver& game) {
          game.Tap("btnConfirm");
          game.WaitFor("btnGet", 5);
      },
      [] { return codeSpent.load(); }, [] { return PlayerData::Get().diamond == 9; }},
+    {"ArenaStore",
+     [] {
+         arena->points = serverPoints;
+         ArenaData::Get().arenaUserId = arena->playerId;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("btnArena");
+         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
+         game.Tap("BtnStore");
+         game.WaitFor("UI_ArenaStore/btnBuy");
+     },
+     [](Driver& game) {
+         game.Tap(fmt::format("UI_ArenaStore/ItemStore[{}]/btnBuy", boughtRow - 1));
+         game.WaitFor("UI_ArenaCardDetail/close_btn", 5);
+     },
+     [] { return arena->points < serverPoints; },
+     [] {
+         return CardUtils::OwnGiant(boughtGiant) && std::ranges::count(ArenaData::Get().boughtCache, boughtRow) == 1;
+     }},
 };
 
 // Whatever the moment of a kill after a claim, the next start finds the claim with its payment, or neither.
@@ -100,6 +263,8 @@ protected:
     {
         WriteDailyMissions("  - {name: Daily.Population, type: 升级n次人口, reachCount: 2, liveness: 25, icon: "
                            "Sprites/Icon/develop}\n");
+        content.Write("tables/Config/MainMission/MainMission.csv",
+                      "epoch,Tech,UnlockMiricle,RevolutionCount\n-\n1,5,4-1 2 3 4,2\n2,6,4-5 6 7 8,1\n");
         content.Write("tables/Config/Signin/Signin.csv", "a\nb\n1,Diamond,5\n2,Diamond,2\n3,Diamond,4\n4,Diamond,8\n"
                                                          "5,Diamond,16\n6,Diamond,32\n7,Giant,28\n");
         content.Write("tables/Config/MealConfig.yaml", R"(mealConfig:
@@ -109,22 +274,44 @@ protected:
      rewardConfig: [{rewardType: Iron, coe: "100"}]}
 )");
         WriteTable("Medicine", "id,name,icon,price,type,value\n1,Medicine.1,Sprites/Medicine/1,30,Earnings,2\n");
-        FixtureMap map{.rows = 5, .columns = 4, .cells = {{"1-3", "grass1,diamond,7"}, {"2-2", "grass1,foodDouble"}}};
+        FixtureMap map{.rows = 5,
+                       .columns = 4,
+                       .cells = {{"1-3", "grass1,diamond,7"},
+                                 {"2-1", "grass1,food1"},
+                                 {"2-3", "grass1,food2"},
+                                 {"3-2", "grass1,foodDouble"},
+                                 {"3-3", "grass1,miracle_1"}}};
         content.Write("tables/Config/War/war1.txt", map.Text());
 
-        server.Post("/api/redeem/use", [](const httplib::Request&, httplib::Response& response) {
+        arena = &server;
+        options.server = server.Url();
+        options.now = "2027-01-04T08:00:00";
+        options.overrides.insert(options.overrides.end(),
+                                 {"unlockAll=true", "unlockDMCondition=0", "openEpochLevel=2"});
+    }
+    ~KilledInFlight() override { arena = nullptr; }
+
+    // The arena's store, the redeem code and a world boss whose challenges are over and whose box can be collected.
+    static void ServeMore(httplib::Server& http)
+    {
+        http.Post("/api/redeem/use", [](const httplib::Request&, httplib::Response& response) {
             codeSpent = true;
             response.body = R"({"code":1,"data":{"redemption_package_name":"Spring",)"
                             R"("tools":[{"key":"diamonds","count":9}]}})";
         });
-        loopback.emplace(server);
-        options.server = loopback->Url("/api/");
-        options.now = "2027-01-04T08:00:00";
-        options.overrides.insert(options.overrides.end(), {"unlockAll=true", "unlockDMCondition=0"});
+        http.Post("/api/activity/aliveActivity", [](auto&, httplib::Response& response) {
+            ResponseBody<std::vector<Activity>> list(ResponseStatus::success);
+            list.data = {{.id = "1", .opening = true, .rewardExpireTime = 24 * 3600}};
+            response.body = ToJson(list);
+        });
+        http.Post("/api/activity/getActivityInfo", [](auto&, httplib::Response& response) {
+            ResponseBody<AcTicketInfo> info(ResponseStatus::success);
+            info.data = AcTicketInfo{.score = 2500, .rank = 1};
+            response.body = ToJson(info);
+        });
     }
 
-    httplib::Server server;
-    std::optional<LoopbackServer> loopback;
+    CannedArena server{false, ServeMore};
 };
 
 TEST_P(KilledInFlight, LeavesTheClaimWithItsPaymentOrNeither)
