@@ -35,22 +35,24 @@ TEST(LabelPlacement, ADenseClusterKeepsEveryLabelClearAndInside)
     const Rect level{standing + Vec2(-35, 140), standing + Vec2(35, 174)};
     const Rect view{{-80, -140}, {600, 400}};
 
-    const std::vector<Rect> placed = PlaceLabels(labels, {avatar, level}, {}, view);
+    const std::vector<std::optional<Rect>> placed = PlaceLabels(labels, {.view = view, .keepClear = {avatar, level}});
     ASSERT_EQ(placed.size(), labels.size());
     for (size_t i = 0; i < placed.size(); ++i) {
-        EXPECT_TRUE(Inside(placed[i], view)) << i;
-        EXPECT_EQ(OverlapArea(placed[i], avatar), 0) << i;
-        EXPECT_EQ(OverlapArea(placed[i], level), 0) << i;
+        ASSERT_TRUE(placed[i]) << i;
+        EXPECT_TRUE(Inside(*placed[i], view)) << i;
+        EXPECT_EQ(OverlapArea(*placed[i], avatar), 0) << i;
+        EXPECT_EQ(OverlapArea(*placed[i], level), 0) << i;
         for (size_t j = i + 1; j < placed.size(); ++j)
-            EXPECT_EQ(OverlapArea(placed[i], placed[j]), 0) << i << " and " << j;
+            EXPECT_EQ(OverlapArea(*placed[i], placed[j].value_or(Rect{})), 0) << i << " and " << j;
     }
 }
 
 TEST(LabelPlacement, ALabelTakesItsOwnPlaceWhenNothingIsInTheWay)
 {
     const LabelRequest label = LabelUnder({300, 300}, {120, 34});
-    const std::vector<Rect> placed = PlaceLabels({label}, {}, {}, {{0, 0}, {1000, 1000}});
-    EXPECT_EQ(placed[0].Center(), label.preferred);
+    const std::vector<std::optional<Rect>> placed = PlaceLabels({label}, {.view = {{0, 0}, {1000, 1000}}});
+    ASSERT_TRUE(placed[0]);
+    EXPECT_EQ(placed[0]->Center(), label.preferred);
 }
 
 // What lies over the labels, such as the level's frame, hides a label rather than let two labels cover each other.
@@ -58,6 +60,7 @@ TEST(LabelPlacement, LabelsGoBeneathWhatLiesOverThemRatherThanOverEachOther)
 {
     const std::vector<LabelRequest> labels{LabelUnder({100, 300}, {150, 34}), LabelUnder({160, 300}, {150, 34})};
     const Rect frame{{-1000, 150}, {1000, 1000}};
-    const std::vector<Rect> placed = PlaceLabels(labels, {}, {frame}, {{0, 0}, {600, 1000}});
-    EXPECT_EQ(OverlapArea(placed[0], placed[1]), 0);
+    const std::vector<std::optional<Rect>> placed =
+        PlaceLabels(labels, {.view = {{0, 0}, {600, 1000}}, .above = {frame}});
+    EXPECT_EQ(OverlapArea(placed[0].value_or(Rect{}), placed[1].value_or(Rect{})), 0);
 }
