@@ -9,9 +9,11 @@
 // Where the war map's words go. Each label names something on the map and has places around it, the first being the
 // one it takes when nothing is in the way. It may take a place that lies wholly in the part of the view that shows,
 // covers nothing that must stay in sight, and whose middle lies no nearer to any other picture than to the label's
-// own, so that the label reads as what it names. The labels with the fewest such places choose first, and every label
-// is offered its first place before any is offered its second; places that cover no other picture go before those
-// that do. A label that finds no place left is not shown, rather than cover another.
+// own, so that the label reads as what it names. Places that cover no other picture go before those that do, and among
+// them those that stray least from what the label names. The labels with the fewest places choose first, and every
+// label is offered its first place before any is offered its second; then a label may take a better place from one
+// other label that moves aside, where the two together stray less. A label that finds no place left is not shown,
+// rather than cover another.
 struct LabelRequest {
     Vec2 size{0};
     // The picture of what the label names.
