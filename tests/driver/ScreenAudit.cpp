@@ -117,7 +117,8 @@ bool Covers(const Rect& a, const Rect& b)
 }
 
 // The war map's labels: none may cover another, the avatar or its level, nor be cut by the edge of the view, by what
-// lies over the map or by the bottom bar; and each stands nearer to its own marker than to any other.
+// lies over the map or by the bottom bar; and each stands nearer to its own marker than to any other, and keeps off the
+// others' pictures.
 void AuditMapLabels(std::vector<std::string>& faults)
 {
     if (!WarManager::Exists())
@@ -127,6 +128,7 @@ void AuditMapLabels(std::vector<std::string>& faults)
     if (!panel)
         return;
     const Node& map = *panel->map_content;
+    const float coverShare = war.GetWarConfig().labels.coverShare;
     const auto onScreen = [&](const Rect& inMap) { return BoundsAfter(Canvas::ScreenTransform(map), inMap); };
     std::vector<Rect> over;
     for (const Rect& rect : panel->OverMap(map))
@@ -157,13 +159,19 @@ void AuditMapLabels(std::vector<std::string>& faults)
             faults.push_back(fmt::format("{} \"{}\" is cut by the edge", PathOf(node), words));
         if (std::ranges::any_of(over, [&](const Rect& rect) { return Covers(drawn, rect); }))
             faults.push_back(fmt::format("{} \"{}\" is cut by what lies over the map", PathOf(node), words));
-        // Its middle lies no nearer to another marker's picture than to its own.
+        // Its middle lies no nearer to another marker's picture than to its own, and it lies over no more of another's
+        // than its corners may.
         const Rect own = onScreen(PictureOf(*label->marker, map));
-        for (const auto& [marker, picture] : markers)
-            if (marker != label->marker.Get() &&
-                Distance(drawn.Center(), picture) < Distance(drawn.Center(), own) - overlapAllowance)
+        for (const auto& [marker, picture] : markers) {
+            if (marker == label->marker.Get())
+                continue;
+            if (Distance(drawn.Center(), picture) < Distance(drawn.Center(), own) - overlapAllowance)
                 faults.push_back(fmt::format("{} \"{}\" stands nearer to {} than to its own marker", PathOf(node),
                                              words, PathOf(*marker)));
+            if (OverlapArea(drawn, picture) > coverShare * picture.Size().x * picture.Size().y)
+                faults.push_back(
+                    fmt::format("{} \"{}\" covers the picture of {}", PathOf(node), words, PathOf(*marker)));
+        }
     }
     std::vector<std::pair<std::string, Rect>> avatar;
     if (const Ref<UI_Player> player = war.Player; player && player->GetNode().IsActiveInHierarchy()) {

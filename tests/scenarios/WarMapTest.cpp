@@ -336,7 +336,7 @@ TEST_F(WarMap, LabelsStandClearOfEachOtherTheAvatarAndTheScreensEdges)
     EXPECT_THAT(LabelFaults(), testing::IsEmpty());
 }
 
-// Moved by hand after the layout, the camp's level is caught under the level's frame, and then beside the mine.
+// Moved by hand after the layout, the camp's level is caught under the level's frame, and then over the mine.
 TEST_F(WarMap, TheAuditReportsALabelUnderTheFrameOrNearerAnotherMarker)
 {
     Open();
@@ -358,6 +358,7 @@ TEST_F(WarMap, TheAuditReportsALabelUnderTheFrameOrNearerAnotherMarker)
     } cases[] = {
         {&War().Panel()->infoFrame_btn->GetNode(), "is cut by what lies over the map"},
         {mine.Get(), "stands nearer to"},
+        {mine.Get(), "covers the picture of"},
     };
     for (const auto& [onto, fault] : cases) {
         moveTo(*onto);
