@@ -6,14 +6,18 @@
 #include "engine/base/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPolygon.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/Scripts.h"
 #include "game/guide/GuidePanel.h"
+#include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/MarkerLabel.h"
 #include "game/warmap/panels/UI_Player.h"
+#include "game/warmap/panels/UI_War.h"
 
 #include <algorithm>
 #include <limits>
@@ -112,11 +116,30 @@ bool Covers(const Rect& a, const Rect& b)
     return shared.Size().x > overlapAllowance && shared.Size().y > overlapAllowance;
 }
 
-// The war map's labels: none may cover another, the avatar or its level, nor be cut by the edge of the view.
+// The war map's labels: none may cover another, the avatar or its level, nor be cut by the edge of the view, by what
+// lies over the map or by the bottom bar; and each stands nearer to its own marker than to any other, and keeps off the
+// others' pictures.
 void AuditMapLabels(std::vector<std::string>& faults)
 {
     if (!WarManager::Exists())
         return;
+    const WarManager& war = WarManager::Instance();
+    const Ref<UI_War> panel = war.Panel();
+    if (!panel)
+        return;
+    const Node& map = *panel->map_content;
+    const float coverShare = war.GetWarConfig().labels.coverShare;
+    const auto onScreen = [&](const Rect& inMap) { return BoundsAfter(Canvas::ScreenTransform(map), inMap); };
+    std::vector<Rect> over;
+    for (const Rect& rect : panel->OverMap(map))
+        over.push_back(onScreen(rect));
+    if (const Ref<Node> bar = Node::FindActive("BottomBar"))
+        over.push_back(onScreen(DrawnRectIn(*bar, map)));
+    std::vector<std::pair<const Node*, Rect>> markers;
+    for (const Ref<Node>& marker : war.Markers())
+        if (marker->IsActiveInHierarchy())
+            markers.emplace_back(marker.Get(), onScreen(PictureOf(*marker, map)));
+
     struct Seen {
         const Node* node;
         std::string words;
@@ -131,12 +154,27 @@ void AuditMapLabels(std::vector<std::string>& faults)
         const Node& node = label->GetNode();
         const Rect drawn = DrawnRect(node), shows = drawn.Intersection(Canvas::VisibleScreenRect(node));
         labels.push_back({&node, WordsOf(node), drawn});
+        const std::string_view words = labels.back().words;
         if (shows.Size().x < drawn.Size().x - overlapAllowance || shows.Size().y < drawn.Size().y - overlapAllowance)
-            faults.push_back(fmt::format("{} \"{}\" is cut by the edge", PathOf(node), labels.back().words));
+            faults.push_back(fmt::format("{} \"{}\" is cut by the edge", PathOf(node), words));
+        if (std::ranges::any_of(over, [&](const Rect& rect) { return Covers(drawn, rect); }))
+            faults.push_back(fmt::format("{} \"{}\" is cut by what lies over the map", PathOf(node), words));
+        // Its middle lies no nearer to another marker's picture than to its own, and it lies over no more of another's
+        // than its corners may.
+        const Rect own = onScreen(PictureOf(*label->marker, map));
+        for (const auto& [marker, picture] : markers) {
+            if (marker == label->marker.Get())
+                continue;
+            if (Distance(drawn.Center(), picture) < Distance(drawn.Center(), own) - overlapAllowance)
+                faults.push_back(fmt::format("{} \"{}\" stands nearer to {} than to its own marker", PathOf(node),
+                                             words, PathOf(*marker)));
+            if (OverlapArea(drawn, picture) > coverShare * picture.Size().x * picture.Size().y)
+                faults.push_back(
+                    fmt::format("{} \"{}\" covers the picture of {}", PathOf(node), words, PathOf(*marker)));
+        }
     }
     std::vector<std::pair<std::string, Rect>> avatar;
-    if (const Ref<UI_Player> player = WarManager::Instance().Player;
-        player && player->GetNode().IsActiveInHierarchy()) {
+    if (const Ref<UI_Player> player = war.Player; player && player->GetNode().IsActiveInHierarchy()) {
         avatar.emplace_back("the avatar", Canvas::ScreenRect(player->GetNode()));
         if (const Ref<Node> level = player->GetNode().Find("Frame"))
             avatar.emplace_back("the avatar's level", DrawnRect(*level));

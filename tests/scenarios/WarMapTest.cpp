@@ -2,6 +2,7 @@
 #include "driver/Scenario.h"
 #include "driver/ScreenAudit.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
@@ -9,6 +10,7 @@
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
+#include "game/warmap/panels/MarkerLabel.h"
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
 #include "scenarios/WarMapFixture.h"
@@ -332,6 +334,36 @@ TEST_F(WarMap, LabelsStandClearOfEachOtherTheAvatarAndTheScreensEdges)
     // So it stays as the avatar walks among them.
     Walk("2-4");
     EXPECT_THAT(LabelFaults(), testing::IsEmpty());
+}
+
+// Moved by hand after the layout, the camp's level is caught under the level's frame, and then over the mine.
+TEST_F(WarMap, TheAuditReportsALabelUnderTheFrameOrNearerAnotherMarker)
+{
+    Open();
+    const Ref<Node> camp = War().enemyList.at(0), mine = War().diamondMineList.at(0);
+    Node& layer = *camp->Parent()->Parent()->Find("Labels");
+    Node* label = nullptr;
+    for (const Ref<Node>& child : layer.Children())
+        if (const MarkerLabel* marker = child->Peek<MarkerLabel>(); marker && marker->marker == camp)
+            label = child.Get();
+    ASSERT_TRUE(label);
+    ASSERT_THAT(LabelFaults(), testing::IsEmpty());
+    const auto moveTo = [&](const Node& onto) {
+        const Vec3 at = onto.ToWorld({onto.LocalRect().Center(), 0});
+        label->SetLocalPosition(layer.ToLocal(at).value_or(Vec3(0)));
+    };
+    const struct {
+        const Node* onto;
+        std::string_view fault;
+    } cases[] = {
+        {&War().Panel()->infoFrame_btn->GetNode(), "is cut by what lies over the map"},
+        {mine.Get(), "stands nearer to"},
+        {mine.Get(), "covers the picture of"},
+    };
+    for (const auto& [onto, fault] : cases) {
+        moveTo(*onto);
+        EXPECT_THAT(LabelFaults(), testing::Contains(testing::HasSubstr(std::string(fault)))) << fault;
+    }
 }
 
 TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)

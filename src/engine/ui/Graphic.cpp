@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 void Graphic::Fields(FieldList& fields)
 {
     Component::Fields(fields);
@@ -26,6 +28,35 @@ const UiMesh& Graphic::Mesh()
         meshBounds = mesh.Bounds();
     }
     return mesh;
+}
+
+Rect Graphic::DrawnRect() const
+{
+    return GetNode().LocalRect();
+}
+
+namespace {
+
+void AddDrawn(const Node& node, const Node& space, std::optional<Rect>& bounds)
+{
+    if (const Graphic* graphic = node.Peek<Graphic>(); graphic && graphic->IsRunning() && graphic->GetColor().a > 0)
+        if (const Rect drawn = graphic->DrawnRect(); !drawn.IsEmpty()) {
+            const Rect there = node.RectIn(space, drawn);
+            bounds = bounds ? bounds->Union(there) : there;
+        }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        if (const Node& child = node.Child(i); child.IsActive())
+            AddDrawn(child, space, bounds);
+}
+
+} // namespace
+
+Rect DrawnRectIn(const Node& node, const Node& space)
+{
+    std::optional<Rect> bounds;
+    if (node.IsActiveInHierarchy())
+        AddDrawn(node, space, bounds);
+    return bounds.value_or(Rect{});
 }
 
 void MeshEffect::InvalidateMesh()

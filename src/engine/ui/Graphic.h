@@ -15,6 +15,8 @@ public:
 
     // Whether a point of its rectangle, in its own space, counts as a hit.
     virtual bool AcceptsHit(Vec2 /*local*/) const { return true; }
+    // Where in its node's rectangle it draws, in its own space.
+    virtual Rect DrawnRect() const;
 
     // Built again only after a change, and only in a run that draws. The colour's alpha and `tint` are not in it.
     const UiMesh& Mesh();
@@ -45,6 +47,9 @@ private:
     Rect meshBounds;
     bool meshIsStale = true;
 };
+
+// Round what the node and its active descendants draw, in the space of `space`; empty when they draw nothing.
+Rect DrawnRectIn(const Node& node, const Node& space);
 
 // Changes the mesh of the graphic on the same node after it is built.
 class MeshEffect : public Component {

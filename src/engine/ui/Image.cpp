@@ -51,17 +51,21 @@ void Image::SetFillMethod(FillMethod method, bool reversed)
     Change(fillReversed, reversed);
 }
 
+Rect Image::DrawnRect() const
+{
+    const Rect rect = GetNode().LocalRect();
+    return preserveAspect && !cover && !rect.IsEmpty() ? FitInside(rect, sprite.Size()) : rect;
+}
+
 void Image::BuildMesh(UiMesh& mesh)
 {
     mesh.grey = grey;
     mesh.additive = additive;
     mesh.snap = sprite.GetBorders().Any() ? UiMesh::Snap::Edges : UiMesh::Snap::None;
-    Rect rect = GetNode().LocalRect();
+    const Rect rect = DrawnRect();
     const float amount = mode == ImageMode::Filled ? fill : 1;
     if (rect.IsEmpty() || amount <= 0)
         return;
-    if (preserveAspect && !cover)
-        rect = FitInside(rect, sprite.Size());
 
     PictureMesh picture(mesh, sprite.GetTexture(), GetColor().WithAlpha(1));
     const int axis = fillMethod == FillMethod::Vertical;

@@ -30,6 +30,8 @@ public:
     void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
     bool IsGrey() const { return grey; }
     void SetGrey(bool value) { Change(grey, value); }
+    // All of its rectangle, or the middle that the picture's kept shape leaves.
+    Rect DrawnRect() const override;
 
     float PreferredWidth() override { return sprite.Size().x; }
     float PreferredHeight() override { return sprite.Size().y; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Fields.h"
+#include "game/warmap/LabelPlacement.h"
 
 #include <vector>
 
@@ -9,7 +10,7 @@ struct WarConfig {
     void Fields(FieldList& fields)
     {
         FIELDS(foodGrowupTime, move_time, showRadius, moveRadius, area_spaceX, area_spaceY, row_initX, initY,
-               area_height, area_weight, content_initHeight);
+               area_height, area_weight, content_initHeight, labels);
     }
 
     // Seconds for one carrot to grow.
@@ -25,4 +26,6 @@ struct WarConfig {
     float initY = -580;
     // The content's size: a column's width, a row's height, and the height before the first row.
     float area_height = 110, area_weight = 135, content_initHeight = 700;
+    // How the words on the map keep apart.
+    LabelSpacing labels;
 };

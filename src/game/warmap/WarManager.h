@@ -67,6 +67,8 @@ public:
     Ref<Node> GetCurAreaDiamondMine(int targetRow, int targetColumn) const;
     Ref<Node> GetCurAreaIronMine(int targetRow, int targetColumn) const;
     Ref<Node> GetCurAreaMiracle(int targetRow, int targetColumn) const;
+    // Every marker that stands on the map: camps, carrot fields, villages, mines and miracles.
+    std::vector<Ref<Node>> Markers() const;
     // The avatar has arrived: these open their popups.
     void GetDiamondMine(int targetRow, int targetColumn);
     void GetIronMine(int targetRow, int targetColumn);

@@ -237,6 +237,17 @@ Ref<Node> WarManager::MarkerOn(const std::vector<Ref<Node>>& list, int row, int 
     return nullptr;
 }
 
+std::vector<Ref<Node>> WarManager::Markers() const
+{
+    std::vector<Ref<Node>> markers;
+    for (const auto* list :
+         {&enemyList, &foodList, &foodTimeList, &foodDoubleList, &diamondMineList, &ironMineList, &miracleList})
+        for (const Ref<Node>& marker : *list)
+            if (marker)
+                markers.push_back(marker);
+    return markers;
+}
+
 Ref<Node> WarManager::GetCurAreaDiamondMine(int targetRow, int targetColumn) const
 {
     return MarkerOn(diamondMineList, targetRow, targetColumn);

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/warmap/LabelPlacement.h"
@@ -10,6 +11,7 @@
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
 #include <limits>
+#include <map>
 
 REGISTER_COMPONENT(MarkerLabel);
 REGISTER_COMPONENT(MapLabels);
@@ -43,9 +45,16 @@ void MapLabels::LateUpdate()
     Node& layer = GetNode();
     const WarManager& war = WarManager::Instance();
     const Ref<UI_War> panel = war.Panel();
-    Rect view{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
-    if (panel)
-        view = panel->scrollrect->Viewport().RectIn(layer);
+    LabelGround ground{.view = {Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())}};
+    if (panel) {
+        ground.view = panel->scrollrect->Viewport().RectIn(layer);
+        ground.above = panel->OverMap(layer);
+    }
+    std::map<const Node*, Rect> pictures;
+    for (const Ref<Node>& marker : war.Markers())
+        if (marker->IsActiveInHierarchy())
+            ground.pictures.push_back(pictures[marker.Get()] = PictureOf(*marker, layer));
+
     std::vector<MarkerLabel*> labels;
     std::vector<LabelRequest> requests;
     for (const Ref<Node>& child : layer.Children()) {
@@ -59,37 +68,44 @@ void MapLabels::LateUpdate()
         if (!child->IsActive() || !label->marker->IsActiveInHierarchy())
             continue;
         const Node& marker = *label->marker;
-        // A label shows while the foot of its marker does, and then whole.
+        // A label shows while the foot of its marker does, clear of what lies over the map, and then whole where it
+        // finds a place.
+        child->GetOrAdd<OpacityGroup>().alpha = 0;
         const Vec2 foot = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker), 0})).value_or(Vec3(0)));
-        const bool shows = view.Contains(foot);
-        child->GetOrAdd<OpacityGroup>().alpha = shows ? 1.f : 0.f;
-        if (!shows)
+        if (!ground.view.Contains(foot) ||
+            std::ranges::any_of(ground.above, [&](const Rect& over) { return over.Contains(foot); }))
             continue;
         const Vec2 size = child->Size(), pivot = child->GetPlacement().pivot;
         const Vec2 at = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker) + label->offset, 0})).value_or(Vec3(0)));
+        const auto picture = pictures.find(&marker);
         labels.push_back(label);
-        requests.push_back({.size = size, .subject = marker.RectIn(layer), .preferred = at + (0.5f - pivot) * size});
+        requests.push_back({.size = size,
+                            .subject = picture != pictures.end() ? picture->second : PictureOf(marker, layer),
+                            .preferred = at + (0.5f - pivot) * size});
     }
     if (labels.empty())
         return;
 
-    std::vector<Rect> keepClear;
     if (war.Player) {
         const Node& avatar = war.Player->GetNode();
-        keepClear.push_back(avatar.RectIn(layer));
+        ground.keepClear.push_back(avatar.RectIn(layer));
         if (const Ref<Node> level = avatar.Find("Frame"); level && level->IsActiveInHierarchy())
-            keepClear.push_back(level->RectIn(layer));
-    }
-    std::vector<Rect> above;
-    if (panel) {
-        above.push_back(panel->infoFrame_down->RectIn(layer).Union(panel->infoFrame_btn->GetNode().RectIn(layer)));
-        above.push_back(panel->farm_btn->GetNode().RectIn(layer));
+            ground.keepClear.push_back(level->RectIn(layer));
     }
 
-    const std::vector<Rect> placed = PlaceLabels(requests, keepClear, above, view);
+    const std::vector<std::optional<Rect>> placed = PlaceLabels(requests, ground, war.GetWarConfig().labels);
     for (size_t i = 0; i < labels.size(); ++i) {
+        if (!placed[i])
+            continue;
         Node& label = labels[i]->GetNode();
-        const Vec2 pivotAt = placed[i].min + label.GetPlacement().pivot * placed[i].Size();
+        const Vec2 pivotAt = placed[i]->min + label.GetPlacement().pivot * placed[i]->Size();
         label.SetLocalPosition({pivotAt, 0});
+        label.Get<OpacityGroup>()->alpha = 1;
     }
+}
+
+Rect PictureOf(const Node& marker, const Node& space)
+{
+    const Rect drawn = DrawnRectIn(marker, space);
+    return drawn.IsEmpty() ? marker.RectIn(space) : drawn;
 }

@@ -14,9 +14,13 @@ public:
     Vec2 offset{0};
 };
 
-// Lays the labels of its children out in each frame: each stays beside its marker, clear of the other labels, of the
-// avatar and its level, and of the War tab's frame and farm button, and inside the view.
+// Lays the labels of its children out in each frame: each stays beside its marker and nearer to it than to any other,
+// clear of the other labels, of the avatar and its level, and where it can of the other markers; it shows whole in the
+// part of the view that the War tab's frame and farm button leave, or not at all.
 class MapLabels : public Component {
 private:
     void LateUpdate() override;
 };
+
+// What is drawn of a marker, its label apart, in the space of `space`.
+Rect PictureOf(const Node& marker, const Node& space);

@@ -215,3 +215,9 @@ void UI_War::SetScrolling(bool scrolls)
 {
     scrollrect->SetEnabled(scrolls);
 }
+
+std::vector<Rect> UI_War::OverMap(const Node& space) const
+{
+    return {infoFrame_down->RectIn(space), infoFrame_btn->GetNode().RectIn(space),
+            DrawnRectIn(farm_btn->GetNode(), space)};
+}

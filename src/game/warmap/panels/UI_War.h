@@ -29,6 +29,8 @@ public:
     void OnFarmButtonDown();
     // Stops or starts the map's scrolling.
     void SetScrolling(bool scrolls);
+    // What lies over the map, in the space of `space`: the level's frame, its tab and the farm button with its word.
+    std::vector<Rect> OverMap(const Node& space) const;
 
     Ref<ScrollView> scrollrect;
     Ref<Node> map_content, infoFrame_down;
