@@ -20,7 +20,6 @@
 #include "game/warmap/panels/UI_War.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -75,17 +74,12 @@ std::optional<std::string> RingMissesItsTarget()
 // Less than this counts as touching, not covering.
 constexpr float overlapAllowance = 1;
 
-Rect Empty()
-{
-    return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-}
-
 // What is drawn of a label, on the screen: its plate, or where it has none, the ink of its words.
 Rect DrawnRect(const Node& label)
 {
     if (const Image* plate = label.Peek<Image>(); plate && plate->IsRunning() && plate->GetColor().a > 0)
         return Canvas::ScreenRect(label);
-    Rect ink = Empty();
+    Rect ink = Rect::None();
     for (const Ref<Text>& text : label.GetAllInChildren<Text>()) {
         const glm::mat3x2 toScreen = Canvas::ScreenTransform(text->GetNode());
         const TextLayout& layout = text->Layout();
@@ -93,10 +87,8 @@ Rect DrawnRect(const Node& label)
             if (character.ink.IsEmpty())
                 continue;
             const float size = character.size * layout.Scale();
-            for (const Vec2 corner : {character.ink.min, character.ink.max}) {
-                const Vec2 point = toScreen * Vec3(character.pen + corner * size, 1);
-                ink = {glm::min(ink.min, point), glm::max(ink.max, point)};
-            }
+            for (const Vec2 corner : {character.ink.min, character.ink.max})
+                ink = ink.Including(toScreen * Vec3(character.pen + corner * size, 1));
         }
     }
     return ink;

@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <limits>
+
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec4 = glm::vec4;
@@ -37,6 +39,10 @@ struct Rect {
     }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    // The smallest that also holds `point`.
+    Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+    // Holds nothing, and becomes the bounds of the points that it is made to include.
+    static Rect None() { return {Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())}; }
     bool operator==(const Rect&) const = default;
 };
 

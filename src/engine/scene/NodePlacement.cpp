@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <limits>
-
 void Node::SetPlacement(const Placement& value)
 {
     if (placement == value)
@@ -139,10 +137,10 @@ void Node::InvalidateMatrix()
 
 Rect Node::RectIn(const Node& space, const Rect& rect) const
 {
-    Rect around{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    Rect around = Rect::None();
     for (const Vec2 corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
         const Vec3 point = space.ToLocal(ToWorld({corner, 0})).value_or(Vec3(0));
-        around = {glm::min(around.min, Vec2(point)), glm::max(around.max, Vec2(point))};
+        around = around.Including(Vec2(point));
     }
     return around;
 }

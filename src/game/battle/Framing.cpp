@@ -8,18 +8,11 @@ REGISTER_COMPONENT(FieldWindow);
 
 namespace {
 
-struct Spread {
-    Vec2 min{std::numeric_limits<float>::max()}, max{std::numeric_limits<float>::lowest()};
-};
-
-Spread SpreadFrom(const Camera& camera, std::span<const Vec3> points, Vec3 eye)
+Rect SpreadFrom(const Camera& camera, std::span<const Vec3> points, Vec3 eye)
 {
-    Spread spread;
-    for (const Vec3& point : points) {
-        const Vec2 seen(camera.WorldToViewportPoint(point, eye));
-        spread.min = glm::min(spread.min, seen);
-        spread.max = glm::max(spread.max, seen);
-    }
+    Rect spread = Rect::None();
+    for (const Vec3& point : points)
+        spread = spread.Including(Vec2(camera.WorldToViewportPoint(point, eye)));
     return spread;
 }
 
@@ -53,19 +46,19 @@ Vec3 FramePoints(const Camera& camera, std::span<const Vec3> points, Rect window
         const float reach = 4 * height + (high.z - low.z);
         for (int pass = 0; pass < 2; ++pass) {
             eye.z = Balance(low.z - reach, high.z + height, [&](float z) {
-                const Spread spread = SpreadFrom(camera, points, {eye.x, height, z});
+                const Rect spread = SpreadFrom(camera, points, {eye.x, height, z});
                 const float room = window.Size().y - (spread.max.y - spread.min.y);
                 return spread.min.y - (window.min.y + room * share);
             });
             eye.x = Balance(low.x - reach, high.x + reach, [&](float x) {
-                const Spread spread = SpreadFrom(camera, points, {x, height, eye.z});
+                const Rect spread = SpreadFrom(camera, points, {x, height, eye.z});
                 return (spread.min.x + spread.max.x) / 2 - centre.x;
             });
         }
         return eye;
     };
     const auto fits = [&](const Vec3& eye) {
-        const Spread spread = SpreadFrom(camera, points, eye);
+        const Rect spread = SpreadFrom(camera, points, eye);
         return glm::all(glm::lessThanEqual(spread.max - spread.min, window.Size()));
     };
     constexpr float highestShare = 6;

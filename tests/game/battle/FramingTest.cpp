@@ -11,12 +11,9 @@ class FramingTest : public EngineTest {
 protected:
     Rect SpreadFrom(Vec3 eye) const
     {
-        Rect spread{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Vec3& point : field) {
-            const Vec2 seen(camera.WorldToViewportPoint(point, eye));
-            spread.min = glm::min(spread.min, seen);
-            spread.max = glm::max(spread.max, seen);
-        }
+        Rect spread = Rect::None();
+        for (const Vec3& point : field)
+            spread = spread.Including(Vec2(camera.WorldToViewportPoint(point, eye)));
         return spread;
     }
 
