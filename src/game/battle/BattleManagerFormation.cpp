@@ -22,9 +22,9 @@ constexpr float popupOffset = 150, popupSeconds = 1;
 
 // A formation saved over other ground, or seen through another screen, may reach beyond the ground on which soldiers
 // may be drawn now, by the river or near the enemy, and may stand closer than its kinds are drawn. A soldier stands
-// only where a drawn line could put it: on that ground, its kind's spacing from every soldier placed. Who stands so
-// already stays; each of the others goes to the nearest place with room. One that finds none is not placed: it is left
-// for the player to draw, and the counts show it.
+// only on that ground, and as far from every soldier placed as a line draws its kind apart. Who stands so already
+// stays; each of the others goes to the nearest place with room. One that finds none is not placed: it is left for the
+// player to draw, and the counts show it. The saved formation itself stays whole for a larger ground.
 void KeepOnGround(const DeployGround& ground, GroupSerializeData& snapshot)
 {
     std::vector<Standing> placed;
