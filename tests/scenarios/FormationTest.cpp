@@ -18,6 +18,8 @@
 #include "game/ui/UIMgr.h"
 #include "game/units/BaseSoldier.h"
 
+#include <map>
+
 namespace {
 
 class Formation : public Scenario {
@@ -170,7 +172,7 @@ TEST_F(Formation, DeveloperKeysNeedTheCheatSwitchAndLeaveNothingToUndo)
 }
 
 // Saved where the ground to draw on reached further: some stood on today's ground, the others by the river, behind it,
-// beside it, and two of them on one spot.
+// beside it, two of them on one spot there, and one on the spot of another that stands on the ground.
 TEST_F(Formation, TheLastFormationStandsOnTheGroundWhereSoldiersMayBeDrawn)
 {
     Driver& game = Enter();
@@ -186,6 +188,7 @@ TEST_F(Formation, TheLastFormationStandsOnTheGroundWhereSoldiersMayBeDrawn)
         {"A1", {0.5f, 0, 7.5f}},
         {"A2", {0, 0, -25}},
         {"A2", {-30, 0, middle->z}},
+        {"A2", *middle},
     };
     const size_t kept = 3;
     GroupSerializeData won;
@@ -221,6 +224,99 @@ TEST_F(Formation, TheLastFormationStandsOnTheGroundWhereSoldiersMayBeDrawn)
         EXPECT_GT(soldiers[front]->Position().z, middle->z);
     EXPECT_LT(soldiers[6]->Position().z, middle->z);
     EXPECT_LT(soldiers[7]->Position().x, middle->x - 1.6f);
+}
+
+// An army of the last epoch 1.6 apart in ranks over the whole field, as a larger ground holds it: foot in front, then
+// shooters, then riders, whom a line draws wider apart.
+const std::vector<ArmyRank> acrossTheField = {{"D11", 32}, {"D21", 26}, {"D31", 11}};
+
+GroupSerializeData ArmyAcrossTheField()
+{
+    constexpr int columns = 11;
+    constexpr float apart = 1.6f, left = -8, front = 1;
+    GroupSerializeData army;
+    army.epoch = 4;
+    int place = 0;
+    for (const auto& [kind, count] : acrossTheField)
+        for (int i = 0; i < count; ++i, ++place) {
+            const Vec3 at(left + apart * float(place % columns), 0, front - apart * float(place / columns));
+            army.soldierDatas.push_back({kind, Utils::Vector3ToString(at), 10, 100, 1, 1});
+        }
+    return army;
+}
+
+// Restored on both shapes of a tall screen, each soldier that stands is on the ground and its kind's spacing from every
+// other, and those that found no room are left to draw: the population and what each type may still place count only
+// those that stand.
+TEST_F(Formation, ALastFormationThatTheGroundCannotHoldPlacesOnlyWhatHasRoomAndLeavesTheRestToDraw)
+{
+    const GroupSerializeData won = ArmyAcrossTheField();
+    const auto spacingOf = [](const BaseSoldier& soldier) {
+        return ConfigManager::Instance().battleConfig.GetSoldierPlaceSpace(soldier.soldierType);
+    };
+    for (const glm::ivec2 size : {glm::ivec2{750, 1334}, glm::ivec2{750, 1667}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        Driver& game = EnterLateEpoch();
+        std::vector<int> limits;
+        int population = 0;
+        for (const ArmyRank& rank : acrossTheField) {
+            limits.push_back(Counts().GetRemainPopulation(rank.kind));
+            population += rank.count * FormationManager::WeightOf(rank.kind);
+        }
+        BattleManager::Instance()._lastFromationData = {4, population, won.ToJson()};
+        UIMgr::Find<UI_BattleFormation_New>()->RefreshPopulation();
+        game.Tap("UseLast");
+
+        const auto& soldiers = BattleManager::Instance().GroupOf(BattleCamp::PC).soldiers;
+        ASSERT_FALSE(soldiers.empty());
+        EXPECT_LT(soldiers.size(), won.soldierDatas.size());
+        const Rect strip = Canvas::ScreenRect(RequireActive("ui_drawline"));
+        const Camera& camera = *BattleManager::Instance().BattleMainCamera();
+        std::map<std::string, int> standing;
+        for (size_t i = 0; i < soldiers.size(); ++i) {
+            const BaseSoldier& soldier = *soldiers[i];
+            const std::string kind = NameOf(soldier.soldierType);
+            ++standing[kind];
+            const Vec2 seen = camera.WorldToScreenPoint(soldier.Position());
+            EXPECT_TRUE(strip.Contains(seen)) << kind << " " << i << " seen at " << seen.x << ", " << seen.y;
+            for (size_t other = i + 1; other < soldiers.size(); ++other) {
+                const float spacing = std::max(spacingOf(soldier), spacingOf(*soldiers[other]));
+                EXPECT_GE(glm::distance(soldier.Position(), soldiers[other]->Position()), spacing - 0.001f)
+                    << kind << " " << i << " and " << NameOf(soldiers[other]->soldierType) << " " << other;
+            }
+        }
+        int taken = 0;
+        for (size_t type = 0; type < acrossTheField.size(); ++type) {
+            const std::string& kind = acrossTheField[type].kind;
+            const int weight = FormationManager::WeightOf(kind);
+            taken += standing[kind] * weight;
+            EXPECT_EQ(TextOf(fmt::format("remainPopulation_txt[{}]", type)),
+                      std::to_string(std::max(0, limits[type] - standing[kind] * weight) / weight))
+                << kind;
+        }
+        EXPECT_EQ(Counts().CurPopulation, taken);
+        EXPECT_THAT(TextOf("population_txt"),
+                    testing::EndsWith(fmt::format("{}/{}", taken, FormationManager::ArmyLimit())));
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+        driver.reset();
+    }
+}
+
+// Only the player's own formation is fitted to the ground: another player's stands whole, as it was sent, mirrored.
+TEST_F(Formation, AnOpponentsFormationThatOurGroundCouldNotHoldStandsAsSent)
+{
+    Driver& game = Start([] { PlayerData::Get().epoch = 4; });
+    const GroupSerializeData rival = ArmyAcrossTheField();
+    BattleManager::Instance().EnterPVP(rival);
+    AwaitField(game);
+    const auto& soldiers = BattleManager::Instance().GroupOf(BattleCamp::AI).soldiers;
+    ASSERT_EQ(soldiers.size(), rival.soldierDatas.size());
+    const Vec3 turn = ConfigManager::Instance().battleConfig.PVP_GroupPosition;
+    for (size_t i = 0; i < soldiers.size(); ++i) {
+        const Vec3 sent = Utils::StringToVector3(rival.soldierDatas[i].soliderPos);
+        EXPECT_LT(glm::distance(soldiers[i]->Position(), Vec3(turn.x - sent.x, 0, turn.z - sent.z)), 0.01f) << i;
+    }
 }
 
 TEST_F(Formation, ALineThatLeavesTooLittleRoomForItsKindSaysSo)

@@ -21,24 +21,36 @@ namespace {
 constexpr float popupOffset = 150, popupSeconds = 1;
 
 // A formation saved over other ground, or seen through another screen, may reach beyond the ground on which soldiers
-// may be drawn now, by the river or near the enemy. Who stands on it stays; each of the others goes to the nearest
-// place on it that keeps a drawn line's spacing from all that stand there already.
+// may be drawn now, by the river or near the enemy, and may stand closer than its kinds are drawn. A soldier stands
+// only on that ground, and as far from every soldier placed as a line draws its kind apart. Who stands so already
+// stays; each of the others goes to the nearest place with room. One that finds none is not placed: it is left for the
+// player to draw, and the counts show it. The saved formation itself stays whole for a larger ground.
 void KeepOnGround(const DeployGround& ground, GroupSerializeData& snapshot)
 {
-    std::vector<Vec3> placed;
-    std::vector<SoldierSerializeData*> astray;
-    for (SoldierSerializeData& soldier : snapshot.soldierDatas) {
-        const Vec3 place = Utils::StringToVector3(soldier.soliderPos);
-        if (ground.Contains(place))
-            placed.push_back(place);
-        else
-            astray.push_back(&soldier);
+    std::vector<Standing> placed;
+    std::vector<bool> stays(snapshot.soldierDatas.size(), false);
+    for (size_t i = 0; i < stays.size(); ++i) {
+        const SoldierSerializeData& soldier = snapshot.soldierDatas[i];
+        const Standing standing{Utils::StringToVector3(soldier.soliderPos), PlaceSpacing(soldier.soliderID)};
+        stays[i] = ground.Contains(standing.place) && HasRoom(standing.place, standing.spacing, placed);
+        if (stays[i])
+            placed.push_back(standing);
     }
-    for (SoldierSerializeData* soldier : astray) {
-        const Vec3 wish = Utils::StringToVector3(soldier->soliderPos);
-        placed.push_back(ground.NearestRoom(wish, placed, PlaceSpacing(soldier->soliderID)));
-        soldier->soliderPos = Utils::Vector3ToString(placed.back());
+    std::vector<SoldierSerializeData> restored;
+    for (size_t i = 0; i < stays.size(); ++i) {
+        SoldierSerializeData& soldier = snapshot.soldierDatas[i];
+        if (!stays[i]) {
+            const float spacing = PlaceSpacing(soldier.soliderID);
+            const std::optional<Vec3> room =
+                ground.NearestRoom(Utils::StringToVector3(soldier.soliderPos), placed, spacing);
+            if (!room)
+                continue;
+            placed.push_back({*room, spacing});
+            soldier.soliderPos = Utils::Vector3ToString(*room);
+        }
+        restored.push_back(std::move(soldier));
     }
+    snapshot.soldierDatas = std::move(restored);
 }
 
 std::optional<GroupSerializeData> SnapshotOfFirst(const std::vector<Ref<SoldierGroup>>& groups)

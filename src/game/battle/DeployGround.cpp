@@ -118,19 +118,20 @@ Vec3 DeployGround::Nearest(Vec3 point) const
     return {nearest.x, point.y, nearest.y};
 }
 
-Vec3 DeployGround::NearestRoom(Vec3 wish, std::span<const Vec3> others, float spacing) const
+std::optional<Vec3> DeployGround::NearestRoom(Vec3 wish, std::span<const Standing> others, float spacing) const
 {
-    const auto isFree = [&](Vec3 place) {
-        return std::ranges::all_of(others, [&](Vec3 other) { return KeepsSpacing(place, other, spacing); });
-    };
     // Half the spacing from the edge, its body is well inside the ground, as it is when it is drawn there.
     const DeployGround inner = Inset(spacing / 2);
     const Vec3 start = inner.Nearest(wish);
-    if (isFree(start) || spacing <= 0)
+    if (HasRoom(start, spacing, others))
         return start;
-    // Rings about the nearest point, each a quarter of the spacing wider, until they have crossed the whole ground. The
-    // first ring with room may not hold the nearest place to the wish, which lies off the ground, so one more is tried.
-    const float step = spacing / 4;
+    // Rings about the nearest point, each a quarter of the widest spacing wider, until they have crossed the whole
+    // ground. The first ring with room may not hold the nearest place to the wish, which lies off the ground, so one
+    // more is tried. A ground without room anywhere has none to give.
+    float widest = spacing;
+    for (const Standing& other : others)
+        widest = std::max(widest, other.spacing);
+    const float step = widest / 4;
     float span = 0;
     for (const Vec2 corner : inner.corners)
         span = std::max(span, glm::distance(corner, Flat(start)));
@@ -141,13 +142,13 @@ Vec3 DeployGround::NearestRoom(Vec3 wish, std::span<const Vec3> others, float sp
         for (int i = 0; i < points; ++i) {
             const float angle = 2 * std::numbers::pi_v<float> * float(i) / float(points);
             const Vec3 place = inner.Nearest(start + Vec3(std::cos(angle), 0, std::sin(angle)) * radius);
-            if (isFree(place) && (!best || glm::distance(place, wish) < glm::distance(*best, wish)))
+            if (HasRoom(place, spacing, others) && (!best || glm::distance(place, wish) < glm::distance(*best, wish)))
                 best = place;
         }
         if (best && extraRings-- == 0)
             break;
     }
-    return best.value_or(start);
+    return best;
 }
 
 float PlaceSpacing(const std::string& id)
@@ -158,4 +159,11 @@ float PlaceSpacing(const std::string& id)
 bool KeepsSpacing(Vec3 point, Vec3 other, float spacing)
 {
     return glm::distance(point, other) >= spacing;
+}
+
+bool HasRoom(Vec3 point, float spacing, std::span<const Standing> others)
+{
+    return std::ranges::all_of(others, [&](const Standing& other) {
+        return KeepsSpacing(point, other.place, std::max(spacing, other.spacing));
+    });
 }

@@ -7,6 +7,12 @@
 #include <span>
 #include <string>
 
+// A soldier on the ground, and the spacing of its kind.
+struct Standing {
+    Vec3 place{0};
+    float spacing = 0;
+};
+
 // The ground on which the player may place soldiers: what the drawing strip covers, seen from the battle camera. The
 // ground is flat, so that is the four-sided patch between the points under the strip's corners. Heights are ignored.
 class DeployGround {
@@ -24,9 +30,9 @@ public:
     DeployGround Inset(float margin) const;
     // The point itself when it is on the ground, else the nearest on its edge, at the point's height.
     Vec3 Nearest(Vec3 point) const;
-    // The nearest point of the ground to `wish` that keeps `spacing` from each of `others`. Where the ground has no
-    // room left for it, the nearest point of the ground.
-    Vec3 NearestRoom(Vec3 wish, std::span<const Vec3> others, float spacing) const;
+    // The nearest point to `wish`, half `spacing` inside the ground's edge, where a soldier of that spacing has room
+    // among `others`; none when the ground has no such place left.
+    std::optional<Vec3> NearestRoom(Vec3 wish, std::span<const Standing> others, float spacing) const;
 
 private:
     std::array<Vec2, 4> corners;
@@ -38,3 +44,6 @@ private:
 float PlaceSpacing(const std::string& id);
 // Whether `point` is as far from `other` as a drawn line's soldiers are from each other.
 bool KeepsSpacing(Vec3 point, Vec3 other, float spacing);
+// Whether a soldier at `point` whose kind has `spacing` has room among `others`. Each of two soldiers keeps its own
+// kind's spacing from the other, so the two stand the wider of their spacings apart.
+bool HasRoom(Vec3 point, float spacing, std::span<const Standing> others);
