@@ -1,6 +1,7 @@
 #include "SmallEconomy.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/SavedTime.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/ui/UIMgr.h"
@@ -133,6 +134,32 @@ TEST_F(WarCarrots, OneCarrotRipensAtATimeWhileTheMapShows)
     game.Wait(0.1);
     EXPECT_TRUE(WarManager::Instance().FoodAllGrowup());
     EXPECT_TRUE(FindAll("map_content/Labels/cutdown_txt").empty());
+}
+
+// A carrot waiting its turn is not growing: its popup says so, and when it starts, counting the growths of the carrots
+// before it.
+TEST_F(WarCarrots, AWaitingCarrotSaysWhenItStartsToGrow)
+{
+    Driver& game = StartOnMap(100);
+    game.Away(1800);
+    GoTo("2-2");
+    ASSERT_TRUE(Shows("FoodPourPopups"));
+    EXPECT_EQ(TextOf("FoodPourPopups/title_txt"), Word("War.Food.Waiting"));
+    EXPECT_EQ(TextOf("FoodPourPopups/sign_txt"), Word("War.Food.StartsIn", "2h 29min"));
+    game.Tap("FoodPourPopups/close_btn");
+
+    // With none ripe, the next in turn grows and the other two wait one and two growths more, in the fields' order.
+    NoneRipeAndBackAfter(0);
+    OpenMap();
+    for (const auto& [area, startsIn] : {std::pair{"1-3", "5h 59min"}, std::pair{"2-2", "2h 59min"}}) {
+        SCOPED_TRACE(area);
+        GoTo(area);
+        ASSERT_TRUE(Shows("FoodPourPopups"));
+        EXPECT_EQ(TextOf("FoodPourPopups/sign_txt"), Word("War.Food.StartsIn", startsIn));
+        game.Tap("FoodPourPopups/close_btn");
+    }
+    GoTo("2-3");
+    EXPECT_EQ(TextOf("FoodPourPopups/title_txt"), Word("成长中"));
 }
 
 TEST_F(WarCarrots, CatchUpCountsWholeGrowthsSinceTheLastHarvest)

@@ -4,6 +4,8 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
 #include "game/data/WarData.h"
@@ -81,6 +83,17 @@ TEST_F(WarMap, FirstSightPutsTheAvatarOnItsStartAndUncoversWhatLiesNear)
     EXPECT_EQ(TextOf("Res/Words"), "Mines emptied: 0/1");
     EXPECT_EQ(TextOf("Miracle/Words"), "Miracles found: 0/1");
     EXPECT_EQ(TextOf("level_txt"), "Level 1");
+}
+
+// Beside a camp, the avatar's level reads as the player's own: neither its pill nor its words look like a camp's label.
+TEST_F(WarMap, TheAvatarsLevelLooksUnlikeACampsLabel)
+{
+    Open();
+    const Node& badge = RequireActive("UI_Player/Frame");
+    const Node& camp = RequireActive("map_content/Labels/Label");
+    EXPECT_NE(badge.Get<Image>()->GetSprite().Path(), camp.Get<Image>()->GetSprite().Path());
+    EXPECT_NE(RequireActive("UI_Player/Frame/curLv_txt").Get<Text>()->GetColor(),
+              RequireActive("map_content/Labels/Label/Words").Get<Text>()->GetColor());
 }
 
 TEST_F(WarMap, IgnoresTapsOnCloudsAndOnItsOwnAreaAndRefusesHills)

@@ -12,6 +12,7 @@
 #include "game/data/WarData.h"
 #include "game/economy/EquipmentManager.h"
 #include "game/economy/GameManager.h"
+#include "game/economy/ObjectCap.h"
 #include "game/economy/panels/UI_Main.h"
 #include "game/ui/UIMgr.h"
 #include "game/warmap/WarManager.h"
@@ -126,6 +127,36 @@ protected:
     Object listener;
     std::vector<std::string> grants;
 };
+
+// A miracle on the map is only found: the popup says what it will do and where, and from when, the player activates it,
+// and taking it leaves the income as it was.
+TEST_F(WarRewards, AMiracleSaysThatItIsFoundAndWhereItIsActivated)
+{
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        WriteMap(level, {{"2-2", "miracle_1"}, {"3-3", "iron,5"}});
+        Open([level] {
+            ForgetMap(level);
+            PlayerData::Get().unlockEquipDic.clear();
+            PlayerData::Get().objectLevel = {5, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        });
+        WalkTo("2-2");
+        const Equipment& miracle = EquipmentManager::Instance().getEquipmentInfo(1);
+        EXPECT_EQ(TextOf("MiraclePopups/effect_txt"),
+                  Word("Miracle.OnceActive", ObjectCap::GetIndustryName(miracle.EffectType), miracle.effectNum));
+        // The World tab opens once the first level is passed.
+        EXPECT_EQ(TextOf("MiraclePopups/where_txt"), level == 1
+                                                         ? Word("War.MiracleWhereLater", Word("世界"), Word("奇迹"), 1)
+                                                         : Word("War.MiracleWhere", Word("世界"), Word("奇迹")));
+        EXPECT_EQ(TextOf("MiraclePopups/confirm_btn"), Word("War.TakeMiracle"));
+        const double income = GameManager::Instance().powerPerSec.ToDouble();
+        driver->Tap("MiraclePopups/confirm_btn");
+        driver->Wait(0.5);
+        EXPECT_TRUE(EquipmentManager::Instance().hasGainEquip(1));
+        EXPECT_FALSE(EquipmentManager::Instance().hasActivateEquip(1));
+        EXPECT_DOUBLE_EQ(GameManager::Instance().powerPerSec.ToDouble(), income);
+    }
+}
 
 TEST_F(WarRewards, ALevelIsPlayedFromFirstSightToPassedByTaps)
 {

@@ -21,3 +21,8 @@ std::string Equipment::DescribeEffect() const
 {
     return Word("效果：x收益Xy", ObjectCap::GetIndustryName(EffectType), effectNum);
 }
+
+std::string Equipment::DescribeEffectOnceActive() const
+{
+    return Word("Miracle.OnceActive", ObjectCap::GetIndustryName(EffectType), effectNum);
+}

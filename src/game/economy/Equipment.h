@@ -37,6 +37,8 @@ struct Equipment {
     // Whole lines in the current language. The condition includes the progress.
     std::string DescribeCondition() const;
     std::string DescribeEffect() const;
+    // The same, for a miracle that is found and not yet active.
+    std::string DescribeEffectOnceActive() const;
 
     int id = 0;
     // Name and desc are words; icon is the path of a picture.

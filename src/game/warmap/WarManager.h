@@ -123,6 +123,9 @@ public:
     void SetFoodShow();
     int GetTotalGrowupTime() const;
     double GetFoodGrowupRestTime(float _duration, const std::string& _beginTime) const;
+    // Seconds until the carrot of that key, which waits its turn, starts to grow. Carrots grow one at a time, each
+    // next in field order once the one growing now is ripe.
+    double GetFoodWaitTime(const std::string& key) const;
     void GetNextFoodIndex();
     void GetNextFoodIndex(const std::string& _pos);
     int GetFoodAwardTime() const;

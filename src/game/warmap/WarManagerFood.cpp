@@ -162,6 +162,33 @@ double WarManager::GetFoodGrowupRestTime(float _duration, const std::string& _be
     return float(SavedTime::SecondsLeft(_beginTime, _duration));
 }
 
+double WarManager::GetFoodWaitTime(const std::string& key) const
+{
+    const WarData& record = WarData::Get();
+    const int count = int(record.foodTransList.size());
+    const auto grownAt = [&](int k) { return record.foodStateDict.ValueOr(record.foodTransList[k], false); };
+    // The one growing now, as the carrots show it: the next in turn, or else the first that is not ripe.
+    int growing = record.foodIndex;
+    if (growing < 0 || growing >= count || grownAt(growing)) {
+        growing = -1;
+        for (int k = 0; k < count && growing < 0; ++k)
+            if (!grownAt(k))
+                growing = k;
+    }
+    if (growing < 0)
+        return 0;
+    const double growth = std::max(0, GetTotalGrowupTime());
+    double wait = GetFoodGrowupRestTime(float(growth), record.foodGrowupBeginTime);
+    for (int step = 1; step < count; ++step) {
+        const int k = (growing + step) % count;
+        if (record.foodTransList[k] == key)
+            return wait;
+        if (!grownAt(k))
+            wait += growth;
+    }
+    return 0;
+}
+
 void WarManager::GetNextFoodIndex()
 {
     WarData& record = WarData::Get();

@@ -54,6 +54,10 @@ TOUR(WarFarm)
     WalkTo(tour, "2-3");
     tour.Show("war-watering");
     tour.Tap("FoodPourPopups/close_btn");
+    // The third waits for the second to ripen.
+    WalkTo(tour, "2-2");
+    tour.Show("war-waiting");
+    tour.Tap("FoodPourPopups/close_btn");
 
     WarManager& war = WarManager::Instance();
     war.luckyPopups->Get<UI_LuckyPopups>()->Refresh(1800, 5400, "37");

@@ -3,6 +3,7 @@
 #include "game/cards/CardUtils.h"
 #include "game/data/WarData.h"
 #include "game/warmap/WarManager.h"
+#include "game/warmap/panels/UI_MinePopups.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -72,6 +73,13 @@ TOUR(WarRewards)
     WalkTo(tour, "2-1");
     ShowAndTake(tour, "IronMinePopups", "claim_btn", "war-iron-mine");
     WalkTo(tour, "3-2");
+    // As it reads on the first level, whose World tab, where miracles are activated, is still closed.
+    WarManager& war = WarManager::Instance();
+    WarData::Get().curWarLevel = 1;
+    war.miraclePopups->Get<UI_MiraclePopups>()->Init(3, 2, 3);
+    tour.Show("war-miracle-world-closed");
+    WarData::Get().curWarLevel = 3;
+    war.miraclePopups->Get<UI_MiraclePopups>()->Init(3, 2, 3);
     ShowAndTake(tour, "MiraclePopups", "confirm_btn", "war-miracle");
     tour.Show("war-level-passed");
 }

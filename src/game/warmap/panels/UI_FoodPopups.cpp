@@ -210,7 +210,8 @@ void UI_FoodPourPopups::Refresh(bool cutdown, Ref<UI_Food> carrot, const std::st
     foodTrans = key;
     InFarm = inFarm;
     needDimaond = inCutdown ? GetNeedDiamond() : fullPrice;
-    title_txt->SetText(Word("成长中"));
+    // A carrot that waits its turn is not growing yet, and says when it will start.
+    title_txt->SetText(Word(inCutdown ? "成长中" : "War.Food.Waiting"));
     needDiamond_txt->SetText(std::to_string(needDimaond));
 }
 
@@ -231,11 +232,11 @@ double UI_FoodPourPopups::GetFreeProb() const
 
 void UI_FoodPourPopups::Update()
 {
+    const WarManager& war = WarManager::Instance();
     if (!inCutdown) {
-        sign_txt->SetText(Word("胡萝卜还不能收获"));
+        sign_txt->SetText(Word("War.Food.StartsIn", Utils::DurationString(war.GetFoodWaitTime(foodTrans))));
         return;
     }
-    const WarManager& war = WarManager::Instance();
     const double rest = war.GetFoodGrowupRestTime(float(war.GetTotalGrowupTime()), WarData::Get().foodGrowupBeginTime);
     sign_txt->SetText(Word("x后可收获", Utils::DurationString(rest)));
 }

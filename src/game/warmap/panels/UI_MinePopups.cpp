@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ADHelper.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/data/Config.h"
 #include "game/data/MainMissionData.h"
 #include "game/data/PlayerData.h"
 #include "game/data/WarData.h"
@@ -45,6 +46,17 @@ std::string AmountLine(int mineType, int amount)
 std::string KeyOf(int row, int column)
 {
     return fmt::format("{}-{}", row, column);
+}
+
+// A miracle from the map is only found; it works once the player activates it in the World tab's list of miracles,
+// which may not be open yet.
+std::string WhereToActivate()
+{
+    const std::string world = Word("世界"), miracles = Word("奇迹");
+    const int opensAt = Config::Get().unlockWorldCondition;
+    if (WarData::Get().curWarLevel >= opensAt)
+        return Word("War.MiracleWhere", world, miracles);
+    return Word("War.MiracleWhereLater", world, miracles, opensAt - 1);
 }
 
 void CountMines()
@@ -148,7 +160,7 @@ void UI_IronMinePopups::OnClaimButtonDown()
 void UI_MiraclePopups::Fields(FieldList& fields)
 {
     WarPopup::Fields(fields);
-    FIELDS(confirm_btn, miracle_img, txt, effect_txt);
+    FIELDS(confirm_btn, miracle_img, txt, effect_txt, where_txt);
 }
 
 void UI_MiraclePopups::OnCreate()
@@ -164,7 +176,8 @@ void UI_MiraclePopups::Init(int row, int column, int miracleId)
     miracleIndex = miracleId;
     const Equipment& miracle = EquipmentManager::Instance().getEquipmentInfo(miracleIndex);
     txt->SetText(Word(miracle.Name));
-    effect_txt->SetText(miracle.DescribeEffect());
+    effect_txt->SetText(miracle.DescribeEffectOnceActive());
+    where_txt->SetText(WhereToActivate());
     miracle_img->SetSprite(miracle.GetIconPath());
 }
 

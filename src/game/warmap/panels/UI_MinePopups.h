@@ -53,8 +53,8 @@ public:
 
     Ref<Button> confirm_btn;
     Ref<Image> miracle_img;
-    // Its name, and what it does once found.
-    Ref<Text> txt, effect_txt;
+    // Its name, what it will do, and where the player activates it: taking it only finds it.
+    Ref<Text> txt, effect_txt, where_txt;
     int curRow = 0, curColumn = 0, miracleIndex = 0;
 
 protected:
