@@ -19,7 +19,8 @@
 // `content` ("tables/Config/...") replace the shipped ones. The test fails on an error that it did not take from `log`.
 class GameTest : public testing::Test {
 protected:
-    static constexpr double frameLength = 1.0 / 60;
+    // The length of each frame that Frames and Run play; a test may choose another rate.
+    double frameLength = 1.0 / 60;
 
     void TearDown() override { EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()); }
 

@@ -153,10 +153,11 @@ void CollisionWorld::Place(Proxy& proxy)
     proxy.meets = Layers::Meeting(proxy.layer);
 
     const Placing now{proxy.shape, proxy.origin};
-    const bool sweeps = proxy.trigger && proxy.lastPlacing &&
-                        glm::distance(now.shape.center, proxy.lastPlacing->shape.center) <= longestTravel;
-    proxy.motion = sweeps ? Motion(*proxy.lastPlacing, now) : Motion(now.shape);
-    proxy.motion.Bounds(proxy.extent, proxy.low, proxy.high);
+    const bool travels =
+        proxy.lastPlacing && glm::distance(now.shape.center, proxy.lastPlacing->shape.center) <= longestTravel;
+    proxy.motion = travels ? Motion(*proxy.lastPlacing, now) : Motion(now.shape);
+    // A solid is sought where it is now: its move counts only against that of a trigger, which is swept relative to it.
+    (proxy.trigger ? proxy.motion : Motion(now.shape)).Bounds(proxy.extent, proxy.low, proxy.high);
     proxy.lastPlacing = now;
 
     btDbvtVolume volume = VolumeOf(proxy);
@@ -201,7 +202,7 @@ void CollisionWorld::Test(Proxy& one, Proxy& other)
     // The way that led out of a contact starts inside it, so only new contacts are looked for along the way.
     const Contact contact{{one.serial, other.serial}, &one, &other, trigger};
     const float gap = trigger ? 0 : skin;
-    const bool moved = one.motion.Reach() > 0 || other.motion.Reach() > 0;
+    const bool moved = trigger && (one.motion.Reach() > 0 || other.motion.Reach() > 0);
     if (moved && !std::ranges::binary_search(earlierContacts, contact.key, {}, &Contact::key)
             ? Touched(one.motion, other.motion, gap)
             : one.shape.Touches(other.shape, Vec3(0), gap))

@@ -34,7 +34,7 @@ struct Proxy {
     bool trigger = false;
     int layer = 0;
     LayerMask meets;
-    // From the shape of the last step, for a trigger.
+    // From the shape of the last step.
     Motion motion;
     // All along it.
     Vec3 low{0}, high{0};

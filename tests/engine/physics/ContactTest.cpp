@@ -191,6 +191,53 @@ TEST_F(ContactTest, AFastMissilePassesThroughAThinBoardOnce)
     }
 }
 
+// Moves its node steadily, in the fixed steps or in the frames.
+class Mover : public Component {
+public:
+    Vec3 velocity{0};
+    bool inSteps = false;
+
+private:
+    void Update() override
+    {
+        if (!inSteps)
+            Move(Time::Delta());
+    }
+    void FixedUpdate() override
+    {
+        if (inSteps)
+            Move(Time::fixedStep);
+    }
+    void Move(float seconds) { GetNode().SetPosition(GetNode().Position() + velocity * seconds); }
+};
+
+// A missile that flies in the steps overtakes one who walks the same way in the frames, or meets one who walks towards
+// it, slowly or fast: it enters that one once. The way that it left by is no new way in, though the other has walked
+// on into it.
+TEST_F(ContactTest, AMissileEntersOnceWhomItOvertakesOrMeets)
+{
+    const struct {
+        float missile, walker;
+    } paces[] = {{12, 4}, {11, 2}, {12, 0}, {6, -3}};
+    for (const double frame : {1.0 / 30, 1.0 / 60})
+        for (const auto& [missile, walker] : paces) {
+            SCOPED_TRACE(fmt::format("{} overtaking {} at {} s a frame", missile, walker, frame));
+            Node& bolt = Build("{name: bolt, SphereCollider: {radius: 0.35, trigger: true, center: [0, 0.45, 0]}}");
+            Mover& flight = bolt.Add<Mover>();
+            flight.velocity = {0, 0, missile};
+            flight.inSteps = true;
+            Node& stump = Listening("{name: stump, at: [0, 0, 5], Body: {}, CapsuleCollider: {radius: 0.45,"
+                                    "height: 0.9, center: [0, 0.45, 0]}}");
+            stump.Add<Mover>().velocity = {0, 0, walker};
+            for (float time = 0; time < 2; time += float(frame))
+                engine.Frame(frame);
+            const std::string all = std::exchange(heard, {});
+            EXPECT_EQ(Entries(all, {"stump"}), std::vector({1})) << all;
+            bolt.DestroyNow();
+            stump.DestroyNow();
+        }
+}
+
 TEST_F(ContactTest, ABodyHearsItsPartsWhichDoNotTouchEachOther)
 {
     Node& unit = Listening("{name: unit, Body: {}, SphereCollider: {}, children: [{name: spear,"

@@ -5,6 +5,8 @@
 #include "game/units/states/RangedStates.h"
 #include "game/units/weapons/ExplosionWeapon.h"
 
+#include <functional>
+
 namespace {
 
 class PlainRider final : public ChargingSoldier<ShieldSoldier, NearDashHelper> {
@@ -45,6 +47,28 @@ protected:
         BaseSoldier& unit = *Arena::Build("{use: Prefabs/Soldiers/Base/Unit, " + components + "}").Get<BaseSoldier>();
         return arena->Enlist(unit, PC, Vec3(0));
     }
+    // Stumps of the other side in a line along z.
+    std::vector<BaseSoldier*> Stumps(const std::vector<float>& along)
+    {
+        std::vector<BaseSoldier*> line;
+        for (const float z : along)
+            line.push_back(&arena->Spawn(AI, "Z0", {0, 0, z}));
+        return line;
+    }
+    static std::vector<float> Healths(const std::vector<BaseSoldier*>& soldiers)
+    {
+        std::vector<float> healths;
+        for (const BaseSoldier* soldier : soldiers)
+            healths.push_back(HealthOf(*soldier));
+        return healths;
+    }
+};
+
+// What a weapon does to a line of stumps, and the health that it leaves each of them.
+struct Strike {
+    std::string name;
+    std::function<std::vector<BaseSoldier*>()> play;
+    std::vector<float> left;
 };
 
 } // namespace
@@ -79,6 +103,76 @@ TEST_F(WeaponTest, ABoltPiercesAndShovesUntilItsHitsAreSpent)
     EXPECT_EQ(HealthOf(*arena->soldiers[0]) + HealthOf(*arena->soldiers[1]), 180);
     EXPECT_NEAR(arena->soldiers[0]->Position().z, 3, 0.01);
     EXPECT_EQ(HealthOf(*arena->soldiers[2]), 100);
+}
+
+// A unit that a weapon shoves along, or that goes out of it and back in, touches it anew; a bolt, an arrow or a blast
+// hurts it once all the same, and spends its hits on the others.
+TEST_F(WeaponTest, AFlightOrABlastHurtsEachUnitOnce)
+{
+    const std::vector<Strike> strikes = {
+        {"the ballista's bolt, which shoves each that it hits",
+         [this] {
+             const std::vector<BaseSoldier*> line = Stumps({5, 7, 9, 11, 13});
+             ThroughWeapon& bolt = Armed<ThroughWeapon>({"Prefabs/Weapons/GreatBolt"});
+             bolt.isHitPush = true;
+             bolt.Fire(Vec3(0, 0, 1), 12.0f, 2);
+             Run(2.5);
+             return line;
+         },
+         {90, 90, 90, 90, 100}},
+        {"a bolt of three that shoves less far and for longer",
+         [this] {
+             const std::vector<BaseSoldier*> line = Stumps({5, 7, 9, 11});
+             ThroughWeapon& bolt = Armed<ThroughWeapon>({"Prefabs/Weapons/SteelBolt"});
+             bolt.isHitPush = true;
+             bolt.Fire(Vec3(0, 0, 1), 11.0f, 2);
+             Run(2.5);
+             return line;
+         },
+         {90, 90, 90, 100}},
+        {"a bolt that meets again one that it has passed",
+         [this] {
+             const std::vector<BaseSoldier*> line = Stumps({2, 8});
+             Armed<ThroughWeapon>({"Prefabs/Weapons/Bolt"}).Fire(Vec3(0, 0, 1), 10.0f, 2);
+             Run(0.4);
+             line[0]->GetNode().SetPosition({0, 0, 6});
+             Run(1);
+             return line;
+         },
+         {90, 90}},
+        {"an arrow that strikes all whom it meets",
+         [this] {
+             const std::vector<BaseSoldier*> line = Stumps({3, 9});
+             auto& arrow = Armed<ParabolaWeapon>({"Prefabs/Weapons/FireArrow"});
+             arrow.LiftDamageLimit();
+             arrow.Fire(Vec3(0), Vec3(0, 0, 10), 0.6f);
+             Run(0.3);
+             line[0]->GetNode().SetPosition({0, 0, 7});
+             Run(0.6);
+             return line;
+         },
+         {90, 90}},
+        {"a blast that one leaves and comes back to",
+         [this] {
+             const std::vector<BaseSoldier*> line = Stumps({0.5f});
+             Armed<ExplosionWeapon>(Define("TestBlast", "ExplosionWeapon: {colliderTime: 0.6}", 1.5f));
+             Run(0.1);
+             line[0]->GetNode().SetPosition({0, 0, 5});
+             Run(0.1);
+             line[0]->GetNode().SetPosition({0, 0, 0.5f});
+             Run(1);
+             return line;
+         },
+         {90}},
+    };
+    for (const int rate : {30, 60}) {
+        frameLength = 1.0 / rate;
+        for (const Strike& strike : strikes) {
+            SCOPED_TRACE(Format("{0} at {1} frames a second", strike.name, rate));
+            NewArena();
+            EXPECT_EQ(Healths(strike.play()), strike.left);
+        }
+    }
 }
 
 TEST_F(WeaponTest, AnAreaHurtsInRoundsThoseWhoStay)

@@ -2,7 +2,10 @@
 
 #include "engine/base/Strings.h"
 #include "game/core/AssetsManager.h"
+#include "game/units/BaseSoldier.h"
 #include "game/units/Heading.h"
+
+#include <algorithm>
 
 void DepartWeapon::Fields(FieldList& fields)
 {
@@ -16,6 +19,12 @@ void DepartWeapon::Fields(FieldList& fields)
 BaseWeapon* DepartWeapon::TakeAny(const TemplatePath& weapon)
 {
     return AssetsManager::Instance().ApplyWeapon(ReplaceAll(weapon.path, "Prefabs/Weapons/", "")).Get();
+}
+
+void DepartWeapon::Reset()
+{
+    BaseWeapon::Reset();
+    hurt.clear();
 }
 
 void DepartWeapon::Arm(BattleCamp camp, float attack)
@@ -32,9 +41,20 @@ void DepartWeapon::Retire()
         GetNode().Destroy();
 }
 
+BaseSoldier* DepartWeapon::HitOnce(const Collider& other)
+{
+    const BaseSoldier* touched = BaseSoldier::Of(other);
+    if (!touched || std::ranges::any_of(hurt, [&](const Ref<BaseSoldier>& unit) { return unit.Get() == touched; }))
+        return nullptr;
+    BaseSoldier* victim = Hit(other, weaponCamp, weaponAttack, weaponDamageType);
+    if (victim)
+        hurt.emplace_back(*victim);
+    return victim;
+}
+
 void DepartWeapon::OnTriggerBegan(Collider& other)
 {
-    if (!Hit(other, weaponCamp, weaponAttack, weaponDamageType))
+    if (!HitOnce(other))
         return;
     hit.ShowEffect(other, GetNode(), syncEffectToward ? std::optional(ForwardOf(GetNode())) : std::nullopt);
     BattleEffects::PlayOneOf(hit.sounds, soundPlayTrack);

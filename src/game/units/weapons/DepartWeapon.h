@@ -15,6 +15,7 @@ public:
         return dynamic_cast<T*>(TakeAny(weapon));
     }
 
+    void Reset() override;
     void Arm(BattleCamp camp, float attack);
     // Goes back to its pool, or is destroyed if it is a plain copy. A second call does nothing.
     void Retire();
@@ -26,11 +27,16 @@ public:
     bool canBeObs = true;
 
 protected:
+    // Hit, but never twice the same unit in one flight or blast: a unit that it shoves along, or that walks out and
+    // back in, begins to touch it again. Its hits count the different units that it hurt.
+    BaseSoldier* HitOnce(const Collider& other);
+
     HitFeedback hit;
 
 private:
     static BaseWeapon* TakeAny(const TemplatePath& weapon);
 
+    std::vector<Ref<BaseSoldier>> hurt;
     SoldierGroupType soundPlayTrack = SoldierGroupType::Remote;
     // The hit effect is turned along its flight.
     bool syncEffectToward = false;

@@ -53,7 +53,7 @@ void ExplosionWeapon::Update()
 
 void ExplosionWeapon::OnTriggerBegan(Collider& other)
 {
-    BaseSoldier* victim = Hit(other, weaponCamp, weaponAttack, weaponDamageType);
+    BaseSoldier* victim = HitOnce(other);
     if (victim && victim->isDead())
         victim->Fall(GetNode().Position() - victim->Position());
 }
