@@ -2,10 +2,13 @@
 #include "SmallEconomy.h"
 #include "driver/Battles.h"
 #include "driver/ClockedServer.h"
+#include "engine/base/JsonMap.h"
 #include "engine/platform/HttpClient.h"
 #include "game/cards/CardUtils.h"
+#include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/SaveDataMgr.h"
 #include "game/warmap/WarManager.h"
 #include "protocol/ActivityRecords.h"
 #include "protocol/ArenaRecords.h"
@@ -16,6 +19,7 @@
 #include "support/Relay.h"
 
 #include <atomic>
+#include <fstream>
 
 namespace {
 
@@ -355,6 +359,12 @@ INSTANTIATE_TEST_SUITE_P(Claims, KilledInFlight, testing::ValuesIn(paths),
 // the next start pays once, and the server spends once.
 enum class Moment { BeforeTheServer, AfterTheServer, AfterTheAnswer };
 
+std::string_view MomentName(Moment moment)
+{
+    constexpr std::string_view names[] = {"BeforeTheServer", "AfterTheServer", "AfterTheAnswer"};
+    return names[int(moment)];
+}
+
 struct ServerClaimPath {
     const char* name;
     // The endpoint that spends.
@@ -531,13 +541,32 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
             game.WaitUntil([&] { return path.paid() > 0; }, 5);
             game.Frames(after);
         } else {
-            relay->HoldNext(path.path, moment == Moment::BeforeTheServer ? Relay::Hold::BeforeTheServer
-                                                                         : Relay::Hold::AfterTheServer);
+            // The records on the disk as the request comes, and the key that it carries.
+            std::vector<std::string> saved;
+            std::string key;
+            relay->HoldNext(
+                path.path,
+                moment == Moment::BeforeTheServer ? Relay::Hold::BeforeTheServer : Relay::Hold::AfterTheServer,
+                [&](const std::string& body) {
+                    key = Value::ParseJson(body).Find("key")->text;
+                    for (const char* record : {"PlayerData.json", "ArenaData.json"}) {
+                        std::ifstream file(device.Path() / "Save" / record);
+                        saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                    }
+                });
             // The game goes on while its request is held, as on a real clock.
             HttpClient::SetSteppedPatience(0.02);
             path.claim(game);
             game.WaitUntil([&] { return relay->Holds(0); }, 5);
             EXPECT_EQ(path.paid(), 0);
+            EXPECT_TRUE(std::ranges::any_of(saved,
+                                            [&](const std::string& record) {
+                                                return SaveDataMgr::AesDecrypt(record.substr(1),
+                                                                               GameSettings::Get().AES_KEY)
+                                                           .value_or("")
+                                                           .find(key) != std::string::npos;
+                                            }))
+                << "the claim's key " << key << " was saved before the request left";
         }
         game.Kill();
         relay->Release();
@@ -562,9 +591,8 @@ INSTANTIATE_TEST_SUITE_P(Claims, KilledInsideTheRequest,
                                           testing::Values(Moment::BeforeTheServer, Moment::AfterTheServer,
                                                           Moment::AfterTheAnswer)),
                          [](const auto& test) {
-                             constexpr const char* moments[] = {"BeforeTheServer", "AfterTheServer", "AfterTheAnswer"};
                              return fmt::format("{}{}", std::get<0>(test.param).name,
-                                                moments[int(std::get<1>(test.param))]);
+                                                MomentName(std::get<1>(test.param)));
                          });
 
 } // namespace

@@ -150,11 +150,17 @@ TEST_F(ArenaServer, RobotsAreNamedByTheirIdsInEveryLanguageAlsoInAnOlderFile)
     {
         Database db(folder.Path() / "server.db");
         db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
-        db.Script("PRAGMA user_version = 1");
+        // Nor had it the claims of a later one.
+        db.Script("DROP TABLE claims; PRAGMA user_version = 1");
     }
     Open();
     EXPECT_EQ(robotNames(), named);
     EXPECT_EQ(HistoryOf(bob, false).data.at(0).enemy.name, robot.name);
+    // Brought up to date, it keeps claims.
+    const JsonMap claim{{"id", bob.id}, {"point", 1}, {"key", std::string(32, 'c')}};
+    EXPECT_EQ(Code("arena/user/cost", claim), 1);
+    EXPECT_EQ(Code("arena/user/cost", claim), 1);
+    EXPECT_EQ(Points(bob), rules.arena.winPoints - 1);
 
     // Nobody passes for a robot.
     EXPECT_EQ(Code("arena/user/register", {{"id", ""}, {"name", named.front()}, {"level", 0}}), 610);

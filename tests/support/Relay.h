@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -31,11 +32,12 @@ public:
 
     std::string Url() const { return loopback->Url("/api/"); }
 
-    // The next request of `path`, such as "/api/redeem/use".
-    void HoldNext(std::string path, Hold where)
+    // The next request of `path`, such as "/api/redeem/use". `arrived` runs on the relay's thread as soon as it comes,
+    // with its body, before Holds answers true.
+    void HoldNext(std::string path, Hold where, std::function<void(const std::string&)> arrived = {})
     {
         const std::scoped_lock guard(lock);
-        holding = Holding{std::move(path), where};
+        holding = Holding{std::move(path), where, std::move(arrived)};
     }
     // Whether the held request has come, and got so far, within `realSeconds`.
     bool Holds(double realSeconds)
@@ -56,18 +58,23 @@ private:
     struct Holding {
         std::string path;
         Hold where;
+        std::function<void(const std::string&)> arrived;
     };
 
     void Pass(const httplib::Request& request, httplib::Response& response)
     {
         std::optional<Hold> hold;
+        std::function<void(const std::string&)> arrived;
         {
             const std::scoped_lock guard(lock);
             if (holding && holding->path == request.path) {
                 hold = holding->where;
+                arrived = std::move(holding->arrived);
                 holding.reset();
             }
         }
+        if (arrived)
+            arrived(request.body);
         if (hold == Hold::BeforeTheServer)
             return Wait(response);
         httplib::Client server("127.0.0.1", serverPort);
