@@ -378,6 +378,11 @@ struct ServerClaimPath {
     int (*spent)(GameService&);
 };
 
+void PrintTo(const ServerClaimPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
 constexpr int64_t in2039 = 2200000000;
 // The server's own account of the player, and what a purchase costs it.
 std::string storePlayer;
@@ -566,7 +571,7 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
                                                            .value_or("")
                                                            .find(key) != std::string::npos;
                                             }))
-                << "the claim's key " << key << " was saved before the request left";
+                << "the claim's key " << key << " is on the disk before the request leaves";
         }
         game.Kill();
         relay->Release();
