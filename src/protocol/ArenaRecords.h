@@ -15,7 +15,7 @@ struct RegisterBody {
     std::string arenaId;
     int arenaTicket = 0, arenaRanking = 0, arenaScore = 0;
     // Seconds until the season is settled.
-    int arenaRemainTime = 0;
+    int64_t arenaRemainTime = 0;
     double arenaPower = 0;
     float lastTime = 0;
     // Tickets gained by adverts today, and the most that adverts may give.
@@ -57,7 +57,9 @@ struct RewardItem {
 struct ArenaReward {
     void Fields(FieldList& fields) { FIELDS(expireTime, rank, reward); }
 
-    int expireTime = 0, rank = 0;
+    // Seconds until it lapses.
+    int64_t expireTime = 0;
+    int rank = 0;
     RewardItem reward;
 };
 
@@ -68,6 +70,9 @@ struct RewardData {
     std::optional<ArenaReward> arenaReward;
 };
 
+// The answer to "arena/user/cost", whose request is {"id", "point", "key"}: the key, made and saved by the game before
+// the request leaves, has the server answer a repeat as it answered the first and spend nothing more. A request
+// without one is answered as before.
 struct PointData {
     void Fields(FieldList& fields) { FIELDS(totalPoint); }
 

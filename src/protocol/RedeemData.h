@@ -14,7 +14,12 @@ struct BoxItem {
 ENUMERATION(RedeemError, (None, 0), (Unknown, 1, "Redeem.Unknown"), (Used, 2, "Redeem.Used"),
             (NotStarted, 3, "Redeem.NotStarted"), (Expired, 4, "Redeem.Expired"));
 
-// The answer to "redeem/use". Its times are seconds since 1970.
+// The answer to "redeem/use". Its times are seconds since 1970, in 64 bits: a code may run past 2038.
+//
+// The request is {"code", "id", "key"}: the code, who asks (32 small hexadecimal digits that the game makes once) and
+// the claim's key (the same form, made and saved before the request leaves). The server keeps its answer to each key
+// of each asker and gives a repeat that answer, so a game that never heard it asks again and is paid once. A request
+// of an older game, with the code alone, is answered as before.
 struct RedeemData {
     void Fields(FieldList& fields)
     {
@@ -26,7 +31,7 @@ struct RedeemData {
     int redemption_package_id = 0;
     std::string redemption_package_name;
     std::vector<BoxItem> tools;
-    int started_at = 0, expired_at = 0, timestamp = 0;
+    int64_t started_at = 0, expired_at = 0, timestamp = 0;
     // A RedeemError, though a server may know more of those.
     int error_code = 0;
     std::string error_msg;

@@ -163,7 +163,19 @@ std::string GameService::ActivityRank(const Request& request)
 std::string GameService::Redeem(const Request& request)
 {
     constexpr size_t longestCode = 64;
-    RedeemData answer{.code = request.Text("code", longestCode), .timestamp = int(Now())};
+    const std::string code = request.Text("code", longestCode);
+    // A claim names who asks, so that nobody else's key fetches that game's package.
+    if (!request.Has("key"))
+        return SpendCode(code);
+    const std::string asker = request.Text("id", 32);
+    if (!IsId(asker))
+        throw Refusal{ErrorCode::DataParseError};
+    return Once("redeem/use", asker, request, [&] { return SpendCode(code); });
+}
+
+std::string GameService::SpendCode(const std::string& code)
+{
+    RedeemData answer{.code = code, .timestamp = Now()};
     Database::Rows row = db.Query("SELECT package_id, package_name, tools, started_at, expired_at, used_at "
                                   "FROM redeem_codes WHERE code = ?",
                                   {std::string_view(answer.code)});
@@ -173,8 +185,8 @@ std::string GameService::Redeem(const Request& request)
     }
     answer.redemption_package_id = int(row.Integer(0));
     answer.redemption_package_name = row.Text(1);
-    answer.started_at = int(row.Integer(3));
-    answer.expired_at = int(row.Integer(4));
+    answer.started_at = row.Integer(3);
+    answer.expired_at = row.Integer(4);
     const bool used = !row.IsNull(5);
     const std::string tools = row.Text(2);
     if (used)

@@ -41,10 +41,10 @@ std::string GameService::ArenaText(int64_t arena) const
     return fmt::format("{}{}", arenaPrefix, arena);
 }
 
-int GameService::SeasonRemaining() const
+int64_t GameService::SeasonRemaining() const
 {
     const int64_t season = Today() / rules.arena.seasonDays;
-    return int(DayStart((season + 1) * rules.arena.seasonDays) - Now());
+    return DayStart((season + 1) * rules.arena.seasonDays) - Now();
 }
 
 GameService::Member GameService::ReadMember(int64_t member)
@@ -274,7 +274,7 @@ std::string GameService::CheckReward(const Request& request)
     RewardData answer{.arenaPoint = me.points};
     Database::Rows row = db.Query("SELECT rank, type, points, expires FROM rewards WHERE member = ?", {me.member});
     if (row.Next())
-        answer.arenaReward = ArenaReward{.expireTime = int(row.Integer(3) - Now()),
+        answer.arenaReward = ArenaReward{.expireTime = row.Integer(3) - Now(),
                                          .rank = int(row.Integer(0)),
                                          .reward = {.type = row.Text(1), .num = int(row.Integer(2))}};
     return ToJson(answer);
@@ -304,10 +304,12 @@ std::string GameService::Cost(const Request& request)
 {
     const Member me = FindMember(request.Id("id"));
     const int64_t price = request.Integer("point", 1, std::numeric_limits<int>::max());
-    if (price > me.points)
-        throw Refusal{ErrorCode::PointNotEnoughError};
-    db.Run("UPDATE members SET points = points - ? WHERE member = ?", {price, me.member});
-    return ToJson(PointData{.totalPoint = me.points - int(price)});
+    return Once("arena/user/cost", me.id, request, [&] {
+        if (price > me.points)
+            throw Refusal{ErrorCode::PointNotEnoughError};
+        db.Run("UPDATE members SET points = points - ? WHERE member = ?", {price, me.member});
+        return ToJson(PointData{.totalPoint = me.points - int(price)});
+    });
 }
 
 std::string GameService::BattleHistory(const Request& request)

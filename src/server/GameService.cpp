@@ -76,6 +76,14 @@ constexpr const char* schema[] = {
     // A robot is named by its id, which each game shows in its own language; a robot of an older file had the id
     // alone.
     R"(UPDATE members SET name = 'Robot.' || name WHERE robot = 1 AND substr(name, 1, 6) != 'Robot.';)",
+    // The first answer to each claim that spent, by its asker, its endpoint and the key that the game made for it.
+    R"(CREATE TABLE claims (
+           asker TEXT NOT NULL,
+           path TEXT NOT NULL,
+           key TEXT NOT NULL,
+           answer TEXT NOT NULL,
+           time INTEGER NOT NULL,
+           PRIMARY KEY (asker, path, key));)",
 };
 
 } // namespace
@@ -135,6 +143,25 @@ std::string GameService::Answer(std::string_view path, const Request& request, b
     Transaction transaction(db);
     std::string data = (this->*route->second.handler)(request);
     transaction.Commit();
+    return data;
+}
+
+std::string GameService::Once(std::string_view path, const std::string& asker, const Request& request,
+                              const std::function<std::string()>& answer)
+{
+    if (!request.Has("key"))
+        return answer();
+    const std::string key = request.Text("key", 32);
+    if (!IsId(key))
+        throw Refusal{ErrorCode::DataParseError};
+    const std::initializer_list<Database::Parameter> claim = {std::string_view(asker), path, std::string_view(key)};
+    if (Database::Rows kept = db.Query("SELECT answer FROM claims WHERE asker = ? AND path = ? AND key = ?", claim);
+        kept.Next())
+        return kept.Text(0);
+    // Kept in the transaction of the spend: a refusal rolls back both, and a commit keeps both.
+    std::string data = answer();
+    db.Run("INSERT INTO claims (asker, path, key, answer, time) VALUES (?, ?, ?, ?, ?)",
+           {std::string_view(asker), path, std::string_view(key), std::string_view(data), Now()});
     return data;
 }
 

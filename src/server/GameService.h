@@ -66,6 +66,12 @@ private:
     std::string ActivityRank(const Request& request);
     // Redeem codes.
     std::string Redeem(const Request& request);
+    std::string SpendCode(const std::string& code);
+
+    // A claim that spends, asked once or again: a request with a "key" that `asker` has sent to `path` before gets the
+    // answer that it got then, and `answer` does not run. Without a key, `answer` runs as for any request.
+    std::string Once(std::string_view path, const std::string& asker, const Request& request,
+                     const std::function<std::string()>& answer);
 
     // The player of an arena id, brought to the present day and season; refused as unknown with UserIdError.
     Member FindMember(const std::string& id);
@@ -79,7 +85,7 @@ private:
     void Settle(int64_t arena);
     void Refill(Member& member);
     int RankOf(const Member& member);
-    int SeasonRemaining() const;
+    int64_t SeasonRemaining() const;
     std::string ArenaText(int64_t arena) const;
 
     // The world boss's period that runs now or comes next: its start, its end of challenges and its close.

@@ -264,7 +264,8 @@ TEST_F(ArenaPlay, EachPlayerReadsTheRobotsInTheirOwnLanguageAndOthersAsTheyTyped
     {
         Database db(serverData.Path() / "server.db");
         db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
-        db.Script("PRAGMA user_version = 1");
+        // Nor had it the claims of a later one.
+        db.Script("DROP TABLE claims; PRAGMA user_version = 1");
     }
     server.emplace(ServerOptions{.database = serverData.Path() / "server.db",
                                  .rules = rules,

@@ -1,14 +1,25 @@
 #include "CannedArena.h"
 #include "SmallEconomy.h"
 #include "driver/Battles.h"
+#include "driver/ClockedServer.h"
+#include "engine/base/JsonMap.h"
+#include "engine/platform/HttpClient.h"
 #include "game/cards/CardUtils.h"
+#include "game/core/GameSettings.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/ConfigManager.h"
+#include "game/data/SaveDataMgr.h"
 #include "game/warmap/WarManager.h"
 #include "protocol/ActivityRecords.h"
+#include "protocol/ArenaRecords.h"
+#include "protocol/RedeemData.h"
 #include "protocol/ResponseBody.h"
 #include "scenarios/WarMapFixture.h"
+#include "server/Request.h"
+#include "support/Relay.h"
 
 #include <atomic>
+#include <fstream>
 
 namespace {
 
@@ -342,5 +353,251 @@ TEST_P(KilledInFlight, LeavesTheClaimWithItsPaymentOrNeither)
 
 INSTANTIATE_TEST_SUITE_P(Claims, KilledInFlight, testing::ValuesIn(paths),
                          [](const auto& test) { return test.param.name; });
+
+// The claims that the server pays, against a real server, with the game killed inside the request: before it reaches
+// the server, once the server has spent and before the answer is back, and some frames after the answer. Whichever,
+// the next start pays once, and the server spends once.
+enum class Moment { BeforeTheServer, AfterTheServer, AfterTheAnswer };
+
+std::string_view MomentName(Moment moment)
+{
+    constexpr std::string_view names[] = {"BeforeTheServer", "AfterTheServer", "AfterTheAnswer"};
+    return names[int(moment)];
+}
+
+struct ServerClaimPath {
+    const char* name;
+    // The endpoint that spends.
+    const char* path;
+    void (*prepare)();
+    void (*reach)(Driver&);
+    // Taps; the answer may not have come when it returns.
+    void (*claim)(Driver&);
+    // What the game has paid, and the server spent, in claims: 0, 1, or more for a fault.
+    int (*paid)();
+    int (*spent)(GameService&);
+};
+
+void PrintTo(const ServerClaimPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+constexpr int64_t in2039 = 2200000000;
+// The server's own account of the player, and what a purchase costs it.
+std::string storePlayer;
+constexpr int storeStart = 1500, giantCost = 1200;
+
+int StorePointsSpent(GameService& service)
+{
+    const auto data = Value::ParseJson(
+        service.Answer("arena/user/checkReward", Request::FromJson(ToJson(JsonMap{{"id", storePlayer}})), false));
+    return storeStart - std::stoi(data.Find("arenaPoint")->text);
+}
+
+const ServerClaimPath serverPaths[] = {
+    // The code runs past 2038, so it pays only where its times are read whole.
+    {"RedeemCode", "/api/redeem/use", [] {}, OpenRedeem, [](Driver& game) { game.Tap("btnConfirm"); },
+     [] { return PlayerData::Get().diamond / 9; },
+     [](GameService& service) {
+         // Another game's claim finds it used once it has been spent.
+         const Value answer = Value::ParseJson(service.Answer(
+             "redeem/use",
+             Request::FromJson(
+                 ToJson(JsonMap{{"code", "SPRING"}, {"id", std::string(32, 'f')}, {"key", std::string(32, 'e')}})),
+             false));
+         return answer.Find("error_code")->text == std::to_string(int(RedeemError::Used)) ? 1 : 0;
+     }},
+    {"ArenaStore", "/api/arena/user/cost",
+     [] {
+         ArenaData::Get().arenaUserId = storePlayer;
+         ArenaData::Get().arenaUserName = "Hopper";
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("btnArena");
+         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
+         game.Tap("BtnStore");
+         game.WaitFor("UI_ArenaStore/btnBuy");
+     },
+     [](Driver& game) { game.Tap(fmt::format("UI_ArenaStore/ItemStore[{}]/btnBuy", boughtRow - 1)); },
+     [] {
+         // A second payment of an owned giant would turn into giant points.
+         if (!CardUtils::OwnGiant(boughtGiant) || std::ranges::count(ArenaData::Get().boughtCache, boughtRow) != 1)
+             return 0;
+         return CardData::Get().giantPoint == 0 ? 1 : 2;
+     },
+     [](GameService& service) { return StorePointsSpent(service) / giantCost; }},
+};
+
+class ServerClaims : public SmallEconomy {
+protected:
+    ServerClaims()
+    {
+        rules.arena.winPoints = storeStart;
+        options.now = "2027-01-04T08:00:00";
+        options.overrides.insert(options.overrides.end(), {"unlockAll=true", "openEpochLevel=2"});
+    }
+
+    // A server of its own for each run, with the code and a player of the arena whose one won battle paid for the
+    // giant, behind a relay.
+    void OpenServer()
+    {
+        relay.reset();
+        server.reset();
+        serverFolder.emplace();
+        server.emplace(serverFolder->Path(), rules);
+        relay.emplace(server->Server().Port());
+        options.server = relay->Url();
+        GameService& service = Service();
+        service.AddRedeemCode({.code = "SPRING",
+                               .packageName = "Spring",
+                               .tools = {{.key = "diamonds", .count = 9}},
+                               .startedAt = server->now - 10,
+                               .expiredAt = in2039});
+        const auto ask = [&service](std::string_view path, const JsonMap& body) {
+            return Value::ParseJson(service.Answer(path, Request::FromJson(ToJson(body)), false));
+        };
+        const Value player = ask("arena/user/register", {{"id", ""}, {"name", "Hopper"}, {"level", 1}});
+        storePlayer = player.Find("id")->text;
+        const std::string arena = player.Find("arenaId")->text;
+        const Value ranking = ask("arena/user/rankingList", {{"arenaId", arena}, {"id", storePlayer}});
+        const std::vector<Value>& rows = ranking.Find("rankList")->items;
+        const auto robot =
+            std::ranges::find_if(rows, [](const Value& row) { return row.Find("id")->text != storePlayer; });
+        ask("arena/battleHistory/battleEnd", {{"arenaId", arena},
+                                              {"enemyId", robot->Find("id")->text},
+                                              {"id", storePlayer},
+                                              {"result", true},
+                                              {"force", true}});
+    }
+
+    GameService& Service() { return server->Server().Service(); }
+
+    ServerRules rules = ClockedServer::ShippedRules();
+    std::optional<TempFolder> serverFolder;
+    std::optional<ClockedServer> server;
+    std::optional<Relay> relay;
+};
+
+class KilledInsideTheRequest : public ServerClaims,
+                               public testing::WithParamInterface<std::tuple<ServerClaimPath, Moment>> {};
+
+// The server spent, and its answer was lost on the way: the game tells of a failure, and the player's next tap asks
+// again with the first key, so the server spends nothing more and the game pays once.
+TEST_F(ServerClaims, ALostAnswerIsAskedForAgainByTheNextTap)
+{
+    for (const ServerClaimPath& path : serverPaths) {
+        SCOPED_TRACE(path.name);
+        TempFolder device;
+        options.data = device.Path();
+        driver.reset();
+        OpenServer();
+        Driver& game = driver.emplace(options);
+        game.Prepare([&] {
+            PlayerData::Get().diamond = 0;
+            path.prepare();
+        });
+        path.reach(game);
+        relay->HoldNext(path.path, Relay::Hold::AfterTheServer);
+        HttpClient::SetSteppedPatience(0.02);
+        path.claim(game);
+        game.WaitUntil([&] { return relay->Holds(0); }, 5);
+        relay->Release();
+        game.WaitUntil([] { return Shows("Tip"); }, 5);
+        EXPECT_EQ(TextOf("Tip"), Word("网络请求失败"));
+        EXPECT_EQ(path.paid(), 0);
+        EXPECT_EQ(path.spent(Service()), 1);
+        game.Wait(3);
+
+        path.claim(game);
+        game.WaitUntil([&] { return path.paid() > 0; }, 5);
+        game.Wait(1);
+        EXPECT_EQ(path.paid(), 1);
+        EXPECT_EQ(path.spent(Service()), 1);
+        game.Restart();
+        game.Wait(1);
+        EXPECT_EQ(path.paid(), 1);
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
+{
+    const auto& [path, moment] = GetParam();
+    const std::vector<int> frames = moment == Moment::AfterTheAnswer ? std::vector{0, 1, 10, 60} : std::vector{0};
+    for (const int after : frames) {
+        SCOPED_TRACE(fmt::format("killed {} frames after", after));
+        TempFolder device;
+        options.data = device.Path();
+        driver.reset();
+        OpenServer();
+        ASSERT_EQ(StorePointsSpent(Service()), 0);
+        Driver& game = driver.emplace(options);
+        game.Prepare([&] {
+            PlayerData::Get().diamond = 0;
+            path.prepare();
+        });
+        path.reach(game);
+        ASSERT_EQ(path.paid(), 0) << "before the claim";
+
+        if (moment == Moment::AfterTheAnswer) {
+            path.claim(game);
+            game.WaitUntil([&] { return path.paid() > 0; }, 5);
+            game.Frames(after);
+        } else {
+            // The records on the disk as the request comes, and the key that it carries.
+            std::vector<std::string> saved;
+            std::string key;
+            relay->HoldNext(
+                path.path,
+                moment == Moment::BeforeTheServer ? Relay::Hold::BeforeTheServer : Relay::Hold::AfterTheServer,
+                [&](const std::string& body) {
+                    key = Value::ParseJson(body).Find("key")->text;
+                    for (const char* record : {"PlayerData.json", "ArenaData.json"}) {
+                        std::ifstream file(device.Path() / "Save" / record);
+                        saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+                    }
+                });
+            // The game goes on while its request is held, as on a real clock.
+            HttpClient::SetSteppedPatience(0.02);
+            path.claim(game);
+            game.WaitUntil([&] { return relay->Holds(0); }, 5);
+            EXPECT_EQ(path.paid(), 0);
+            EXPECT_TRUE(std::ranges::any_of(saved,
+                                            [&](const std::string& record) {
+                                                return SaveDataMgr::AesDecrypt(record.substr(1),
+                                                                               GameSettings::Get().AES_KEY)
+                                                           .value_or("")
+                                                           .find(key) != std::string::npos;
+                                            }))
+                << "the claim's key " << key << " is on the disk before the request leaves";
+        }
+        game.Kill();
+        relay->Release();
+        game.Restart();
+        game.WaitUntil([&] { return path.paid() > 0; }, 5);
+        game.Wait(1);
+        EXPECT_EQ(path.paid(), 1) << "paid at the next start";
+        EXPECT_EQ(path.spent(Service()), 1) << "spent by the server";
+        // Nothing is left to ask again, and the next start pays nothing more.
+        EXPECT_THAT(PlayerData::Get().redeemClaims, testing::IsEmpty());
+        EXPECT_THAT(ArenaData::Get().storeClaims, testing::IsEmpty());
+        game.Restart();
+        game.Wait(1);
+        EXPECT_EQ(path.paid(), 1) << "paid again at a later start";
+        EXPECT_EQ(path.spent(Service()), 1);
+        EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, KilledInsideTheRequest,
+                         testing::Combine(testing::ValuesIn(serverPaths),
+                                          testing::Values(Moment::BeforeTheServer, Moment::AfterTheServer,
+                                                          Moment::AfterTheAnswer)),
+                         [](const auto& test) {
+                             return fmt::format("{}{}", std::get<0>(test.param).name,
+                                                MomentName(std::get<1>(test.param)));
+                         });
 
 } // namespace

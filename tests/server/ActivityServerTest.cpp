@@ -147,4 +147,65 @@ TEST_F(ActivityServer, ARedeemCodePaysOnceWithinItsWindow)
     }
 }
 
+// The codes' times are 64-bit: one that runs past 2038 pays now, and one that starts then does not yet.
+TEST_F(ActivityServer, ARedeemCodesWindowMayLiePast2038)
+{
+    constexpr int64_t in2039 = 2200000000;
+    const std::vector<BoxItem> tools = {{.key = "diamonds", .count = 5}};
+    const struct {
+        const char* code;
+        int64_t from, to;
+        RedeemError error;
+    } cases[] = {{"LONG", now - 10, in2039, RedeemError::None},
+                 {"LATER", in2039, in2039 + 100, RedeemError::NotStarted},
+                 {"PAST", now - 100, now - 10, RedeemError::Expired}};
+    for (const auto& [code, from, to, error] : cases) {
+        SCOPED_TRACE(code);
+        server->Service().AddRedeemCode({.code = code, .tools = tools, .startedAt = from, .expiredAt = to});
+        const auto answer = Data<RedeemData>("redeem/use", {{"code", code}});
+        EXPECT_EQ(answer.error_code, int(error));
+        EXPECT_EQ(answer.started_at, from);
+        EXPECT_EQ(answer.expired_at, to);
+        EXPECT_EQ(answer.tools.size(), error == RedeemError::None ? 1u : 0u);
+    }
+    // And so is the time of the answer.
+    now = in2039 + 1;
+    EXPECT_EQ(Data<RedeemData>("redeem/use", {{"code", "LATER"}}).timestamp, in2039 + 1);
+}
+
+// A game that asks again for a code, with the key of its claim, gets the first answer, and the code is spent once; the
+// key fetches nothing for another game.
+TEST_F(ActivityServer, ARedeemClaimAskedAgainIsAnsweredAsTheFirstTime)
+{
+    server->Service().AddRedeemCode({.code = "GOLD",
+                                     .packageName = "Gift",
+                                     .tools = {{.key = "diamonds", .count = 50}},
+                                     .startedAt = now - 10,
+                                     .expiredAt = now + 100});
+    const std::string me(32, 'a'), other(32, 'b'), key(32, 'c'), secondKey(32, 'd');
+    const auto ask = [this](const std::string& asker, const std::string& key) {
+        return Data<RedeemData>("redeem/use", {{"code", "GOLD"}, {"id", asker}, {"key", key}});
+    };
+    const RedeemData first = ask(me, key);
+    ASSERT_EQ(first.error_code, 0);
+    now += 30;
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        const RedeemData again = ask(me, key);
+        EXPECT_EQ(again.error_code, 0);
+        EXPECT_EQ(again.redemption_package_name, "Gift");
+        ASSERT_EQ(again.tools.size(), 1u);
+        EXPECT_EQ(again.tools[0].count, 50);
+        EXPECT_EQ(again.timestamp, first.timestamp);
+    }
+    // Spent once: a new claim, another game with the same key and a request without a key all find it used.
+    EXPECT_EQ(ask(me, secondKey).error_code, int(RedeemError::Used));
+    const RedeemData stranger = ask(other, key);
+    EXPECT_EQ(stranger.error_code, int(RedeemError::Used));
+    EXPECT_TRUE(stranger.tools.empty());
+    EXPECT_EQ(Data<RedeemData>("redeem/use", {{"code", "GOLD"}}).error_code, int(RedeemError::Used));
+    // The answers kept survive the end of the server.
+    Open();
+    EXPECT_EQ(ask(me, key).error_code, 0);
+}
+
 } // namespace

@@ -150,11 +150,17 @@ TEST_F(ArenaServer, RobotsAreNamedByTheirIdsInEveryLanguageAlsoInAnOlderFile)
     {
         Database db(folder.Path() / "server.db");
         db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
-        db.Script("PRAGMA user_version = 1");
+        // Nor had it the claims of a later one.
+        db.Script("DROP TABLE claims; PRAGMA user_version = 1");
     }
     Open();
     EXPECT_EQ(robotNames(), named);
     EXPECT_EQ(HistoryOf(bob, false).data.at(0).enemy.name, robot.name);
+    // Brought up to date, it keeps claims.
+    const JsonMap claim{{"id", bob.id}, {"point", 1}, {"key", std::string(32, 'c')}};
+    EXPECT_EQ(Code("arena/user/cost", claim), 1);
+    EXPECT_EQ(Code("arena/user/cost", claim), 1);
+    EXPECT_EQ(Points(bob), rules.arena.winPoints - 1);
 
     // Nobody passes for a robot.
     EXPECT_EQ(Code("arena/user/register", {{"id", ""}, {"name", named.front()}, {"level", 0}}), 610);
@@ -359,6 +365,50 @@ TEST_F(ArenaServer, ConcurrentSpendsNeverOverdraw)
     EXPECT_EQ(battles, rules.arena.ticketsPerDay);
     EXPECT_EQ(Points(ann), rules.arena.ticketsPerDay * rules.arena.winPoints);
     EXPECT_EQ(Code("arena/user/cost", {{"id", ann.id}, {"point", Points(ann) + 1}}), 616);
+}
+
+// A purchase asked for again with the key of its claim is answered as the first time and spends nothing more; the key
+// is the asker's, and a refusal keeps nothing, so the same key may spend once the points are there.
+TEST_F(ArenaServer, APurchaseAskedAgainSpendsOnce)
+{
+    const RegisterBody ann = Register("Ann"), bob = Register("Bob");
+    const std::string bobAlias = AliasOf(bob, ann), annAlias = AliasOf(ann, bob);
+    for (int win = 0; win < 3; ++win) {
+        ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+        ASSERT_EQ(CodeOf(Win(bob, annAlias, true)), 1);
+    }
+    const int start = Points(ann);
+    ASSERT_EQ(start, 3 * rules.arena.winPoints);
+    const std::string key(32, 'e'), other(32, 'f');
+    // The whole answer, as the game would read it.
+    const auto buy = [this](const RegisterBody& player, int point, const std::string& key) {
+        const auto answer =
+            Client().Post("/api/arena/user/cost", ToJson(JsonMap{{"id", player.id}, {"point", point}, {"key", key}}),
+                          "application/json");
+        return answer ? answer->body : std::string();
+    };
+    const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
+
+    const std::string first = buy(ann, 7, key);
+    ASSERT_EQ(codeOf(first), 1);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(buy(ann, 7, key), first);
+    EXPECT_EQ(Points(ann), start - 7);
+    // Bob's request with Ann's key spends his own points, and gets none of her answer.
+    const std::string bobs = buy(bob, 2, key);
+    EXPECT_EQ(codeOf(bobs), 1);
+    EXPECT_EQ(Value::ParseJson(bobs).Find("data")->Find("totalPoint")->text, std::to_string(start - 2));
+    EXPECT_EQ(Points(ann), start - 7);
+
+    // Too few points: refused, and nothing kept.
+    EXPECT_EQ(codeOf(buy(ann, start, other)), 616);
+    ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+    EXPECT_EQ(codeOf(buy(ann, start, other)), 1);
+    EXPECT_EQ(Points(ann), rules.arena.winPoints - 7);
+    // Without a key, as before: each request spends.
+    EXPECT_EQ(Code("arena/user/cost", {{"id", ann.id}, {"point", 1}}), 1);
+    EXPECT_EQ(Code("arena/user/cost", {{"id", ann.id}, {"point", 1}}), 1);
+    EXPECT_EQ(Points(ann), rules.arena.winPoints - 9);
 }
 
 TEST_F(ArenaServer, AnUploadKeepsTheFormationAndIgnoresTheName)

@@ -88,6 +88,8 @@ TEST_F(ServerSafety, MalformedOversizedAndHostileRequestsAreRefusedAndChangeNoth
         {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", "1; DROP TABLE members"}}), 610},
         {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", 1e12}}), 610},
         {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", 1}}), 616},
+        {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", 1}, {"key", std::string(32, 'k')}}), 610},
+        {"arena/user/cost", ToJson(JsonMap{{"id", ann.id}, {"point", 1}, {"key", "' OR 1=1 --"}}), 610},
         {"arena/battleHistory", ToJson(JsonMap{{"id", ann.id}, {"arenaId", ann.arenaId}, {"size", 0}, {"page", 1}}),
          610},
         {"arena/battleHistory", ToJson(JsonMap{{"id", ann.id}, {"arenaId", ann.arenaId}, {"size", 9999}, {"page", 1}}),
@@ -110,6 +112,10 @@ TEST_F(ServerSafety, MalformedOversizedAndHostileRequestsAreRefusedAndChangeNoth
         {"activity/submitActivity", ToJson(JsonMap{{"activityId", "2"}, {"score", 1}, {"userId", kim}}), 622},
         {"activity/loadActivityRank", ToJson(JsonMap{{"activityId", "1"}, {"count", 100000}}), 610},
         {"redeem/use", ToJson(JsonMap{{"code", std::string(100, 'c')}}), 610},
+        // A claim's key is bound to the game that asks, so it comes with a well-formed asker.
+        {"redeem/use", ToJson(JsonMap{{"code", "GOLD"}, {"key", std::string(32, 'a')}}), 610},
+        {"redeem/use", ToJson(JsonMap{{"code", "GOLD"}, {"id", ""}, {"key", std::string(32, 'a')}}), 610},
+        {"redeem/use", ToJson(JsonMap{{"code", "GOLD"}, {"id", std::string(32, 'b')}, {"key", "a"}}), 610},
     };
     for (const auto& [path, body, code] : cases) {
         SCOPED_TRACE(path + " " + body.substr(0, 200));

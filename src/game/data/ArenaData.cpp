@@ -7,7 +7,8 @@
 void ArenaData::RecordFields(FieldList& fields)
 {
     FIELDS(hasPullDownArenaReward, cacheRewardArena, arenaUserId, arenaUserName, arenaId, curEnemyId, oldScore, force,
-           cacheGroupData, CompetitivePoints, TicketGetCount, ResetCDCount, MoreTicketUseCount, gameCount, boughtCache);
+           cacheGroupData, CompetitivePoints, TicketGetCount, ResetCDCount, MoreTicketUseCount, gameCount, boughtCache,
+           storeClaims);
 }
 
 void ArenaData::Validate() const
@@ -15,6 +16,8 @@ void ArenaData::Validate() const
     Require(CompetitivePoints >= 0, "CompetitivePoints");
     Require(TicketGetCount >= 0, "TicketGetCount");
     Require(MoreTicketUseCount >= 0, "MoreTicketUseCount");
+    for (const StoreClaim& claim : storeClaims)
+        Require(claim.point > 0 && claim.local >= 0, "storeClaims");
 }
 
 void ArenaData::RemoveEnemy()

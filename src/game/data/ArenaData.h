@@ -3,6 +3,15 @@
 #include "engine/base/Event.h"
 #include "game/data/SaveJsonData.h"
 
+// A purchase of the store that the server's points pay, from before its request left until its goods are given (see
+// ServerClaim): the store's row, the points asked of the server and the local points that pay the rest.
+struct StoreClaim {
+    void Fields(FieldList& fields) { FIELDS(key, row, point, local); }
+
+    std::string key;
+    int row = 0, point = 0, local = 0;
+};
+
 // The player's side of the arena.
 class ArenaData : public SaveRecord<ArenaData> {
 public:
@@ -33,6 +42,7 @@ public:
     int TicketGetCount = 0, ResetCDCount = 0, MoreTicketUseCount = 0;
     int gameCount = 0;
     std::vector<int> boughtCache;
+    std::vector<StoreClaim> storeClaims;
 
 private:
     void RecordFields(FieldList& fields) override;

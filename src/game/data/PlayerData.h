@@ -7,6 +7,13 @@
 
 struct ActivityUserData;
 
+// A redeem code sent to the server, from before its request left until its answer is paid (see ServerClaim).
+struct RedeemClaim {
+    void Fields(FieldList& fields) { FIELDS(key, code); }
+
+    std::string key, code;
+};
+
 // The main record: currencies, industries, revolutions, settings and counters. Large numbers are BigNumber texts, whose
 // live values GameManager holds; moments are SavedTime texts; an industry's key is GameManager::parseKey. An operation
 // saves only where that is said.
@@ -122,6 +129,9 @@ public:
     OrderedMap<std::string, double> industryUnlockAddition, equipmentAddition;
     OrderedMap<std::string, OrderedMap<std::string, double>> intensifyAddition;
     std::string deviceId, userId, userName, userAvatar, zumiUserId;
+    // Who asks the server for redeem codes, made at the first one, and the codes sent whose answers are not paid yet.
+    std::string redeemAsker;
+    std::vector<RedeemClaim> redeemClaims;
     bool isRealNameVerified = false;
     std::string requestUrl;
     bool inForcingRevolution = false;

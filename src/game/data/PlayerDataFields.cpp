@@ -20,7 +20,7 @@ void PlayerData::RecordFields(FieldList& fields)
            finishClickHeadiconBtn, unlockGiantAddition, inGameTime, total_active_days, have_seen_ad_num,
            have_seen_inter_num, missionCount, UpgradeMode, isFirstStart, industryCostData, industryUnlockAddition,
            equipmentAddition, intensifyAddition, deviceId, userId, userName, userAvatar, zumiUserId, isRealNameVerified,
-           requestUrl, inForcingRevolution, BattleTimeScale, lastResetDay);
+           requestUrl, inForcingRevolution, BattleTimeScale, lastResetDay, redeemAsker, redeemClaims);
 }
 
 void PlayerData::SetDefaults()

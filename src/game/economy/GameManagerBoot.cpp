@@ -26,9 +26,11 @@
 #include "game/economy/panels/UI_Offline.h"
 #include "game/guide/GuideManager.h"
 #include "game/military/MilitaryManager.h"
+#include "game/online/panels/UI_ArenaStore.h"
 #include "game/progression/DailyManager.h"
 #include "game/progression/MainMissionManager.h"
 #include "game/progression/PlotManager.h"
+#include "game/progression/RedeemReward.h"
 #include "game/progression/SigninManager.h"
 #include "game/progression/panels/UI_ComicsPlay.h"
 #include "game/ui/UIMgr.h"
@@ -143,6 +145,10 @@ void GameManager::OnFinishLoad()
         CardManager::Instance().TurnRemainingCards();
         CardManager::Instance().CheckTenGiants();
     }
+    // What the server was asked to spend and never answered, as when a kill came in between, is asked for again; the
+    // server answers a repeat as it did the first time, and the answer pays once.
+    RedeemReward::AskAgain();
+    ArenaStoreItem::AskAgain();
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();
     SigninManager::Instance().Init();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Strings.h"
 #include "game/cards/CardManager.h"
+#include "game/core/ServerClaim.h"
 #include "game/data/CardData.h"
 #include "game/data/PlayerData.h"
 #include "game/economy/GameManager.h"
@@ -21,7 +22,57 @@ const OrderedMap<std::string_view, GameRewardType> kinds = {{"coins", GameReward
                                                             {"giantPoints", GameRewardType::GiantPoint},
                                                             {"giant", GameRewardType::Giant}};
 
+// Pays the claim of the answer's key once: a second answer to the same key, as when a code not yet heard was sent
+// again, finds it gone.
+void Settle(const std::string& key, const ResponseBody<RedeemData>& answer, const RedeemReward::Answered& answered)
+{
+    std::vector<RedeemClaim>& claims = PlayerData::Get().redeemClaims;
+    const auto found = std::ranges::find(claims, key, &RedeemClaim::key);
+    if (found == claims.end())
+        return;
+    claims.erase(found);
+    std::optional<std::vector<RedeemReward>> rewards;
+    if (answer.IsSuccess() && RedeemError(answer.data->error_code) == RedeemError::None)
+        rewards = RedeemReward::Check(answer.data->tools);
+    // The server has spent the code, so the package is the player's now, whatever happens to the panel or the game.
+    if (rewards)
+        for (const RedeemReward& reward : *rewards)
+            reward.Pay();
+    GameManager::SaveWithoutWaiting();
+    if (answered && answer.IsSuccess())
+        answered(*answer.data, rewards);
+}
+
+void Ask(const RedeemClaim& claim, RedeemReward::Answered answered, bool showLoading)
+{
+    ServerClaim::Send<RedeemData>(
+        "redeem/use", {{"code", claim.code}, {"id", PlayerData::Get().redeemAsker}, {"key", claim.key}},
+        [key = claim.key, answered](const ResponseBody<RedeemData>& answer) {
+            if (ServerClaim::Settles(answer))
+                Settle(key, answer, answered);
+        },
+        showLoading);
+}
+
 } // namespace
+
+void RedeemReward::Redeem(const std::string& code, Answered answered)
+{
+    PlayerData& player = PlayerData::Get();
+    if (player.redeemAsker.empty())
+        player.redeemAsker = ServerClaim::NewKey();
+    std::vector<RedeemClaim>& claims = player.redeemClaims;
+    auto claim = std::ranges::find(claims, code, &RedeemClaim::code);
+    if (claim == claims.end())
+        claim = claims.insert(claims.end(), RedeemClaim{ServerClaim::NewKey(), code});
+    Ask(*claim, std::move(answered), true);
+}
+
+void RedeemReward::AskAgain()
+{
+    for (const RedeemClaim& claim : std::vector(PlayerData::Get().redeemClaims))
+        Ask(claim, nullptr, false);
+}
 
 std::optional<std::vector<RedeemReward>> RedeemReward::Check(const std::vector<BoxItem>& tools)
 {

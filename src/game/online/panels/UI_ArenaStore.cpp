@@ -1,5 +1,6 @@
 #include "game/online/panels/UI_ArenaStore.h"
 
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,7 @@
 #include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/MonoExtension.h"
+#include "game/core/ServerClaim.h"
 #include "game/core/Utils.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/Records.h"
@@ -31,6 +33,67 @@ void RefreshStore()
 {
     if (const Ref<UI_ArenaStore> store = UIMgr::Find<UI_ArenaStore>())
         store->RefreshPoint();
+}
+
+std::string_view Spending(const ArenaStore& row)
+{
+    return row.rewardType == pointsType ? "竞技点消耗_换取伟人点" : "竞技点消耗_换取伟人";
+}
+
+std::string GiantOf(const ArenaStore& row)
+{
+    std::string giantId(row.rewardType);
+    if (giantId.starts_with(giantPrefix))
+        giantId.erase(0, giantPrefix.size());
+    return giantId;
+}
+
+// The answer pays the claim of its key once: a second answer to the same key, as when a purchase not yet heard was
+// asked for again, finds it gone.
+void Settle(const std::string& key, const ResponseBody<PointData>& answer, const std::function<void(bool)>& cbk)
+{
+    std::vector<StoreClaim>& claims = ArenaData::Get().storeClaims;
+    const auto found = std::ranges::find(claims, key, &StoreClaim::key);
+    if (found == claims.end())
+        return;
+    const StoreClaim claim = *found;
+    claims.erase(found);
+    const ArenaStore* row = ConfigManager::Instance().ArenaStores.Find(claim.row);
+    if (!answer.IsSuccess() || !row) {
+        if (answer.IsSuccess())
+            Log::Error("the arena's store has no row {} to give", claim.row);
+        GameManager::Save();
+        if (cbk)
+            cbk(false);
+        return;
+    }
+    ArenaData& arena = ArenaData::Get();
+    // The local part was left while the server was asked.
+    if (const int local = std::min(claim.local, arena.CompetitivePoints); local > 0)
+        arena.CostPoint(local, nullptr, Spending(*row));
+    Counter::OnPointChange(claim.point, false, Spending(*row));
+    if (const Ref<UI_Arena> panel = UI_Arena::Find(); panel && panel->rewardData)
+        panel->rewardData->arenaPoint -= claim.point;
+    ArenaStoreItem::Deliver(*row);
+    // The server has charged for it: a kill must not lose what was bought.
+    GameManager::SaveWithoutWaiting();
+    if (cbk)
+        cbk(true);
+}
+
+void Ask(const StoreClaim& claim, std::function<void(bool)> cbk)
+{
+    ServerClaim::Send<PointData>(
+        "arena/user/cost", {{"id", ArenaData::Get().arenaUserId}, {"point", claim.point}, {"key", claim.key}},
+        [key = claim.key, cbk](const ResponseBody<PointData>& answer) {
+            if (!ServerClaim::Settles(answer)) {
+                if (cbk)
+                    cbk(false);
+                return;
+            }
+            Settle(key, answer, cbk);
+        },
+        false);
 }
 
 } // namespace
@@ -61,9 +124,7 @@ void ArenaStoreItem::SetUp(const ArenaStore& arenaStore)
         btnBuy->onClick.Set(this, &ArenaStoreItem::BuyPoints);
         return;
     }
-    std::string giantId(arenaStore.rewardType);
-    if (giantId.starts_with(giantPrefix))
-        giantId.erase(0, giantPrefix.size());
+    const std::string giantId = GiantOf(arenaStore);
     giant_btn->onClick.Set(this, [giantId] { OnGiantButtonDown(giantId); });
     background.SetSprite(weituBg);
     Avatar->SetActive(true);
@@ -92,12 +153,11 @@ void ArenaStoreItem::BuyPoints()
     btnBuy->SetInteractable(false);
     CustomExtension::ShowScaleEffect(btnBuy);
     const int points = _store.rewardNumber;
-    CostPoint(_store.cost, "竞技点消耗_换取伟人点", [self = Ref<ArenaStoreItem>(this), points](bool paid) {
+    CostPoint(_store, [self = Ref<ArenaStoreItem>(this), points](bool paid) {
         if (self.IsAlive())
             self->btnBuy->SetInteractable(true);
         if (!paid)
             return;
-        CardData::Get().GainPoint(points, "伟人点获取_竞技场兑换");
         RefreshStore();
         Utils::ShowPopups(Word("获得伟兔点xx", points), 2, false);
     });
@@ -107,8 +167,7 @@ void ArenaStoreItem::BuyGiant(const std::string& giantId)
 {
     btnBuy->SetInteractable(false);
     CustomExtension::ShowScaleEffect(btnBuy);
-    const int row = _store.id;
-    CostPoint(_store.cost, "竞技点消耗_换取伟人", [self = Ref<ArenaStoreItem>(this), giantId, row](bool paid) {
+    CostPoint(_store, [self = Ref<ArenaStoreItem>(this), giantId](bool paid) {
         if (!paid) {
             if (self.IsAlive())
                 self->btnBuy->SetInteractable(true);
@@ -116,41 +175,52 @@ void ArenaStoreItem::BuyGiant(const std::string& giantId)
         }
         if (self.IsAlive())
             self->ShowBought();
-        // The mark goes first, so that the save of the gain holds it too.
-        ArenaData::Get().GetArenaStore(row);
-        CardManager::Instance().GainCard(giantId, false, "竞技场商店购买");
         RefreshStore();
         if (self.IsAlive())
             UIMgr::Open<UI_ArenaCardDetail>()->Refresh(giantId);
     });
 }
 
-void ArenaStoreItem::CostPoint(int num, std::string method, std::function<void(bool)> cbk)
+void ArenaStoreItem::Deliver(const ArenaStore& row)
+{
+    if (row.rewardType == pointsType) {
+        CardData::Get().GainPoint(row.rewardNumber, "伟人点获取_竞技场兑换");
+        return;
+    }
+    // The mark goes first, so that the save of the gain holds it too.
+    ArenaData::Get().GetArenaStore(row.id);
+    CardManager::Instance().GainCard(GiantOf(row), false, "竞技场商店购买");
+}
+
+void ArenaStoreItem::CostPoint(const ArenaStore& row, std::function<void(bool)> cbk)
 {
     ArenaData& arena = ArenaData::Get();
     const int local = arena.CompetitivePoints;
-    if (local >= num) {
+    if (local >= row.cost) {
         arena.CostPoint(
-            num, [&cbk] { cbk(true); }, method);
+            row.cost,
+            [&] {
+                Deliver(row);
+                cbk(true);
+            },
+            Spending(row));
         return;
     }
-    const int shortfall = num - local;
+    std::vector<StoreClaim>& claims = arena.storeClaims;
+    auto claim = std::ranges::find(claims, row.id, &StoreClaim::row);
+    if (claim == claims.end())
+        claim = claims.insert(claims.end(), StoreClaim{ServerClaim::NewKey(), row.id, row.cost - local, local});
     // The game hears the answer, not the store: what the server has charged for arrives even if the store closes.
-    MonoExtension::Post<PointData>(
-        GameManager::Instance(), "arena/user/cost", {{"id", arena.arenaUserId}, {"point", shortfall}},
-        [local, shortfall, method, cbk](const ResponseBody<PointData>& answer) {
-            if (!answer.IsSuccess())
-                return cbk(false);
-            if (local > 0)
-                ArenaData::Get().CostPoint(local, nullptr, method);
-            Counter::OnPointChange(shortfall, false, method);
-            if (const Ref<UI_Arena> panel = UI_Arena::Find(); panel && panel->rewardData)
-                panel->rewardData->arenaPoint -= shortfall;
-            cbk(true);
-            // The server has charged for it: a kill must not lose what was bought.
-            GameManager::SaveWithoutWaiting();
-        },
-        true, false);
+    Ask(*claim, std::move(cbk));
+}
+
+void ArenaStoreItem::AskAgain()
+{
+    for (const StoreClaim& claim : std::vector(ArenaData::Get().storeClaims))
+        Ask(claim, [](bool paid) {
+            if (paid)
+                RefreshStore();
+        });
 }
 
 void ArenaStoreItem::OnGiantButtonDown(const std::string& giantId)

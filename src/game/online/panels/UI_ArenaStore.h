@@ -15,9 +15,15 @@ public:
     void Fields(FieldList& fields) override;
 
     void SetUp(const ArenaStore& arenaStore);
-    // Takes the local points first and the rest from the server's. `cbk` hears whether it was paid, also when the
-    // store has closed in the meantime.
-    static void CostPoint(int num, std::string method, std::function<void(bool)> cbk);
+    // Pays the row's price, the local points first and the rest from the server's, and once it is paid gives the row's
+    // goods (Deliver). `cbk` hears whether it was paid, also when the store has closed in the meantime. What the server
+    // is asked for is a claim (see ServerClaim): a kill or a lost answer leaves it to be asked again, and a new buy of
+    // the row asks again for the one not yet heard.
+    static void CostPoint(const ArenaStore& row, std::function<void(bool)> cbk);
+    // The row's giant points, or its giant and the mark that it was bought. The gain saves.
+    static void Deliver(const ArenaStore& row);
+    // Asks again for the purchases whose answers were never heard; run at the start.
+    static void AskAgain();
     static void OnGiantButtonDown(const std::string& giantId);
 
     Ref<Image> Avatar, Avatar_point;

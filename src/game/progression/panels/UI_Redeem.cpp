@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/PendingGrant.h"
-#include "game/economy/GameManager.h"
 #include "game/progression/RedeemReward.h"
 #include "game/progression/RewardHelper.h"
 #include "game/ui/TipManager.h"
@@ -63,17 +62,18 @@ void UI_Redeem::Confirm()
     const std::string code(Trim(evRedeemCode->GetText()));
     if (code.empty())
         return TipManager::Instance().ShowNotification(Word("请输入兑换码"));
-    DoPost<RedeemData>("redeem/use", {{"code", code}}, [this](const ResponseBody<RedeemData>& answer) {
-        if (answer.IsSuccess())
-            OnAnswered(*answer.data);
+    // The game, not the panel, hears the answer and pays it: what the server has spent is paid also when the panel
+    // has closed.
+    RedeemReward::Redeem(code, [self = Ref<UI_Redeem>(this)](const RedeemData& answer, const auto& rewards) {
+        if (self.IsAlive())
+            self->OnAnswered(answer, rewards);
     });
 }
 
-void UI_Redeem::OnAnswered(const RedeemData& answer)
+void UI_Redeem::OnAnswered(const RedeemData& answer, const std::optional<std::vector<RedeemReward>>& rewards)
 {
     if (const auto error = RedeemError(answer.error_code); error != RedeemError::None)
         return Tell(FindMember(error) ? DescriptionOf(error) : "Redeem.Refused");
-    const auto rewards = RedeemReward::Check(answer.tools);
     if (!rewards || rewards->empty())
         return Tell("Redeem.Faulty");
 
@@ -86,10 +86,6 @@ void UI_Redeem::OnAnswered(const RedeemData& answer)
         item.SetUp(reward);
         ItemRedeems.emplace_back(item);
     }
-    // The server has spent the code, so the package is the player's now, whatever happens to this panel or the game.
-    for (const RedeemReward& reward : *rewards)
-        reward.Pay();
-    GameManager::SaveWithoutWaiting();
 }
 
 void UI_Redeem::Collect()

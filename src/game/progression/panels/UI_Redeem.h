@@ -3,6 +3,8 @@
 #include "game/progression/GameRewardType.h"
 #include "game/ui/UIBase.h"
 
+#include <optional>
+
 class InputField;
 struct RedeemData;
 struct RedeemReward;
@@ -35,7 +37,7 @@ public:
 private:
     void OnCreate() override;
     void Confirm();
-    void OnAnswered(const RedeemData& answer);
+    void OnAnswered(const RedeemData& answer, const std::optional<std::vector<RedeemReward>>& rewards);
     void Collect();
 
     Ref<Item_Redeem> itemPattern;
