@@ -350,8 +350,7 @@ TEST_F(Saves, ALostRecordOrSaveFolderBringsBackTheBackupAndIsKeptAside)
         EXPECT_FALSE(Store().LostSaveFolder());
 
         const fs::path aside = Store().DamagedSaveFolder().value();
-        EXPECT_THAT(Message(), testing::Optional(HasSubstr(aside.string())));
-        EXPECT_THAT(Message(), testing::Optional(StartsWith("Part of your saved game was missing")));
+        EXPECT_EQ(Message(), Word("Save.Restored", aside.string()));
         if (test.keptFile && *test.keptFile)
             EXPECT_EQ(data.Read(aside / "Save" / test.keptFile), live.at(test.keptFile));
         else if (test.keptFile)
@@ -390,7 +389,7 @@ TEST_F(Saves, AFileInTheSaveFoldersPlaceWithoutABackupIsKeptAsideForANewGame)
     EXPECT_THAT(log.TakeErrors(), Contains("加载备份存档失败！"));
     const fs::path aside = Store().LostSaveFolder().value();
     EXPECT_EQ(data.Read(aside / "Save"), "not a folder");
-    EXPECT_THAT(Message(), testing::Optional(HasSubstr(aside.string())));
+    EXPECT_EQ(Message(), Word("Save.Lost", aside.string()));
     EXPECT_TRUE(fs::is_directory(data.Path() / "Save"));
     EXPECT_EQ(FilesIn("Save").size(), 15u);
 }
