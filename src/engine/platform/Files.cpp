@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -119,6 +120,16 @@ bool Files::Exists(const Path& path)
     if (access(path.c_str(), F_OK) == 0)
         return true;
     // A save that cannot be reached must not pass for one that was never made.
+    if (errno != ENOENT && errno != ENOTDIR)
+        Fail(FileStep::Read, path);
+    return false;
+}
+
+bool Files::IsFolder(const Path& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) == 0)
+        return S_ISDIR(status.st_mode);
     if (errno != ENOENT && errno != ENOTDIR)
         Fail(FileStep::Read, path);
     return false;

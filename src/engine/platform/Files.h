@@ -45,6 +45,8 @@ public:
     static Path ConfigFolder();
 
     static bool Exists(const Path& path);
+    // False also when a file is there.
+    static bool IsFolder(const Path& path);
     static std::string Read(const Path& file);
     // The names of a folder's files and folders, sorted, without what an interrupted Write left behind.
     static std::vector<std::string> List(const Path& folder);

@@ -41,7 +41,23 @@ std::optional<std::array<int, 3>> ParseVersion(std::string_view text)
 
 void SaveDataMgr::Init()
 {
-    Guarded("saving", [] { Files::MakeFolder(Files::DataFolder() / SAVEPATH); });
+    // Something else in its place is the loading's to deal with.
+    Guarded("saving", [] {
+        if (const Path live = Files::DataFolder() / SAVEPATH; !Files::Exists(live))
+            Files::MakeFolder(live);
+    });
+}
+
+void SaveDataMgr::RefuseLost(std::string_view name)
+{
+    if (Files::Exists(BACKUPFILEPATH(name)))
+        throw DataError(fmt::format("{}: is missing from the save, though its backup holds it", name));
+}
+
+void SaveDataMgr::NoteFailure()
+{
+    failureUntold |= !failing;
+    failing = true;
 }
 
 void SaveDataMgr::SavePlayerData(const SaveJsonData& data)
@@ -51,9 +67,14 @@ void SaveDataMgr::SavePlayerData(const SaveJsonData& data)
     if (isCleared || json == last)
         return;
     const Path file = FILEPATH(data.GetFileName());
-    if (!Files::Exists(file.parent_path()))
-        Files::MakeFolder(file.parent_path());
-    Files::Write(file, Encode(json));
+    try {
+        if (!Files::Exists(file.parent_path()))
+            Files::MakeFolder(file.parent_path());
+        Files::Write(file, Encode(json));
+    } catch (const FileError&) {
+        NoteFailure();
+        throw;
+    }
     last = std::move(json);
 }
 
@@ -61,6 +82,18 @@ void SaveDataMgr::SaveSet(std::span<const SaveJsonData* const> records)
 {
     if (isCleared)
         return;
+    try {
+        WriteSet(records);
+    } catch (const FileError&) {
+        NoteFailure();
+        throw;
+    }
+    // The records of a save that failed stay changed until they are written, so this one wrote them too.
+    failing = false;
+}
+
+void SaveDataMgr::WriteSet(std::span<const SaveJsonData* const> records)
+{
     std::vector<std::pair<std::string_view, std::string>> changed;
     for (const SaveJsonData* record : records)
         if (std::string json = ToJson(*record); json != written[record->GetFileName()])
@@ -164,9 +197,10 @@ void SaveDataMgr::ClearSaveJsonDataRealTime(bool containBackUp)
     SaveDataMgr& saves = Instance();
     saves.EmptyCache();
     saves.isCleared = true;
-    Files::Remove(Files::DataFolder() / SAVEPATH);
+    // The backup goes first: a live set cut short by a kill while the backup is still there would bring it back.
     if (containBackUp)
         Files::Remove(Files::DataFolder() / BACKUPPATH);
+    Files::Remove(Files::DataFolder() / SAVEPATH);
 }
 
 // None when the file is missing. One that is damaged tells nothing, and is replaced by the current version.

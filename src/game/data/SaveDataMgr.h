@@ -23,14 +23,18 @@ public:
     static Path FILEPATH(std::string_view name) { return Files::DataFolder() / SAVEPATH / name; }
     static Path BACKUPFILEPATH(std::string_view name) { return Files::DataFolder() / BACKUPPATH / name; }
 
-    // The one record of this class, read on the first call. Without a file it is a new player's, and written at once.
+    // The one record of this class, read on the first call. Without a file it is a new player's, and written at once,
+    // unless the backup holds it: then the live set has lost it, which throws DataError as a damaged file does.
     template <class T>
     T& LoadPlayerData()
     {
         if (T* cached = FindCached<T>())
             return *cached;
         const Path file = FILEPATH(T::fileName);
-        return Files::Exists(file) ? Cache(Decode<T>(Files::Read(file))) : LoadPlayerData<T>({});
+        if (Files::Exists(file))
+            return Cache(Decode<T>(Files::Read(file)));
+        RefuseLost(T::fileName);
+        return LoadPlayerData<T>({});
     }
     // The same from a stored text in place of the file, which it then replaces. The empty text means a new player.
     template <class T>
@@ -45,10 +49,17 @@ public:
     }
 
     // Runs `loadRecords` and refreshes the backup. When loading fails it restores the backup and runs it again, and
-    // when that is no good either it sets both aside and starts afresh. It throws only when the disk does not let it.
+    // when that is no good either it sets both aside and starts afresh. It throws only when the disk does not let it,
+    // and so when the live folder cannot be made.
     void LoadWithFallback(const Action& loadRecords);
     // Where the files went when this run had to start afresh, which the player is to be told. Otherwise none.
     const std::optional<Path>& LostSaveFolder() const { return lostSaveFolder; }
+    // Where the damaged live set went when this run restored the backup, which the player is to be told. Otherwise
+    // none.
+    const std::optional<Path>& DamagedSaveFolder() const { return damagedSaveFolder; }
+    // True once for each run of failed writes to the live folder, at its first; a save set that writes all it was
+    // given ends the run.
+    bool TakeUntoldFailure() { return std::exchange(failureUntold, false); }
 
     // Does nothing when the file already holds this text.
     void SavePlayerData(const SaveJsonData& data);
@@ -103,10 +114,14 @@ private:
     }
 
     void Init() override;
+    static void RefuseLost(std::string_view name);
     static void DecodeInto(SaveJsonData& record, std::string_view stored);
+    void WriteSet(std::span<const SaveJsonData* const> records);
+    void NoteFailure();
     static std::optional<std::string> ReadStoredVersion();
     void EmptyCache();
     void WriteBackUp();
+    void RequireWholeLiveSet() const;
     void RestoreBackUp(const Path& aside);
     void StartAfresh(const Path& aside);
 
@@ -117,6 +132,8 @@ private:
     // The JSON last written, by file name.
     std::map<std::string_view, std::string> written;
     std::unique_ptr<SaveVersion> curVersionFile;
-    std::optional<Path> lostSaveFolder;
+    std::optional<Path> lostSaveFolder, damagedSaveFolder;
     bool isCleared = false;
+    // From a failed write to the live folder until a save set succeeds; and until the player has been told of it.
+    bool failing = false, failureUntold = false;
 };

@@ -36,6 +36,16 @@ Path NewAsideFolder()
     return folder;
 }
 
+// Makes the live folder when it is missing; one that cannot be made throws FileError. Something else in its place is
+// a damaged save, whatever it holds.
+void PrepareLiveFolder()
+{
+    if (!Files::Exists(LiveFolder()))
+        Files::MakeFolder(LiveFolder());
+    else if (!Files::IsFolder(LiveFolder()))
+        throw DataError(LiveFolder().string() + ": is no folder");
+}
+
 bool Succeeds(const Action& step)
 {
     try {
@@ -53,6 +63,7 @@ void SaveDataMgr::LoadWithFallback(const Action& loadRecords)
 {
     try {
         FinishInterruptedSet();
+        PrepareLiveFolder();
         loadRecords();
         if (!BackUp())
             Log::Error("存档备份失败！");
@@ -70,11 +81,14 @@ void SaveDataMgr::LoadWithFallback(const Action& loadRecords)
     try {
         RestoreBackUp(aside);
         Log::Warning("因加载当前存档失败,加载了本地的备份存档!");
+        damagedSaveFolder = aside;
         loadRecords();
     } catch (const DataError& error) {
         Log::Error("{}", error.what());
         Log::Error("加载备份存档失败！");
+        damagedSaveFolder.reset();
         StartAfresh(aside);
+        PrepareLiveFolder();
         loadRecords();
     }
 }
@@ -84,9 +98,20 @@ bool SaveDataMgr::BackUp()
     return Succeeds([this] { WriteBackUp(); });
 }
 
+// A record that could not be written to the live folder as it loaded is not backed up: the live set would lack what
+// the backup holds, and the next start would take that for damage.
+void SaveDataMgr::RequireWholeLiveSet() const
+{
+    for (const auto& record : saveDataDic)
+        if (!Files::Exists(FILEPATH(record->GetFileName())))
+            throw DataError(
+                fmt::format("{}: is not in the save, so the backup stays as it was", record->GetFileName()));
+}
+
 // Every record is on the disk before the first takes its place, so a full disk does not leave a set of mixed age.
 void SaveDataMgr::WriteBackUp()
 {
+    RequireWholeLiveSet();
     std::vector<const SaveJsonData*> records;
     for (const auto& record : saveDataDic)
         records.push_back(record.get());
@@ -125,7 +150,9 @@ void SaveDataMgr::RestoreBackUp(const Path& aside)
         Files::MakeFolder(staged);
         for (const std::string& name : names)
             Files::Write(staged / name, Files::Read(BACKUPFILEPATH(name)), Durability::Synced);
-        Files::MakeFolder(LiveFolder());
+        // A file in the live folder's place changes places with the copy just as a folder would.
+        if (!Files::Exists(LiveFolder()))
+            Files::MakeFolder(LiveFolder());
     } catch (const FileError&) {
         Succeeds([&] { Files::Remove(aside); });
         throw;

@@ -118,8 +118,13 @@ void GameManager::InitGame()
         PlayerData->regTime = Clock::DeviceNow().ToString("yyyy-MM-dd");
     win_diamond_abConfig = std::string(WIN_DIAMOND_B);
     OnFinishLoad();
-    if (const auto& folder = SaveDataMgr::Instance().LostSaveFolder())
+    const SaveDataMgr& saves = SaveDataMgr::Instance();
+    if (const auto& folder = saves.LostSaveFolder())
         UI_Message::Tell(Word("Save.Lost", folder->string()));
+    // The backup is the set of the last start, so what was played since then is gone: the player hears of it, and of
+    // where the damaged files went, rather than finding it out.
+    else if (const auto& damaged = saves.DamagedSaveFolder())
+        UI_Message::Tell(Word("Save.Restored", damaged->string()));
 }
 
 void GameManager::OnFinishLoad()
@@ -222,6 +227,9 @@ void GameManager::clearGame()
 void GameManager::Update()
 {
     AssetsManager::Instance().Tick();
+    // Play goes on and every save tries again. The warning waits for a message before it to be read.
+    if (isloadedData && !UIMgr::Find<UI_Message>() && SaveDataMgr::Instance().TakeUntoldFailure())
+        UI_Message::Tell(Word("Save.Failing"));
     if (offlineOfferWaits && !GuideManager::Instance().ShowsGuide())
         UI_Offline::Offer();
 }

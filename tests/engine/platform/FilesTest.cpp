@@ -63,6 +63,19 @@ TEST_F(FilesTest, FoldersSwapAndAreRemovedWithoutFollowingLinks)
     EXPECT_THROW(Files::Read(root / "b"), FileError);
 }
 
+TEST_F(FilesTest, OnlyAFolderIsAFolderAndItSwapsWithAFile)
+{
+    folder.Write("a/one", "1");
+    folder.Write("file", "2");
+    const std::pair<const char*, bool> cases[] = {{"a", true}, {"file", false}, {"none", false}, {"file/below", false}};
+    for (const auto& [name, isFolder] : cases)
+        EXPECT_EQ(Files::IsFolder(root / name), isFolder) << name;
+
+    Files::SwapFolders(root / "a", root / "file");
+    EXPECT_EQ(folder.Read("a"), "2");
+    EXPECT_EQ(folder.Read("file/one"), "1");
+}
+
 TEST_F(FilesTest, UserFoldersFollowTheEnvironmentUnlessItIsRelative)
 {
     ScopedVariable home("HOME", "/home/hazel"), data("XDG_DATA_HOME", "relative"), config("XDG_CONFIG_HOME", "/etc/x");

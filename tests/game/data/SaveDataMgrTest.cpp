@@ -1,9 +1,14 @@
 #include "game/data/SaveDataMgr.h"
 
 #include "engine/base/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/GameTest.h"
 #include "game/core/GameSettings.h"
+#include "game/core/LocalizationHelper.h"
 #include "game/data/Records.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/panels/UI_Message.h"
 
 #include <cstdio>
 
@@ -43,6 +48,36 @@ protected:
         const std::string renamed = ReplaceAll(json, '"' + member + "\":", "\"replaced\":");
         ASSERT_NE(renamed, json) << member;
         data.Write("Save/" + file, fmt::format("0{{\"{}\":{},{}", member, value, renamed.substr(1)));
+    }
+
+    // Each file below the folder, by its path there, with its bytes.
+    std::map<std::string, std::string> FilesIn(const fs::path& folder) const
+    {
+        std::map<std::string, std::string> files;
+        if (fs::exists(data.Path() / folder))
+            for (const auto& entry : fs::recursive_directory_iterator(data.Path() / folder))
+                if (entry.is_regular_file())
+                    files[fs::relative(entry.path(), data.Path() / folder)] = Files::Read(entry.path());
+        return files;
+    }
+
+    // What the live folder holds of a record, deciphered.
+    std::string LiveJson(const std::string& file) const
+    {
+        return SaveDataMgr::AesDecrypt(data.Read("Save/" + file).substr(1), GameSettings::Get().AES_KEY).value_or("");
+    }
+
+    // The text of the message on the screen, or none.
+    static std::optional<std::string> Message()
+    {
+        const Ref<UI_Message> message = UIMgr::Find<UI_Message>();
+        return message ? std::optional(message->tvMessage->GetText()) : std::nullopt;
+    }
+
+    void ClearData() const
+    {
+        for (const auto& entry : fs::directory_iterator(data.Path()))
+            fs::remove_all(entry.path());
     }
 
     void CopyData(const fs::path& from, const fs::path& to)
@@ -267,6 +302,202 @@ TEST_F(Saves, WhenNeitherSetLoadsBothAreSetAsideAndPlayStartsAfresh)
     }
 }
 
+// A live set that lacks what its backup holds has lost it. Taking defaults for it would begin a new game, and the
+// backup taken after that load would keep the loss.
+TEST_F(Saves, ALostRecordOrSaveFolderBringsBackTheBackupAndIsKeptAside)
+{
+    struct Case {
+        const char* damage;
+        std::function<void(const fs::path& live)> apply;
+        const char* logged;
+        // What the live folder held, as it is to be found set aside.
+        const char* keptFile;
+    };
+    const Case cases[] = {
+        {"PlayerData removed", [](const fs::path& live) { fs::remove(live / "PlayerData.json"); },
+         "PlayerData.json: is missing", "CardData.json"},
+        {"WarData removed", [](const fs::path& live) { fs::remove(live / "WarData.json"); }, "WarData.json: is missing",
+         "PlayerData.json"},
+        {"the last record removed", [](const fs::path& live) { fs::remove(live / "LastFormation.json"); },
+         "LastFormation.json: is missing", "PlayerData.json"},
+        {"Save removed", [](const fs::path& live) { fs::remove_all(live); }, "PlayerData.json: is missing", nullptr},
+        {"a file in its place",
+         [this](const fs::path& live) {
+             fs::remove_all(live);
+             data.Write("Save", "not a folder");
+         },
+         "Save: is no folder", ""},
+    };
+    Load();
+    WarData::Get().curWarLevel = 3;
+    GameManager::Save();
+    PlayTwoVisits();
+    const TempFolder visited;
+    CopyData(data.Path(), visited.Path());
+    const auto backup = FilesIn("BackUp");
+    const auto live = FilesIn("Save");
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        CopyData(visited.Path(), data.Path());
+        test.apply(data.Path() / "Save");
+        Boot();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(test.logged)));
+        EXPECT_EQ(PlayerData::Get().diamond, 1);
+        EXPECT_EQ(CardData::Get().giantPoint, 1);
+        EXPECT_EQ(WarData::Get().curWarLevel, 3);
+        EXPECT_EQ(FilesIn("BackUp"), backup);
+        EXPECT_FALSE(Store().LostSaveFolder());
+
+        const fs::path aside = Store().DamagedSaveFolder().value();
+        EXPECT_EQ(Message(), Word("Save.Restored", aside.string()));
+        if (test.keptFile && *test.keptFile)
+            EXPECT_EQ(data.Read(aside / "Save" / test.keptFile), live.at(test.keptFile));
+        else if (test.keptFile)
+            EXPECT_EQ(data.Read(aside / "Save"), "not a folder");
+
+        Boot();
+        EXPECT_FALSE(Store().DamagedSaveFolder());
+        EXPECT_FALSE(Message());
+        EXPECT_EQ(PlayerData::Get().diamond, 1);
+    }
+}
+
+// A record that a newer version added is in neither set, and a new player has nothing anywhere.
+TEST_F(Saves, WhatNeitherSetHoldsStartsFromItsDefaultsWithoutAlarm)
+{
+    Boot();
+    EXPECT_EQ(FilesIn("BackUp").size(), 15u);
+    EXPECT_FALSE(Message());
+
+    PlayTwoVisits();
+    fs::remove(data.Path() / "Save/MealData.json");
+    fs::remove(data.Path() / "BackUp/MealData.json");
+    Boot();
+    EXPECT_EQ(PlayerData::Get().diamond, 2);
+    EXPECT_TRUE(MealData::Get().isFirstLoad);
+    EXPECT_FALSE(Store().DamagedSaveFolder() || Store().LostSaveFolder());
+    EXPECT_FALSE(Message());
+    EXPECT_EQ(FilesIn("BackUp").at("MealData.json"), data.Read("Save/MealData.json"));
+}
+
+// A file in the live folder's place and no backup: a new game, with the file kept.
+TEST_F(Saves, AFileInTheSaveFoldersPlaceWithoutABackupIsKeptAsideForANewGame)
+{
+    data.Write("Save", "not a folder");
+    Boot();
+    EXPECT_THAT(log.TakeErrors(), Contains("加载备份存档失败！"));
+    const fs::path aside = Store().LostSaveFolder().value();
+    EXPECT_EQ(data.Read(aside / "Save"), "not a folder");
+    EXPECT_EQ(Message(), Word("Save.Lost", aside.string()));
+    EXPECT_TRUE(fs::is_directory(data.Path() / "Save"));
+    EXPECT_EQ(FilesIn("Save").size(), 15u);
+}
+
+// As a data folder that cannot be written: a start that could not keep what it is played refuses to begin.
+TEST_F(Saves, ALiveFolderThatCannotBeMadeOrMovedAsideStopsTheStart)
+{
+    const std::tuple<const char*, bool, FileStep> cases[] = {
+        {"nothing there yet", false, FileStep::MakeFolder},
+        {"a file in its place, and a backup", true, FileStep::Swap},
+        {"a file in its place, and no backup", false, FileStep::Rename},
+    };
+    for (const auto& [situation, hasBackUp, step] : cases) {
+        SCOPED_TRACE(situation);
+        ClearData();
+        if (hasBackUp) {
+            Load();
+            fs::remove_all(data.Path() / "Save");
+        }
+        if (step != FileStep::MakeFolder)
+            data.Write("Save", "not a folder");
+        const auto before = FilesIn("");
+
+        Launch();
+        const fs::path live = Files::DataFolder() / "Save";
+        Files::InjectFaults([&, step](FileStep taken, const fs::path& path) {
+            return taken == step && path == live ? FileFault::Fail : FileFault::None;
+        });
+        FinishLoading();
+        EXPECT_TRUE(Application::WantsToQuit());
+        EXPECT_FALSE(Game().isloadedData);
+        EXPECT_THAT(Application::Failure(), HasSubstr(live.string() + ": Input/output error"));
+        log.TakeErrors();
+        Files::InjectFaults({});
+        auto after = FilesIn("");
+        std::erase_if(after, [](const auto& file) { return file.first.starts_with("Damaged-"); });
+        EXPECT_EQ(after, before);
+    }
+}
+
+// Defaults that did not reach the live folder must not reach the backup either: the next start would take the live
+// set for a damaged one.
+TEST_F(Saves, TheBackupIsRefreshedOnlyAfterALoadThatWasWhole)
+{
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "a new player" : "a record added since");
+        ClearData();
+        const char* unwritten = isNew ? "PlayerData.json" : "MealData.json";
+        if (!isNew) {
+            PlayTwoVisits();
+            fs::remove(data.Path() / "Save" / unwritten);
+            fs::remove(data.Path() / "BackUp" / unwritten);
+        }
+        const auto backup = FilesIn("BackUp");
+
+        Launch();
+        Files::InjectFaults([&](FileStep step, const fs::path& path) {
+            return step == FileStep::Create && path.filename() == unwritten ? FileFault::Fail : FileFault::None;
+        });
+        LoadRecords();
+        EXPECT_THAT(log.TakeErrors(), Contains("存档备份失败！"));
+        EXPECT_EQ(FilesIn("BackUp"), backup);
+
+        Load();
+        EXPECT_FALSE(Store().DamagedSaveFolder() || Store().LostSaveFolder());
+        if (!isNew)
+            EXPECT_EQ(PlayerData::Get().diamond, 2);
+    }
+}
+
+// Play goes on while the disk is full, every save tries again, and the player hears of it once for each spell.
+TEST_F(Saves, AFullDiskIsToldOnceAndTheProgressIsKeptOnceItWritesAgain)
+{
+    Boot();
+    bool full = false;
+    const fs::path live = Files::DataFolder() / "Save";
+    Files::InjectFaults([&](FileStep step, const fs::path& path) {
+        return full && step == FileStep::Write && path.parent_path() == live ? FileFault::DiskFull : FileFault::None;
+    });
+    const auto earn = [] {
+        PlayerData::Get().GainDiaond(5, "test");
+        return fmt::format(R"("diamond":{},)", PlayerData::Get().diamond);
+    };
+    std::string kept = earn();
+    for (int spell = 1; spell <= 2; ++spell) {
+        SCOPED_TRACE(fmt::format("spell {}", spell));
+        full = true;
+        earn();
+        Run(1);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("No space left on device")));
+        EXPECT_EQ(Message(), Word("Save.Failing"));
+        UIMgr::Find<UI_Message>()->btnConfirm->onClick();
+        for (int save = 0; save < 3; ++save) {
+            earn();
+            Run(1);
+        }
+        EXPECT_FALSE(Message()) << "told again";
+        EXPECT_EQ(log.TakeErrors().size(), 3u);
+        EXPECT_THAT(LiveJson("PlayerData.json"), HasSubstr(kept));
+
+        full = false;
+        kept = earn();
+        Run(1);
+        EXPECT_THAT(LiveJson("PlayerData.json"), HasSubstr(kept));
+        EXPECT_FALSE(Message());
+    }
+}
+
 TEST_F(Saves, AFirstStartSurvivesAFaultAtEveryStep)
 {
     DisturbEachStep(LoadRecords, [] { EXPECT_FALSE(Store().LostSaveFolder()); });
@@ -325,6 +556,13 @@ TEST_F(Saves, ClearedFilesStayAwayWhenTheGameQuits)
     engine->Quit();
     EXPECT_FALSE(fs::exists(data.Path() / "Save"));
     EXPECT_FALSE(fs::exists(data.Path() / "BackUp"));
+}
+
+TEST_F(Saves, AClearingCutShortNeverBringsBackTheBackup)
+{
+    PlayTwoVisits();
+    DisturbEachStep([] { SaveDataMgr::ClearSaveJsonDataRealTime(true); },
+                    [] { EXPECT_FALSE(Store().DamagedSaveFolder()); });
 }
 
 TEST_F(Saves, VersionsCompareInOrder)

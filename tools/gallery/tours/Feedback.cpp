@@ -19,6 +19,16 @@ TOUR(Loading)
     UI_Message::Tell(Word("Save.Lost", "/home/clover/.local/share/warren/Unreadable-2027-01-04-100000"));
     tour.Wait(0.5);
     tour.Show("saves-lost");
+
+    UIMgr::Find<UI_Message>()->CloseSelf(true);
+    UI_Message::Tell(Word("Save.Restored", "/home/clover/.local/share/warren/Damaged-2027-01-04-100000"));
+    tour.Wait(0.5);
+    tour.Show("saves-restored");
+
+    UIMgr::Find<UI_Message>()->CloseSelf(true);
+    UI_Message::Tell(Word("Save.Failing"));
+    tour.Wait(0.5);
+    tour.Show("saves-failing");
 }
 
 TOUR(Feedback)
