@@ -73,11 +73,11 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     game.Tap("Boss");
     game.WaitFor("UI_Name/tvName");
     game.Tap("UI_Name/tvName");
-    game.Type("Hazel");
+    game.Type("Thumper");
     game.Tap("UI_Name/btnConfirm");
     game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
     EXPECT_FALSE(Shows("UI_Name"));
-    EXPECT_EQ(PlayerData::Get().userName, "Hazel");
+    EXPECT_EQ(PlayerData::Get().userName, "Thumper");
     EXPECT_EQ(TextOf("tvCountDownDesc"), Word("距离奖励结算还有"));
     EXPECT_EQ(TextOf("tvCountDown"), "2d 0h");
     EXPECT_FALSE(IsPressable("btnCollect"));
@@ -138,7 +138,7 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     game.Tap("btnRank");
     game.WaitFor("UI_ActivityRank/tvName");
     EXPECT_EQ(FindAll("UI_ActivityRank/RankRow").size(), 1u);
-    EXPECT_EQ(TextOf("UI_ActivityRank/tvName"), "Hazel");
+    EXPECT_EQ(TextOf("UI_ActivityRank/tvName"), "Thumper");
     EXPECT_TRUE(Shows("UI_ActivityRank/TopRank"));
     EXPECT_FALSE(Shows("UI_ActivityRank/tvRank"));
     game.Tap("UI_ActivityRank/btnClose");
@@ -342,7 +342,7 @@ TEST_F(CannedActivities, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsT
             names.push_back(body.Find("name")->text);
             response.body = names.back() == "Hazel"
                                 ? R"({"code":604})"
-                                : R"({"code":1,"data":{"id":")" + std::string(32, 'b') + R"(","name":"Clover"}})";
+                                : R"({"code":1,"data":{"id":")" + std::string(32, 'b') + R"(","name":"Meadow"}})";
         } else if (request.path.ends_with("getActivityInfo")) {
             response.body = R"({"code":1,"data":{"avliableCount":2,"score":10}})";
         } else {
@@ -360,11 +360,11 @@ TEST_F(CannedActivities, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsT
     game.Tap("Boss");
     game.WaitFor("UI_Name/tvName");
     game.Tap("UI_Name/tvName");
-    game.Type("Clover");
+    game.Type("Meadow");
     game.Tap("UI_Name/btnConfirm");
     game.WaitUntil([] { return TextOf("tvTicket") == "2"; });
-    EXPECT_THAT(names, testing::ElementsAre("Hazel", "Clover"));
-    EXPECT_EQ(PlayerData::Get().userName, "Clover");
+    EXPECT_THAT(names, testing::ElementsAre("Hazel", "Meadow"));
+    EXPECT_EQ(PlayerData::Get().userName, "Meadow");
     EXPECT_EQ(ArenaData::Get().arenaUserName, "Hazel");
 
     game.Tap("btnRank");

@@ -1,12 +1,13 @@
 #include "game/online/panels/UI_Name.h"
 
-#include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/MonoExtension.h"
 #include "game/data/Records.h"
 #include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
+#include "protocol/PlayerNames.h"
 
 REGISTER_COMPONENT(UI_Name);
 
@@ -56,12 +57,16 @@ void UI_Name::OnCreate()
 
 void UI_Name::ConfirmName()
 {
-    const std::string name(Trim(tvName->GetText()));
-    if (name.empty())
+    // The server's own rule, so that the player hears at once what the server would answer.
+    const PlayerNames::Checked name = PlayerNames::Check(tvName->GetText(), PlayerNames::ServerWords::Shipped());
+    if (name.fault == PlayerNames::Fault::Empty)
         return TipManager::Instance().ShowNotification(Word("昵称不能为空"));
+    if (!name.Passes())
+        return TipManager::Instance().ShowNotification(
+            MonoExtension::Explain(ResponseStatus{.code = int(PlayerNames::ErrorOf(name.fault))}));
     btnConfirm->SetInteractable(false);
     if (confirmCbk)
-        confirmCbk(name);
+        confirmCbk(name.name);
 }
 
 void UI_Name::Cancel()
