@@ -30,6 +30,7 @@
 #include "server/GameServer.h"
 #include "server/Request.h"
 #include "support/LoopbackServer.h"
+#include "support/OlderServerFile.h"
 #include "support/UnreadableAnswers.h"
 
 #include <atomic>
@@ -269,7 +270,7 @@ TEST_F(ArenaPlay, EachPlayerReadsTheRobotsInTheirOwnLanguageAndOthersAsTheyTyped
     {
         Database db(serverData.Path() / "server.db");
         db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
-        db.Script("PRAGMA user_version = 1");
+        MakeOlder(db, 1);
     }
     server.emplace(ServerOptions{.database = serverData.Path() / "server.db",
                                  .rules = rules,

@@ -1,10 +1,12 @@
 #include "driver/Battles.h"
 #include "driver/ClockedServer.h"
 #include "driver/Scenario.h"
+#include "engine/base/JsonMap.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/EnumExtension.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
 #include "game/data/ActivityData.h"
@@ -17,7 +19,10 @@
 #include "game/online/panels/UI_World.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ActivityRecords.h"
+#include "protocol/ArenaRecords.h"
 #include "protocol/ResponseBody.h"
+#include "protocol/ServerNames.h"
+#include "server/Request.h"
 #include "support/LoopbackServer.h"
 #include "support/UnreadableAnswers.h"
 
@@ -187,6 +192,51 @@ TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
     game.Tap("Boss");
     EXPECT_EQ(TextOf("UI_Popups"), Word("活动未解锁"));
     EXPECT_FALSE(Shows("UI_Boss"));
+}
+
+TEST_F(BossWeek, TheArenasNameComesAlongOnlyWhereTheRuleTakesItAndTheMadeOneFromItsOwner)
+{
+    server.now = opens + hour;
+    // The arena made a name for this player; the other's arena name, chosen before the rule, reads as a robot's.
+    RegisterBody made;
+    FromJson(made,
+             server.Server().Service().Answer(
+                 "arena/user/register",
+                 Request::FromJson(ToJson(JsonMap{{"id", std::string(32, 'c')}, {"name", ""}, {"level", 0}})), false));
+    ASSERT_TRUE(ServerNames::IsRabbit(made.name));
+    Driver& game = Start([&] {
+        ReachBossLevel();
+        ArenaData::Get().arenaUserId = made.id;
+        ArenaData::Get().arenaUserName = made.name;
+    });
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+    game.Tap("Boss");
+    game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    EXPECT_FALSE(Shows("UI_Name"));
+    EXPECT_EQ(PlayerData::Get().userName, made.name);
+
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+    driver.reset();
+    TempFolder otherDevice;
+    options.data = otherDevice.Path();
+    Driver& other = driver.emplace(options);
+    other.Prepare([] {
+        ReachBossLevel();
+        ArenaData::Get().arenaUserName = "Hazel";
+    });
+    other.Tap("Bar_World");
+    other.Wait(1.5);
+    other.Tap("Boss");
+    other.WaitUntil([] { return Shows("Tip"); }, 20);
+    EXPECT_EQ(TextOf("Tip"), Word(EnumExtension::ToDescription(ErrorCode::NameReserved)));
+    other.WaitFor("UI_Name/tvName");
+    other.Tap("UI_Name/tvName");
+    other.Type("Thumper");
+    other.Tap("UI_Name/btnConfirm");
+    other.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    EXPECT_EQ(PlayerData::Get().userName, "Thumper");
+    EXPECT_EQ(ArenaData::Get().arenaUserName, "Hazel");
 }
 
 // A server of canned answers: the activity list with the boss open, and the rest by `answer`.

@@ -2,11 +2,9 @@
 
 #include "engine/base/JsonMap.h"
 #include "engine/base/Service.h"
-#include "server/Database.h"
 #include "server/GameServer.h"
+#include "support/OlderServerFile.h"
 #include "support/TempFolder.h"
-
-#include <fmt/core.h>
 
 #include <atomic>
 #include <gmock/gmock.h>
@@ -39,16 +37,6 @@ protected:
                               .threads = threads};
         server.emplace(std::move(options));
         return *server;
-    }
-
-    // Takes the file back to the layout of an older server, `version` steps of it, with what the tests put in.
-    static void MakeOlder(Database& db, int version)
-    {
-        // Names had no keys before the third step.
-        if (version < 3)
-            db.Script("DROP INDEX member_name_keys; ALTER TABLE members DROP COLUMN name_key; "
-                      "DROP INDEX boss_player_name_keys; ALTER TABLE boss_players DROP COLUMN name_key;");
-        db.Script(fmt::format("PRAGMA user_version = {}", version).c_str());
     }
 
     httplib::Client Client() const
