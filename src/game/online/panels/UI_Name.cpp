@@ -55,18 +55,28 @@ void UI_Name::OnCreate()
     btnClose->onClick.Add(this, &UI_Name::Cancel);
 }
 
-void UI_Name::ConfirmName()
+std::optional<std::string> UI_Name::Vetted(std::string_view typed, std::string_view emptyWord)
 {
     // The server's own rule, so that the player hears at once what the server would answer.
-    const PlayerNames::Checked name = PlayerNames::Check(tvName->GetText(), PlayerNames::ServerWords::Shipped());
+    PlayerNames::Checked name = PlayerNames::Check(typed, PlayerNames::ServerWords::Shipped());
     if (name.fault == PlayerNames::Fault::Empty)
-        return TipManager::Instance().ShowNotification(Word("昵称不能为空"));
-    if (!name.Passes())
-        return TipManager::Instance().ShowNotification(
+        TipManager::Instance().ShowNotification(Word(emptyWord));
+    else if (!name.Passes())
+        TipManager::Instance().ShowNotification(
             MonoExtension::Explain(ResponseStatus{.code = int(PlayerNames::ErrorOf(name.fault))}));
+    else
+        return std::move(name.name);
+    return std::nullopt;
+}
+
+void UI_Name::ConfirmName()
+{
+    const std::optional<std::string> name = Vetted(tvName->GetText(), "昵称不能为空");
+    if (!name)
+        return;
     btnConfirm->SetInteractable(false);
     if (confirmCbk)
-        confirmCbk(name.name);
+        confirmCbk(*name);
 }
 
 void UI_Name::Cancel()
