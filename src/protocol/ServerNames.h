@@ -14,6 +14,8 @@ inline constexpr std::string_view robotPrefix = "Robot.";
 // A player's name that the server made, such as "Rabbit.04811235", is also the key of its words.
 inline constexpr std::string_view rabbitPrefix = "Rabbit.";
 inline constexpr size_t rabbitCodeDigits = 8;
+// The key of the words that show a made name in each language, with the code's digits for {0}.
+inline constexpr std::string_view madeNameWord = "Name.Rabbit";
 
 // The name of the robot with this id, such as "Robot.Clover", which is also the key of its words.
 inline std::string Robot(std::string_view id)

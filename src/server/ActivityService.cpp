@@ -1,6 +1,7 @@
 #include "server/GameService.h"
 
 #include "protocol/ActivityRecords.h"
+#include "protocol/PlayerNames.h"
 #include "protocol/RedeemData.h"
 #include "protocol/ServerNames.h"
 
@@ -51,8 +52,14 @@ int64_t GameService::BossPlayer(const std::string& id)
 {
     if (const auto player = db.Integer("SELECT player FROM boss_players WHERE id = ?", {std::string_view(id)}))
         return *player;
-    db.Run("INSERT INTO boss_players (id, alias, name, avatar) VALUES (?, ?, ?, '')",
-           {std::string_view(id), std::string_view(NewAlias()), std::string_view(NewName())});
+    return AddBossPlayer(id, FreeMadeName());
+}
+
+int64_t GameService::AddBossPlayer(const std::string& id, const std::string& name)
+{
+    db.Run("INSERT INTO boss_players (id, alias, name, name_key, avatar) VALUES (?, ?, ?, ?, '')",
+           {std::string_view(id), std::string_view(NewAlias()), std::string_view(name),
+            std::string_view(PlayerNames::Key(name))});
     return db.LastRow();
 }
 
@@ -90,15 +97,24 @@ std::string GameService::TicketInfo(int64_t player, const Period& period)
 
 std::string GameService::ActivityLogin(const Request& request)
 {
-    // A player may bring the name that the arena made for them, as they bring one that they typed there; nobody may
-    // take a robot's.
-    const std::string name = request.Text("name", 64);
-    if (!IsPlayersName(name) && !ServerNames::IsRabbit(name))
-        throw Refusal{ErrorCode::DataParseError};
+    // The game sends the arena's account with the name, which proves that a name the player goes by there is theirs.
+    const std::string arenaId = request.Has("id") ? request.Id("id", true) : "";
+    PlayerNames::Checked name = PlayerNames::CheckCharacters(request.Text("name", 64));
+    // The name that the arena made for the asker is the one name in the server's own form that a player may bring.
+    const bool madeForAsker = name.Passes() && ServerNames::IsRabbit(name.name) && !arenaId.empty() &&
+                              db.Integer("SELECT 1 FROM members WHERE robot = 0 AND id = ? AND name = ?",
+                                         {std::string_view(arenaId), std::string_view(name.name)})
+                                  .has_value();
+    if (!madeForAsker)
+        name = PlayerNames::Check(name.name, rules.words);
+    if (!name.Passes())
+        throw Refusal{PlayerNames::ErrorOf(name.fault)};
+    // Every login opens an account, so a name that an account of the boss has already is another player's.
+    if (HeldByAnother(name.key, arenaId, ""))
+        throw Refusal{ErrorCode::NameExists};
     // The game sends no avatar but "", and nobody reads one, so none is kept.
-    const ActivityUserData user{.id = NewId(), .name = name};
-    db.Run("INSERT INTO boss_players (id, alias, name, avatar) VALUES (?, ?, ?, '')",
-           {std::string_view(user.id), std::string_view(NewAlias()), std::string_view(user.name)});
+    const ActivityUserData user{.id = NewId(), .name = name.name};
+    AddBossPlayer(user.id, user.name);
     return ToJson(user);
 }
 

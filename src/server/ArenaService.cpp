@@ -3,6 +3,7 @@
 #include "engine/base/JsonWriter.h"
 #include "protocol/ArenaRecords.h"
 #include "protocol/PageResult.h"
+#include "protocol/PlayerNames.h"
 #include "protocol/ServerNames.h"
 
 #include <cmath>
@@ -65,21 +66,15 @@ GameService::Member GameService::FindMember(const std::string& id)
     return found;
 }
 
-GameService::Member GameService::Enrol(const std::string& id, const std::string& wantedName, int level)
+GameService::Member GameService::Enrol(const std::string& id, const std::string& name, int level)
 {
-    std::string name = wantedName;
-    const auto taken = [this](const std::string& name) {
-        return db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}).has_value();
-    };
-    if (!IsPlayersName(name) || taken(name))
-        do
-            name = NewName();
-        while (taken(name));
+    const std::string given = name.empty() ? FreeMadeName() : name;
     const int64_t arena = OpenArena(level);
-    db.Run("INSERT INTO members (id, alias, robot, name, arena, score, tickets, ticket_day) "
-           "VALUES (?, ?, 0, ?, ?, ?, ?, ?)",
-           {std::string_view(id), std::string_view(NewAlias()), std::string_view(name), arena,
-            int64_t(rules.arena.startScore), int64_t(rules.arena.ticketsPerDay), Today()});
+    db.Run("INSERT INTO members (id, alias, robot, name, name_key, arena, score, tickets, ticket_day) "
+           "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)",
+           {std::string_view(id), std::string_view(NewAlias()), std::string_view(given),
+            std::string_view(PlayerNames::Key(given)), arena, int64_t(rules.arena.startScore),
+            int64_t(rules.arena.ticketsPerDay), Today()});
     db.Run("UPDATE arenas SET members = members + 1 WHERE arena = ?", {arena});
     return ReadMember(db.LastRow());
 }
@@ -103,11 +98,16 @@ void GameService::AddRobots(int64_t arena, int count, int level)
     for (int i = 0; i < count; ++i) {
         const int robotLevel = std::max(1, level + std::uniform_int_distribution(-3, 2)(random));
         const int score = rules.arena.startScore + std::uniform_int_distribution(-spread, spread)(random);
-        db.Run("INSERT INTO members (alias, robot, name, arena, score, detail) VALUES (?, 1, ?, ?, ?, ?)",
-               {std::string_view(NewAlias()), std::string_view(ServerNames::Robot(names[size_t(i) % names.size()])),
-                arena, int64_t(score), std::string_view(RobotFormation(robotLevel))});
+        InsertRobot(ServerNames::Robot(names[size_t(i) % names.size()]), arena, score, RobotFormation(robotLevel));
     }
     db.Run("UPDATE arenas SET members = members + ? WHERE arena = ?", {int64_t(count), arena});
+}
+
+void GameService::InsertRobot(const std::string& name, int64_t arena, int64_t score, const std::string& detail)
+{
+    db.Run("INSERT INTO members (alias, robot, name, name_key, arena, score, detail) VALUES (?, 1, ?, ?, ?, ?, ?)",
+           {std::string_view(NewAlias()), std::string_view(name), std::string_view(RobotKey(name)), arena, score,
+            std::string_view(detail)});
 }
 
 std::string GameService::RobotFormation(int level)
@@ -216,17 +216,19 @@ int GameService::RankOf(const Member& member)
 std::string GameService::Register(const Request& request)
 {
     const std::string id = request.Id("id", true);
-    const std::string name = request.Text("name", 64);
+    const std::string typed = request.Text("name", 64);
     const int level = request.Has("level") ? int(request.Integer("level", 0, 1000)) : 0;
     Member member = [&] {
         if (!id.empty())
             return FindMember(id);
-        if (!IsPlayersName(name))
-            throw Refusal{ErrorCode::DataParseError};
-        if (db.Integer("SELECT 1 FROM members WHERE robot = 0 AND name = ?", {std::string_view(name)}))
+        const PlayerNames::Checked name = PlayerNames::Check(typed, rules.words);
+        if (!name.Passes())
+            throw Refusal{PlayerNames::ErrorOf(name.fault)};
+        // The world boss's account, which proves that a name that the player took there is theirs.
+        const std::string userId = request.Has("userId") ? request.Id("userId", true) : "";
+        if (HeldByAnother(name.key, "", userId))
             throw Refusal{ErrorCode::NameExists};
-        Member fresh = Enrol(NewId(), name, level);
-        return fresh;
+        return Enrol(NewId(), name.name, level);
     }();
     return ToJson(RegisterBody{.id = member.id,
                                .name = member.name,
@@ -406,9 +408,7 @@ std::string GameService::AddRobot(const Request& request)
     if (!IsSnapshot(detail))
         throw Refusal{ErrorCode::BattleError};
     const int64_t arena = OpenArena(1);
-    db.Run("INSERT INTO members (alias, robot, name, arena, score, detail) VALUES (?, 1, ?, ?, ?, ?)",
-           {std::string_view(NewAlias()), std::string_view(ServerNames::Robot(name)), arena, score,
-            std::string_view(detail)});
+    InsertRobot(ServerNames::Robot(name), arena, score, detail);
     db.Run("UPDATE arenas SET members = members + 1 WHERE arena = ?", {arena});
     return R"("")";
 }

@@ -1,5 +1,8 @@
 #include "server/GameService.h"
 
+#include "protocol/PlayerNames.h"
+#include "protocol/ServerNames.h"
+
 #include <fmt/core.h>
 #include <map>
 
@@ -84,6 +87,12 @@ constexpr const char* schema[] = {
            answer TEXT NOT NULL,
            time INTEGER NOT NULL,
            PRIMARY KEY (asker, path, key));)",
+    // Names are compared by their key, so that two that read alike are one name; the keys of an older file's names are
+    // filled in when it opens (GameService::KeyNames).
+    R"(ALTER TABLE members ADD COLUMN name_key TEXT;
+       CREATE INDEX member_name_keys ON members (name_key);
+       ALTER TABLE boss_players ADD COLUMN name_key TEXT;
+       CREATE INDEX boss_player_name_keys ON boss_players (name_key);)",
 };
 
 } // namespace
@@ -98,7 +107,54 @@ GameService::GameService(const std::filesystem::path& database, ServerRules rule
     for (int64_t step = version; step < int64_t(std::size(schema)); ++step)
         db.Script(schema[step]);
     db.Script(fmt::format("PRAGMA user_version = {}", std::size(schema)).c_str());
+    KeyNames();
     transaction.Commit();
+}
+
+void GameService::KeyNames()
+{
+    std::vector<std::pair<int64_t, std::string>> keys;
+    {
+        Database::Rows row = db.Query("SELECT member, robot, name FROM members WHERE name_key IS NULL");
+        while (row.Next())
+            keys.emplace_back(row.Integer(0),
+                              row.Integer(1) != 0 ? RobotKey(row.Text(2)) : PlayerNames::Key(row.Text(2)));
+    }
+    for (const auto& [member, key] : keys)
+        db.Run("UPDATE members SET name_key = ? WHERE member = ?", {std::string_view(key), member});
+    keys.clear();
+    {
+        Database::Rows row = db.Query("SELECT player, name FROM boss_players WHERE name_key IS NULL");
+        while (row.Next())
+            keys.emplace_back(row.Integer(0), PlayerNames::Key(row.Text(1)));
+    }
+    for (const auto& [player, key] : keys)
+        db.Run("UPDATE boss_players SET name_key = ? WHERE player = ?", {std::string_view(key), player});
+}
+
+std::string GameService::FreeMadeName()
+{
+    std::string name;
+    do
+        name = NewName();
+    while (HeldByAnother(PlayerNames::Key(name), "", ""));
+    return name;
+}
+
+std::string GameService::RobotKey(std::string_view name)
+{
+    return PlayerNames::Key(ServerNames::RobotId(name));
+}
+
+bool GameService::HeldByAnother(const std::string& key, std::string_view arenaId, std::string_view userId)
+{
+    return db.Integer("SELECT 1 FROM members WHERE name_key = ? AND "
+                      "((robot = 0 AND id != ?) OR (robot = 1 AND deleted = 0)) LIMIT 1",
+                      {std::string_view(key), arenaId})
+               .has_value() ||
+           db.Integer("SELECT 1 FROM boss_players WHERE name_key = ? AND id != ? LIMIT 1",
+                      {std::string_view(key), userId})
+               .has_value();
 }
 
 void GameService::Seed(uint32_t seed)

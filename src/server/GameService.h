@@ -76,10 +76,13 @@ private:
     // The player of an arena id, brought to the present day and season; refused as unknown with UserIdError.
     Member FindMember(const std::string& id);
     Member ReadMember(int64_t member);
-    // A well-formed id that this server does not know gets a fresh account, as the game never forgets its id.
-    Member Enrol(const std::string& id, const std::string& wantedName, int level);
+    // A well-formed id that this server does not know gets a fresh account, as the game never forgets its id. An
+    // empty `name` is made up; any other has passed the players' rule and is free.
+    Member Enrol(const std::string& id, const std::string& name, int level);
     int64_t OpenArena(int level);
     void AddRobots(int64_t arena, int count, int level);
+    // One robot more in the arena, which the caller counts among its members.
+    void InsertRobot(const std::string& name, int64_t arena, int64_t score, const std::string& detail);
     std::string RobotFormation(int level);
     // Settles the seasons that ended since the arena was last seen, and refills a player's tickets at the turn of day.
     void Settle(int64_t arena);
@@ -96,10 +99,22 @@ private:
     // Refused with ActivityNotOpenError unless the challenges run.
     Period RunningChallenges() const;
     int64_t BossPlayer(const std::string& id);
+    int64_t AddBossPlayer(const std::string& id, const std::string& name);
     // The player's entry in the current period, refilled at the turn of day; refused with ActivityNotOpenError
     // outside the period, or for an activity that is not the boss's.
     std::string TicketInfo(int64_t player, const Period& period);
     void RequireBoss(const Request& request);
+
+    // Names.
+    // Gives the names of an older file their keys.
+    void KeyNames();
+    // A robot reads as its id where it has no words, and as its words otherwise, which no player may take anyway.
+    static std::string RobotKey(std::string_view name);
+    // Whether anyone but the asker goes by a name of this key: a player of the arena other than the account
+    // `arenaId`, a robot that is still there, or an account of the world boss other than `userId`.
+    bool HeldByAnother(const std::string& key, std::string_view arenaId, std::string_view userId);
+    // A name for a player who brought none, which nobody goes by yet.
+    std::string FreeMadeName();
 
     int64_t Now() const { return clock(); }
     int64_t Today() const;

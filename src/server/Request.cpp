@@ -1,7 +1,7 @@
 #include "server/Request.h"
 
 #include "engine/base/Strings.h"
-#include "engine/base/Utf8.h"
+#include "protocol/PlayerNames.h"
 #include "protocol/ServerNames.h"
 
 #include <charconv>
@@ -165,10 +165,12 @@ std::string Request::Id(std::string_view key, bool emptyAllowed) const
 
 std::string Request::Name(std::string_view key) const
 {
-    std::string name = Text(key, 64);
-    if (!IsPlayersName(name))
+    PlayerNames::Checked name = PlayerNames::CheckCharacters(Text(key, 64));
+    if (!name.Passes())
+        throw Refusal{PlayerNames::ErrorOf(name.fault)};
+    if (ServerNames::IsMade(name.name))
         throw Refusal{ErrorCode::DataParseError};
-    return name;
+    return std::move(name.name);
 }
 
 std::string NewId()
@@ -194,20 +196,8 @@ bool IsId(std::string_view text)
 
 bool IsSafeName(std::string_view name)
 {
-    constexpr size_t longest = 16;
-    constexpr std::u32string_view markup = U"<>&\"'\\";
-    const std::u32string characters = DecodeUtf8(name);
-    if (characters.empty() || characters.size() > longest || Trim(name).empty())
-        return false;
-    return std::ranges::none_of(characters, [&](char32_t c) {
-        return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0xfffd || c == 0x2028 || c == 0x2029 ||
-               markup.find(c) != std::u32string_view::npos;
-    });
-}
-
-bool IsPlayersName(std::string_view name)
-{
-    return IsSafeName(name) && !ServerNames::IsMade(name);
+    const PlayerNames::Checked checked = PlayerNames::CheckCharacters(name);
+    return checked.Passes() && checked.name == name;
 }
 
 bool IsSnapshot(std::string_view json)

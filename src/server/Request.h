@@ -27,8 +27,9 @@ public:
 
     // An account: 32 small hexadecimal digits, else refused with UserIdError. Empty only when `emptyAllowed`.
     std::string Id(std::string_view key, bool emptyAllowed = false) const;
-    // A name that is safe to show anywhere and does not pass for one that the server gives, else refused with
-    // DataParseError.
+    // The name of a robot that the tools bring, composed and without spaces at its ends: refused with the code of
+    // its fault when its characters fail the players' rule, or when it is in the form that the server keeps its own
+    // names in.
     std::string Name(std::string_view key) const;
 
 private:
@@ -45,10 +46,9 @@ std::string NewAlias();
 // words.
 std::string NewName();
 bool IsId(std::string_view text);
-// 1 to 16 characters, none of them a control character or one of <>&"'\ , and not only blanks.
+// Whether a name passes the characters of the players' rule as it is: composed, without spaces at its ends, 1 to 16
+// characters, none of them a control character, an invisible one or one of <>&"'\ .
 bool IsSafeName(std::string_view name);
-// A safe name that does not pass for one that the server gives.
-bool IsPlayersName(std::string_view name);
 // Whether a defence formation can be rebuilt: the JSON of a snapshot with 1 to 500 soldiers of player kinds, with
 // places near the field, positive stats, sane levels and the sum of the levels as its total.
 bool IsSnapshot(std::string_view json);

@@ -23,6 +23,7 @@ ServerRules ServerRules::Load()
     const Value config = Resources::RequireData("Config/Config");
     if (const Value* rows = config.Find("RankConfigs"))
         ReadContent(rules.rankRewards, *rows);
+    rules.words = PlayerNames::ServerWords::Load();
     rules.Check();
     return rules;
 }
@@ -36,6 +37,10 @@ void ServerRules::Check() const
         fail("an arena needs room for a player beside its robots, and a season at least a day");
     if (arena.robots > 0 && (robots.names.empty() || robots.tiers.empty()))
         fail("robots need names and squads");
+    for (const std::string& id : robots.names)
+        if (!words.HasRobot(id))
+            fail(
+                fmt::format("the robot {} has no words in Words/robots, so a player could take the name it shows", id));
     for (const RobotTier& tier : robots.tiers)
         if (tier.squad.empty())
             fail("a robots' squad is empty");

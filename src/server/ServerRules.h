@@ -2,6 +2,7 @@
 
 #include "engine/base/Fields.h"
 #include "protocol/ArenaConfig.h"
+#include "protocol/PlayerNames.h"
 
 // The numbers of the game server, from its content file. Times are in seconds.
 struct ServerRules {
@@ -41,8 +42,8 @@ struct ServerRules {
         double largestScore = 1e12;
     };
 
-    // The content files "Server/Rules" and the arena's rewards of "Config/Config". Main thread only, since it reads
-    // resources. Throws DataError.
+    // The content files "Server/Rules", the arena's rewards of "Config/Config" and the words of the server's names.
+    // Main thread only, since it reads resources. Throws DataError.
     static ServerRules Load();
     void Fields(FieldList& fields) { FIELDS(dayStartHour, arena, robots, boss); }
     // Throws DataError for numbers that cannot work.
@@ -56,4 +57,6 @@ struct ServerRules {
     Robots robots;
     Boss boss;
     std::vector<ArenaRankConfig> rankRewards;
+    // How the robots and the made names read in each language, which no player's name may.
+    PlayerNames::ServerWords words;
 };

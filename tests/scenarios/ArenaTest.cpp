@@ -2,8 +2,10 @@
 #include "CannedArena.h"
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
+#include "engine/base/JsonMap.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -11,6 +13,7 @@
 #include "game/cards/CardEffectManager.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardUtils.h"
+#include "game/core/EnumExtension.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/LocalizationManager.h"
@@ -18,13 +21,16 @@
 #include "game/data/Config.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
+#include "game/online/panels/UI_Name.h"
 #include "game/progression/ClueType.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ArenaRecords.h"
 #include "protocol/ServerNames.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
+#include "server/Request.h"
 #include "support/LoopbackServer.h"
+#include "support/OlderServerFile.h"
 #include "support/UnreadableAnswers.h"
 
 #include <atomic>
@@ -264,8 +270,7 @@ TEST_F(ArenaPlay, EachPlayerReadsTheRobotsInTheirOwnLanguageAndOthersAsTheyTyped
     {
         Database db(serverData.Path() / "server.db");
         db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
-        // Nor had it the claims of a later one.
-        db.Script("DROP TABLE claims; PRAGMA user_version = 1");
+        MakeOlder(db, 1);
     }
     server.emplace(ServerOptions{.database = serverData.Path() / "server.db",
                                  .rules = rules,
@@ -470,10 +475,67 @@ TEST_F(ArenaPlay, ANameFromTheWorldBossRegistersWithoutAsking)
         game.Tap("quit_btn");
         game.WaitUntil([] { return !Shows("UI_Arena"); });
     }
-    EXPECT_THAT(canned.Registrations(),
-                testing::ElementsAre(R"({"id":"","name":"Hopper","level":0})",
-                                     fmt::format(R"({{"id":"{}","name":"Hopper","level":0}})", canned.playerId)));
+    EXPECT_THAT(
+        canned.Registrations(),
+        testing::ElementsAre(R"({"id":"","name":"Hopper","level":0,"userId":""})",
+                             fmt::format(R"({{"id":"{}","name":"Hopper","level":0,"userId":""}})", canned.playerId)));
     EXPECT_EQ(ArenaData::Get().arenaUserId, canned.playerId);
+}
+
+TEST_F(ArenaPlay, TheNamePanelTellsTheServersReasonForARefusedNameInEveryLanguage)
+{
+    Driver& game = StartFirst();
+    const auto serverRefuses = [this](const std::string& name) {
+        try {
+            server->Service().Answer("arena/user/register",
+                                     Request::FromJson(ToJson(JsonMap{{"id", ""}, {"name", name}, {"level", 0}})),
+                                     false);
+        } catch (const Refusal& refusal) {
+            return std::optional(refusal.code);
+        }
+        return std::optional<ErrorCode>();
+    };
+    const auto nextToast = [&] {
+        const std::string toast = Toast();
+        game.WaitUntil([] { return !Shows("Tip"); }, 10);
+        return toast;
+    };
+    // A name from the world boss that reads as a robot's: the server refuses it, and the player is asked for another.
+    PlayerData::Get().userName = "Clover";
+    OpenArena();
+    EXPECT_EQ(nextToast(), Word(EnumExtension::ToDescription(ErrorCode::NameReserved)));
+    game.WaitFor("UI_Name/tvName");
+
+    const struct {
+        std::string typed;
+        ErrorCode code;
+    } refused[] = {{"Clover", ErrorCode::NameReserved},
+                   {"阿薊", ErrorCode::NameReserved},
+                   {"Rabbit 04811235", ErrorCode::NameReserved},
+                   {"Hop\u200bper", ErrorCode::NameInvisible},
+                   {"\u202eHopper", ErrorCode::NameInvisible}};
+    for (const Language language : {Language::EN, Language::ZH_CN, Language::ZH_HK}) {
+        LocalizationManager::Instance().TransLanguage(language);
+        for (const auto& [typed, code] : refused) {
+            SCOPED_TRACE(NameOf(language) + ": " + typed);
+            ASSERT_EQ(serverRefuses(typed), code);
+            UIMgr::Find<UI_Name>()->tvName->SetText(typed);
+            game.Tap("UI_Name/btnConfirm");
+            EXPECT_EQ(nextToast(), Word(EnumExtension::ToDescription(code)));
+            EXPECT_TRUE(IsPressable("UI_Name/btnConfirm"));
+        }
+        // Blanks that the game's own trimming kept before, the no-break space among them.
+        UIMgr::Find<UI_Name>()->tvName->SetText("\u00a0\u3000");
+        game.Tap("UI_Name/btnConfirm");
+        EXPECT_EQ(nextToast(), Word("昵称不能为空"));
+    }
+    EXPECT_TRUE(ArenaData::Get().arenaUserId.empty());
+
+    // A name typed with its accent apart and a no-break space after it is kept composed and without the space.
+    UIMgr::Find<UI_Name>()->tvName->SetText("Zoe\u0308\u00a0");
+    game.Tap("UI_Name/btnConfirm");
+    AwaitRanking();
+    EXPECT_EQ(ArenaData::Get().arenaUserName, "Zoë");
 }
 
 TEST_F(ArenaPlay, TheChallengeListShowsUpToFiveAboveAndTwoBelow)

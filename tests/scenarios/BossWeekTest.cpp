@@ -1,10 +1,12 @@
 #include "driver/Battles.h"
 #include "driver/ClockedServer.h"
 #include "driver/Scenario.h"
+#include "engine/base/JsonMap.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/EnumExtension.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/core/Utils.h"
 #include "game/data/ActivityData.h"
@@ -17,7 +19,10 @@
 #include "game/online/panels/UI_World.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ActivityRecords.h"
+#include "protocol/ArenaRecords.h"
 #include "protocol/ResponseBody.h"
+#include "protocol/ServerNames.h"
+#include "server/Request.h"
 #include "support/LoopbackServer.h"
 #include "support/UnreadableAnswers.h"
 
@@ -73,11 +78,11 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     game.Tap("Boss");
     game.WaitFor("UI_Name/tvName");
     game.Tap("UI_Name/tvName");
-    game.Type("Hazel");
+    game.Type("Thumper");
     game.Tap("UI_Name/btnConfirm");
     game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
     EXPECT_FALSE(Shows("UI_Name"));
-    EXPECT_EQ(PlayerData::Get().userName, "Hazel");
+    EXPECT_EQ(PlayerData::Get().userName, "Thumper");
     EXPECT_EQ(TextOf("tvCountDownDesc"), Word("距离奖励结算还有"));
     EXPECT_EQ(TextOf("tvCountDown"), "2d 0h");
     EXPECT_FALSE(IsPressable("btnCollect"));
@@ -138,7 +143,7 @@ TEST_F(BossWeek, RunsFromTheCountdownThroughABattleToTheRewardBoxWhichPaysOnce)
     game.Tap("btnRank");
     game.WaitFor("UI_ActivityRank/tvName");
     EXPECT_EQ(FindAll("UI_ActivityRank/RankRow").size(), 1u);
-    EXPECT_EQ(TextOf("UI_ActivityRank/tvName"), "Hazel");
+    EXPECT_EQ(TextOf("UI_ActivityRank/tvName"), "Thumper");
     EXPECT_TRUE(Shows("UI_ActivityRank/TopRank"));
     EXPECT_FALSE(Shows("UI_ActivityRank/tvRank"));
     game.Tap("UI_ActivityRank/btnClose");
@@ -187,6 +192,51 @@ TEST_F(BossWeek, EntriesThatTheWarHasNotOpenedOnlySayWhenTheyOpen)
     game.Tap("Boss");
     EXPECT_EQ(TextOf("UI_Popups"), Word("活动未解锁"));
     EXPECT_FALSE(Shows("UI_Boss"));
+}
+
+TEST_F(BossWeek, TheArenasNameComesAlongOnlyWhereTheRuleTakesItAndTheMadeOneFromItsOwner)
+{
+    server.now = opens + hour;
+    // The arena made a name for this player; the other's arena name, chosen before the rule, reads as a robot's.
+    RegisterBody made;
+    FromJson(made,
+             server.Server().Service().Answer(
+                 "arena/user/register",
+                 Request::FromJson(ToJson(JsonMap{{"id", std::string(32, 'c')}, {"name", ""}, {"level", 0}})), false));
+    ASSERT_TRUE(ServerNames::IsRabbit(made.name));
+    Driver& game = Start([&] {
+        ReachBossLevel();
+        ArenaData::Get().arenaUserId = made.id;
+        ArenaData::Get().arenaUserName = made.name;
+    });
+    game.Tap("Bar_World");
+    game.Wait(1.5);
+    game.Tap("Boss");
+    game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    EXPECT_FALSE(Shows("UI_Name"));
+    EXPECT_EQ(PlayerData::Get().userName, made.name);
+
+    EXPECT_THAT(game.log.TakeErrors(), testing::IsEmpty());
+    driver.reset();
+    TempFolder otherDevice;
+    options.data = otherDevice.Path();
+    Driver& other = driver.emplace(options);
+    other.Prepare([] {
+        ReachBossLevel();
+        ArenaData::Get().arenaUserName = "Hazel";
+    });
+    other.Tap("Bar_World");
+    other.Wait(1.5);
+    other.Tap("Boss");
+    other.WaitUntil([] { return Shows("Tip"); }, 20);
+    EXPECT_EQ(TextOf("Tip"), Word(EnumExtension::ToDescription(ErrorCode::NameReserved)));
+    other.WaitFor("UI_Name/tvName");
+    other.Tap("UI_Name/tvName");
+    other.Type("Thumper");
+    other.Tap("UI_Name/btnConfirm");
+    other.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+    EXPECT_EQ(PlayerData::Get().userName, "Thumper");
+    EXPECT_EQ(ArenaData::Get().arenaUserName, "Hazel");
 }
 
 // A server of canned answers: the activity list with the boss open, and the rest by `answer`.
@@ -342,7 +392,7 @@ TEST_F(CannedActivities, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsT
             names.push_back(body.Find("name")->text);
             response.body = names.back() == "Hazel"
                                 ? R"({"code":604})"
-                                : R"({"code":1,"data":{"id":")" + std::string(32, 'b') + R"(","name":"Clover"}})";
+                                : R"({"code":1,"data":{"id":")" + std::string(32, 'b') + R"(","name":"Meadow"}})";
         } else if (request.path.ends_with("getActivityInfo")) {
             response.body = R"({"code":1,"data":{"avliableCount":2,"score":10}})";
         } else {
@@ -360,11 +410,11 @@ TEST_F(CannedActivities, AnArenaNameTakenHereAsksForAnotherAndOthersNamesShowAsT
     game.Tap("Boss");
     game.WaitFor("UI_Name/tvName");
     game.Tap("UI_Name/tvName");
-    game.Type("Clover");
+    game.Type("Meadow");
     game.Tap("UI_Name/btnConfirm");
     game.WaitUntil([] { return TextOf("tvTicket") == "2"; });
-    EXPECT_THAT(names, testing::ElementsAre("Hazel", "Clover"));
-    EXPECT_EQ(PlayerData::Get().userName, "Clover");
+    EXPECT_THAT(names, testing::ElementsAre("Hazel", "Meadow"));
+    EXPECT_EQ(PlayerData::Get().userName, "Meadow");
     EXPECT_EQ(ArenaData::Get().arenaUserName, "Hazel");
 
     game.Tap("btnRank");

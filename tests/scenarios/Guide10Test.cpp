@@ -1,6 +1,8 @@
 #include "driver/Guides.h"
 #include "driver/Scenario.h"
+#include "engine/ui/InputField.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/EnumExtension.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
 #include "game/data/Config.h"
@@ -8,6 +10,8 @@
 #include "game/guide/GuideManager.h"
 #include "game/guide/GuidePanel.h"
 #include "game/guide/UI_Guide10.h"
+#include "game/online/panels/UI_Name.h"
+#include "game/ui/UIMgr.h"
 #include "server/GameServer.h"
 #include "support/LoopbackServer.h"
 
@@ -127,6 +131,19 @@ TEST_F(ArenaGuide, ANewPlayerNamesHerselfAndIsLedThroughTheRankingAndTheStoreOut
     game.WaitUntil([] { return Shows("Tip"); }, 10);
     EXPECT_EQ(TextOf("Tip"), Word("请输入昵称"));
     EXPECT_EQ(ArenaData::Get().arenaUserId, "");
+    // A name that the server would refuse is refused at once, for the server's reason.
+    EXPECT_THAT(FollowGuide(game), testing::HasSubstr("tvName"));
+    game.Type("Clover");
+    game.Tap("UI_Guide10/btnConfirm");
+    const std::string reserved = Word(EnumExtension::ToDescription(ErrorCode::NameReserved));
+    game.WaitUntil([&] { return Shows("Tip") && TextOf("Tip") == reserved; }, 10);
+    EXPECT_EQ(ArenaData::Get().arenaUserId, "");
+    // So are blanks that the game's own trimming kept before, the no-break space among them.
+    UIMgr::Find<UI_Name>()->tvName->SetText("\u00a0\u3000");
+    game.Tap("UI_Guide10/btnConfirm");
+    game.WaitUntil([] { return Shows("Tip") && TextOf("Tip") == Word("请输入昵称"); }, 10);
+    EXPECT_EQ(ArenaData::Get().arenaUserId, "");
+    UIMgr::Find<UI_Name>()->tvName->SetText("");
     EXPECT_THAT(FollowGuide(game), testing::HasSubstr("tvName"));
     game.Type("Hopper");
     game.Tap("UI_Guide10/btnConfirm");

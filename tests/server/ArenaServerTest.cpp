@@ -150,8 +150,7 @@ TEST_F(ArenaServer, RobotsAreNamedByTheirIdsInEveryLanguageAlsoInAnOlderFile)
     {
         Database db(folder.Path() / "server.db");
         db.Run("UPDATE members SET name = substr(name, 7) WHERE robot = 1");
-        // Nor had it the claims of a later one.
-        db.Script("DROP TABLE claims; PRAGMA user_version = 1");
+        MakeOlder(db, 1);
     }
     Open();
     EXPECT_EQ(robotNames(), named);
@@ -189,13 +188,18 @@ TEST_F(ArenaServer, APlayerWithoutANameIsNamedByACodeThatNobodyElseMayTake)
             ranked.push_back(row.name);
     EXPECT_THAT(ranked, testing::UnorderedElementsAreArray(made));
 
-    // Nobody passes for a player without a name, but a name that only looks alike is a player's own.
+    // Nobody passes for a player without a name, neither in the form that the server keeps nor as a game shows it,
+    // but a name that only looks alike is a player's own.
     for (const std::string& name : {made[0], ServerNames::Rabbit("12345678")})
         EXPECT_EQ(Code("arena/user/register", {{"id", ""}, {"name", name}, {"level", 0}}), 610) << name;
-    for (const char* name : {"Rabbit 12345678", "Rabbit.Jack", "Rabbit.1234567", "Rabbit.123456789"})
+    EXPECT_EQ(Code("arena/user/register", {{"id", ""}, {"name", "Rabbit 12345678"}, {"level", 0}}), 613);
+    for (const char* name : {"Rabbit.Jack", "Rabbit.1234567", "Rabbit.123456789"})
         EXPECT_EQ(Data<RegisterBody>("arena/user/register", {{"id", ""}, {"name", name}}).name, name);
-    // The world boss takes the name that the arena gave, as the game offers it there.
-    EXPECT_EQ(Code("activity/login", {{"name", made[0]}, {"avatar", ""}}), 1);
+    // The world boss takes the name that the arena gave, as the game offers it there, from its owner only.
+    EXPECT_EQ(Code("activity/login", {{"name", made[0]}, {"avatar", ""}, {"id", std::string(32, 'a')}}), 1);
+    for (const std::string& asker : {std::string(32, 'a'), std::string(), bob.id})
+        EXPECT_EQ(Code("activity/login", {{"name", made[1]}, {"avatar", ""}, {"id", asker}}), 610) << asker;
+    EXPECT_EQ(Code("activity/login", {{"name", made[1]}, {"avatar", ""}}), 610);
 }
 
 TEST_F(ArenaServer, AWinTakesATicketUnlessForcedAndWritesBothHistories)

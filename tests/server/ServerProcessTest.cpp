@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fmt/core.h>
 #include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -3,6 +3,7 @@
 #include "engine/base/JsonMap.h"
 #include "engine/base/Service.h"
 #include "server/GameServer.h"
+#include "support/OlderServerFile.h"
 #include "support/TempFolder.h"
 
 #include <atomic>

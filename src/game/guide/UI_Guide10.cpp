@@ -1,6 +1,5 @@
 #include "game/guide/UI_Guide10.h"
 
-#include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -13,7 +12,6 @@
 #include "game/online/panels/UI_ArenaStore.h"
 #include "game/online/panels/UI_Name.h"
 #include "game/online/panels/UI_World.h"
-#include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
 
 REGISTER_COMPONENT(UI_Guide10);
@@ -144,23 +142,23 @@ void UI_Guide10::OnConfirmButtonDown()
     const Ref<UI_Arena> arena = ShownArena();
     if (sending || !panel || !arena)
         return;
-    const std::string name(Trim(panel->tvName->GetText()));
-    if (name.empty())
-        return TipManager::Instance().ShowNotification(Word("请输入昵称"), 2.5f);
+    const std::optional<std::string> name = UI_Name::Vetted(panel->tvName->GetText(), "请输入昵称");
+    if (!name)
+        return;
     sending = true;
-    arena->Login(name, WhileAlive(this, [this](bool accepted) {
-                     sending = false;
-                     if (!accepted) {
-                         // The player may try another name, or leave.
-                         if (const Ref<UI_Name> asking = Asking())
-                             asking->btnClose->GetNode().SetActive(true);
-                         return;
-                     }
-                     HidePointers();
-                     Drop(confirm_btn);
-                     SetBlocking(true);
-                     StartChallenge();
-                 }));
+    arena->Login(*name, WhileAlive(this, [this](bool accepted) {
+        sending = false;
+        if (!accepted) {
+            // The player may try another name, or leave.
+            if (const Ref<UI_Name> asking = Asking())
+                asking->btnClose->GetNode().SetActive(true);
+            return;
+        }
+        HidePointers();
+        Drop(confirm_btn);
+        SetBlocking(true);
+        StartChallenge();
+    }));
 }
 
 void UI_Guide10::StartChallenge()

@@ -33,7 +33,7 @@ std::string_view CodeOf(std::string_view arenaId)
 std::string ShownName(std::string_view name)
 {
     if (ServerNames::IsRabbit(name))
-        return Word("Name.Rabbit", std::string(ServerNames::RabbitCode(name)));
+        return Word(ServerNames::madeNameWord, std::string(ServerNames::RabbitCode(name)));
     if (!ServerNames::IsRobot(name))
         return std::string(name);
     // A robot that the tools added under a name of their own has no words, and shows that name.

@@ -51,7 +51,7 @@ TOUR(Activities)
 {
     tour.Prepare([] {
         WarData::Get().curWarLevel = 5;
-        ArenaData::Get().arenaUserName = Tour::Typed("Hazel", "榛榛");
+        ArenaData::Get().arenaUserName = Tour::Typed("Hopper", "跳跳");
     });
     ClockedServer server(Files::DataFolder() / "clocked", ServerRules::Load());
     GameSettings::Get().serverUrl = server.Url();

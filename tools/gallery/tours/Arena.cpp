@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "gallery/Tour.h"
 #include "game/core/EasyObjectPool.h"
@@ -8,6 +9,7 @@
 #include "game/online/panels/UI_ArenaResult.h"
 #include "game/online/panels/UI_ArenaReward.h"
 #include "game/online/panels/UI_ArenaStore.h"
+#include "game/online/panels/UI_Name.h"
 #include "game/online/panels/UI_Network.h"
 #include "game/ui/UIMgr.h"
 #include "protocol/ServerNames.h"
@@ -23,6 +25,15 @@ TOUR(Arena)
     tour.Tap("btnArena");
     tour.WaitFor("UI_Name/tvName");
     tour.Show("arena-name");
+    // A name that reads as a robot's is refused before it is sent, for the reason that the server gives.
+    tour.Tap("UI_Name/tvName");
+    tour.Type(Tour::Typed("Clover", "小苜"));
+    tour.Tap("UI_Name/btnConfirm");
+    tour.WaitFor("Tip");
+    tour.Wait(0.6);
+    tour.Show("arena-name-refused");
+    tour.WaitUntil([] { return !Shows("Tip"); }, 10);
+    UIMgr::Find<UI_Name>()->tvName->SetText("");
     tour.Tap("UI_Name/tvName");
     tour.Type(Tour::Typed("Hopper", "跳跳"));
     tour.Tap("UI_Name/btnConfirm");

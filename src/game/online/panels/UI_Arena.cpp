@@ -19,6 +19,7 @@
 #include "game/online/panels/UI_Name.h"
 #include "game/ui/UIMgr.h"
 #include "game/ui/effects/EffectExtension.h"
+#include "protocol/PlayerNames.h"
 
 REGISTER_COMPONENT(UI_Arena);
 
@@ -127,8 +128,11 @@ void UI_Arena::Login(const std::string& name, std::function<void(bool)> action)
     if (!name.empty())
         if (const auto cached = GroupSerializeData::FromJson(arena.cacheGroupData))
             level = cached->SoldiersAverageLv();
-    const JsonMap body{
-        {"id", arena.arenaUserId}, {"name", name.empty() ? arena.arenaUserName : name}, {"level", level}};
+    // The world boss's account goes along, which proves that a name taken over from there is the player's own.
+    const JsonMap body{{"id", arena.arenaUserId},
+                       {"name", name.empty() ? arena.arenaUserName : name},
+                       {"level", level},
+                       {"userId", PlayerData::Get().userId}};
     DoPost<RegisterBody>("arena/user/register", body,
                          [this, name, action = std::move(action)](const ResponseBody<RegisterBody>& answer) {
                              // Read once, so that an answer without its data is told once.
@@ -143,8 +147,8 @@ void UI_Arena::OnRegistered(const std::string& name, const ResponseBody<Register
 {
     if (!user) {
         const Ref<UI_Name> asking = UIMgr::Find<UI_Name>();
-        // A name taken over from the world boss may be taken here: let the player choose another.
-        if (answer.Is(ErrorCode::NameExists) && !(asking && asking->IsActive()))
+        // A name taken over from the world boss may be taken here, or refused: let the player choose another.
+        if (PlayerNames::RefusesName(answer.code) && !(asking && asking->IsActive()))
             return AskName(true);
         failed = true;
         return UI_Name::ResetButtonState();

@@ -21,6 +21,7 @@
 #include "game/ui/UIMgr.h"
 #include "game/ui/panels/UI_RewardPanel.h"
 #include "game/units/SoldierType.h"
+#include "protocol/PlayerNames.h"
 
 REGISTER_COMPONENT(UI_Boss);
 
@@ -115,14 +116,17 @@ UI_Name::Callback UI_Boss::NameAnswer(Action action)
 
 void UI_Boss::Login(const std::string& userName, Action action, bool inherited)
 {
-    DoPost<ActivityUserData>("activity/login", {{"name", userName}, {"avatar", ""}},
+    // The arena's account goes along, which proves that a name taken over from there is the player's own.
+    DoPost<ActivityUserData>("activity/login",
+                             {{"name", userName}, {"avatar", ""}, {"id", ArenaData::Get().arenaUserId}},
                              [this, action, inherited](const ResponseBody<ActivityUserData>& answer) {
                                  if (answer.IsSuccess()) {
                                      UI_Name::CloseName();
                                      PlayerData::Get().SaveUser(*answer.data);
                                      action();
-                                 } else if (inherited && answer.Is(ErrorCode::NameExists)) {
-                                     // The arena's name is taken here, so this mode needs a name of its own.
+                                 } else if (inherited && PlayerNames::RefusesName(answer.code)) {
+                                     // The arena's name is taken or refused here, so this mode needs a name of its
+                                     // own.
                                      UI_Name::AskName(NameAnswer(action));
                                  } else {
                                      UI_Name::ResetButtonState();

@@ -1,12 +1,13 @@
 #include "game/online/panels/UI_Name.h"
 
-#include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/core/MonoExtension.h"
 #include "game/data/Records.h"
 #include "game/ui/TipManager.h"
 #include "game/ui/UIMgr.h"
+#include "protocol/PlayerNames.h"
 
 REGISTER_COMPONENT(UI_Name);
 
@@ -54,14 +55,28 @@ void UI_Name::OnCreate()
     btnClose->onClick.Add(this, &UI_Name::Cancel);
 }
 
+std::optional<std::string> UI_Name::Vetted(std::string_view typed, std::string_view emptyWord)
+{
+    // The server's own rule, so that the player hears at once what the server would answer.
+    PlayerNames::Checked name = PlayerNames::Check(typed, PlayerNames::ServerWords::Shipped());
+    if (name.fault == PlayerNames::Fault::Empty)
+        TipManager::Instance().ShowNotification(Word(emptyWord));
+    else if (!name.Passes())
+        TipManager::Instance().ShowNotification(
+            MonoExtension::Explain(ResponseStatus{.code = int(PlayerNames::ErrorOf(name.fault))}));
+    else
+        return std::move(name.name);
+    return std::nullopt;
+}
+
 void UI_Name::ConfirmName()
 {
-    const std::string name(Trim(tvName->GetText()));
-    if (name.empty())
-        return TipManager::Instance().ShowNotification(Word("昵称不能为空"));
+    const std::optional<std::string> name = Vetted(tvName->GetText(), "昵称不能为空");
+    if (!name)
+        return;
     btnConfirm->SetInteractable(false);
     if (confirmCbk)
-        confirmCbk(name);
+        confirmCbk(*name);
 }
 
 void UI_Name::Cancel()

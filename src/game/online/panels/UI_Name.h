@@ -3,6 +3,8 @@
 #include "game/ui/UIBase.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 class InputField;
 
@@ -19,6 +21,9 @@ public:
     static void CloseName();
     // Lets the player confirm again after the server refused the name.
     static void ResetButtonState();
+    // The name as the server would keep it; or none, once the player is told why the server would refuse it, which
+    // for an empty name is the word `emptyWord`.
+    static std::optional<std::string> Vetted(std::string_view typed, std::string_view emptyWord);
 
     void Fields(FieldList& fields) override;
     void ConfirmName();
