@@ -2,16 +2,18 @@
 
 #include "engine/base/Log.h"
 
+#include "server/Transport.h"
+
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <httplib.h>
-#include <sys/socket.h>
-#include <thread>
 
 namespace {
 
-constexpr size_t largestBody = 128 * 1024;
+constexpr size_t largestHead = 64 * 1024, largestBody = 128 * 1024;
 constexpr std::string_view basePath = "/api/";
+constexpr const char* jsonType = "application/json;charset=utf-8";
 
 std::string Envelope(int code, std::string_view data)
 {
@@ -21,6 +23,13 @@ std::string Envelope(int code, std::string_view data)
 std::string Refused(ErrorCode code)
 {
     return Envelope(int(code), "null");
+}
+
+// The code of the envelope that answers an HTTP error of the library's: 413 for a body too long, anything else for a
+// request that cannot be read.
+ErrorCode CodeOfStatus(int status)
+{
+    return status == 413 ? ErrorCode::DataParseError : ErrorCode::NotFoundError;
 }
 
 bool IsLoopback(const std::string& address)
@@ -44,11 +53,61 @@ int LocalUtcOffset()
     return int(local.tm_gmtoff);
 }
 
+namespace {
+
+// The library reads and routes a request and writes its answer, which the transport has read whole and sends.
+class Router : public httplib::Server {
+public:
+    using httplib::Server::process_request;
+};
+
+// A request that has arrived whole, and the answer that the library writes to it.
+class HeldStream final : public httplib::Stream {
+public:
+    HeldStream(std::string_view request, const Transport::Peer& peer, const Transport::Peer& local)
+        : request(request), peer(peer), local(local)
+    {
+    }
+
+    bool is_readable() const override { return taken < request.size(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* into, size_t size) override
+    {
+        size = std::min(size, request.size() - taken);
+        std::copy_n(request.data() + taken, size, into);
+        taken += size;
+        return ssize_t(size);
+    }
+    ssize_t write(const char* from, size_t size) override
+    {
+        answer.append(from, size);
+        return ssize_t(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = peer.address;
+        port = peer.port;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = local.address;
+        port = local.port;
+    }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string answer;
+
+private:
+    std::string_view request;
+    size_t taken = 0;
+    const Transport::Peer &peer, &local;
+};
+
+} // namespace
+
 struct GameServer::Http {
-    std::unique_ptr<httplib::Server> server;
-    std::jthread thread;
-    // The socket that takes new connections.
-    socket_t listening = INVALID_SOCKET;
+    Router router;
+    std::unique_ptr<Transport> transport;
 };
 
 GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(std::make_unique<Http>())
@@ -58,27 +117,13 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
                                             options.utcOffset.value_or(LocalUtcOffset()));
     if (options.seed)
         service->Seed(*options.seed);
-    const bool secure = !options.certificate.empty() || !options.privateKey.empty();
-    if (secure) {
-        auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
-        if (!server->is_valid())
-            throw std::runtime_error("the certificate and key cannot be used");
-        http->server = std::move(server);
-    } else {
-        http->server = std::make_unique<httplib::Server>();
-    }
-    httplib::Server& server = *http->server;
-    const int threads = std::max(1, options.threads);
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
-    server.set_keep_alive_max_count(size_t(std::max(1, options.requestsPerConnection)));
-    server.set_keep_alive_timeout(std::max(0, options.keepAliveSeconds));
-    server.set_payload_max_length(largestBody);
-    server.set_read_timeout(10);
-    server.set_tcp_nodelay(true);
-    server.set_socket_options([http = http.get()](socket_t socket) {
-        httplib::default_socket_options(socket);
-        http->listening = socket;
-    });
+    Router& router = http->router;
+    const int requestsPerConnection = std::max(1, options.requestsPerConnection);
+    router.set_keep_alive_max_count(size_t(requestsPerConnection));
+    // A connection is closed as soon as its time to wait is over, so it has at least a second.
+    const int idleSeconds = std::max(1, options.keepAliveSeconds);
+    router.set_keep_alive_timeout(idleSeconds);
+    router.set_payload_max_length(largestBody);
 
     const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
         response.status = 200;
@@ -97,35 +142,48 @@ GameServer::GameServer(ServerOptions given) : options(std::move(given)), http(st
             Log::Error("the server failed at {}: {}", path, error.what());
             body = Refused(ErrorCode::DataError);
         }
-        response.set_content(body, "application/json;charset=utf-8");
+        response.set_content(body, jsonType);
     };
     const std::string pattern = std::string(basePath) + "(.+)";
-    server.Get(pattern, answer).Post(pattern, answer);
+    router.Get(pattern, answer).Post(pattern, answer);
     // Unknown paths, bodies that are too long and malformed requests still get the envelope.
-    server.set_error_handler([](const httplib::Request&, httplib::Response& response) {
-        const ErrorCode code = response.status == 413 ? ErrorCode::DataParseError : ErrorCode::NotFoundError;
+    router.set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        const ErrorCode code = CodeOfStatus(response.status);
         response.status = 200;
-        response.set_content(Refused(code), "application/json;charset=utf-8");
+        response.set_content(Refused(code), jsonType);
     });
 
-    port = options.port == 0                                 ? server.bind_to_any_port(options.host)
-           : server.bind_to_port(options.host, options.port) ? options.port
-                                                             : -1;
-    if (port < 0)
-        throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
-    // The library queues five connections that wait to be taken: the handshakes of more that come at once are dropped,
-    // and their clients try again only a second later. So the socket listens again with the system's longest queue.
-    if (http->listening != INVALID_SOCKET)
-        ::listen(http->listening, SOMAXCONN);
-    http->thread = std::jthread([&server] { server.listen_after_bind(); });
-    while (!server.is_running())
-        std::this_thread::yield();
+    const Transport::Settings settings{.host = options.host,
+                                       .port = options.port,
+                                       .certificate = options.certificate,
+                                       .privateKey = options.privateKey,
+                                       .threads = options.threads,
+                                       .requestsPerConnection = requestsPerConnection,
+                                       .request = std::chrono::seconds(std::max(1, options.requestSeconds)),
+                                       .idle = std::chrono::seconds(idleSeconds),
+                                       .largestHead = largestHead,
+                                       .largestBody = largestBody};
+    http->transport = std::make_unique<Transport>(
+        settings,
+        [this](std::string_view request, const Transport::Peer& remote, const Transport::Peer& local, bool last) {
+            HeldStream stream(request, remote, local);
+            bool closed = false;
+            const bool answered = http->router.process_request(stream, last, closed, {});
+            return Transport::Reply{std::move(stream.answer), !answered || closed || last};
+        },
+        // The same envelope as the library's errors of a request too long or unreadable.
+        [](Framing::Kind kind) {
+            const std::string body = Refused(CodeOfStatus(kind == Framing::Kind::TooLarge ? 413 : 400));
+            return fmt::format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: {}\r\nContent-Length: "
+                               "{}\r\n\r\n{}",
+                               jsonType, body.size(), body);
+        });
+    port = http->transport->Port();
 }
 
 GameServer::~GameServer()
 {
-    http->server->stop();
-    http->thread = {};
+    http->transport.reset();
 }
 
 std::string GameServer::Url() const

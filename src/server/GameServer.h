@@ -23,14 +23,16 @@ struct ServerOptions {
     std::optional<int> utcOffset;
     // Of the robots' names, levels and scores; by default the system's randomness.
     std::optional<uint32_t> seed;
-    // Requests answered at once, each on a thread of its own, and how many one connection may carry. A connection
-    // holds its thread while it waits for a next request: were every thread held by an idle one, a new connection
-    // would wait, and so would stopping. A game asks seldom, so by default a connection carries one request, and its
-    // answer tells the client to close it.
+    // Requests answered at once, each on a thread of its own, and how many one connection may carry. Only a request
+    // that has arrived whole takes a thread: connections that wait, send slowly or take their answer slowly hold
+    // none. A game asks seldom, so by default a connection carries one request, and its answer tells the client to
+    // close it.
     int threads = 8, requestsPerConnection = 1;
-    // How long a connection may take to send its request (each request, if it carries several). Also the time a
-    // thread waits on a connection that stays silent.
+    // How long a connection may wait before it sends a request (each request, if it carries several).
     int keepAliveSeconds = 5;
+    // How long a request may take to arrive whole, from its first byte; also the time that a TLS handshake may take,
+    // and a client to take its answer. Whatever takes longer is cut off.
+    int requestSeconds = 5;
 };
 
 // The game server on one address: it answers the envelope of the game, with HTTP status 200, below "/api/".

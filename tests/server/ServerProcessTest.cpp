@@ -1,62 +1,14 @@
 #include "protocol/ArenaRecords.h"
 #include "server/ServerTest.h"
 
-#include <csignal>
-#include <cstdio>
+#include "support/ServerProcess.h"
+#include "support/SlowClients.h"
+
 #include <fmt/core.h>
 #include <mutex>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 
-extern char** environ;
-
 namespace {
-
-// warren-server in a process of its own, which the test can kill.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& data)
-    {
-        int out[2];
-        EXPECT_EQ(pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        const std::string folder = data.string();
-        const char* arguments[] = {WARREN_SERVER,  "--listen",  "127.0.0.1:0", "--data",
-                                   folder.c_str(), "--threads", "4",           nullptr};
-        EXPECT_EQ(posix_spawn(&pid, WARREN_SERVER, &actions, nullptr, const_cast<char**>(arguments), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        output = fdopen(out[0], "r");
-        char line[256] = {};
-        EXPECT_TRUE(std::fgets(line, sizeof line, output));
-        const std::string text(line);
-        const size_t colon = text.rfind(':');
-        port = colon == std::string::npos ? 0 : std::stoi(text.substr(colon + 1));
-    }
-    ~ServerProcess()
-    {
-        Kill();
-        std::fclose(output);
-    }
-    void Kill()
-    {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = 0;
-        }
-    }
-
-    int port = 0;
-
-private:
-    pid_t pid = 0;
-    FILE* output = nullptr;
-};
 
 class ServerKilled : public ServerTest {};
 
@@ -67,7 +19,7 @@ TEST_F(ServerKilled, KeepsAllThatItAcknowledged)
     std::mutex lock;
     std::vector<RegisterBody> players;
     {
-        ServerProcess process(folder.Path());
+        ServerProcess process(WARREN_SERVER, folder.Path(), {"--threads", "4"});
         ASSERT_GT(process.port, 0);
         std::atomic<bool> killed = false;
         std::vector<std::jthread> clients;
@@ -104,6 +56,23 @@ TEST_F(ServerKilled, KeepsAllThatItAcknowledged)
         EXPECT_EQ(again.name, player.name);
         EXPECT_EQ(again.arenaId, player.arenaId);
     }
+}
+
+// SIGTERM stops the server within a few seconds, whatever slow clients hold connections.
+TEST_F(ServerKilled, StopsSoonOnSigtermWhileSlowClientsHoldConnections)
+{
+    ServerProcess process(WARREN_SERVER, folder.Path(), {"--threads", "4"});
+    ASSERT_GT(process.port, 0);
+    std::vector<std::unique_ptr<SlowClients>> slow;
+    // The trickling ones first, so that they are the first to reach the threads that answer, if they could.
+    for (const auto kind : {SlowClients::Kind::TricklingHead, SlowClients::Kind::TricklingBody,
+                            SlowClients::Kind::TricklingChunks, SlowClients::Kind::Silent})
+        slow.push_back(std::make_unique<SlowClients>(process.port, kind, 16, std::chrono::milliseconds(200),
+                                                     std::chrono::seconds(60)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto ended = process.Terminate(std::chrono::seconds(10));
+    ASSERT_TRUE(ended) << "still running 10 s after SIGTERM";
+    EXPECT_TRUE(ended->succeeded);
 }
 
 } // namespace

@@ -127,24 +127,31 @@ TEST_F(ServerSafety, MalformedOversizedAndHostileRequestsAreRefusedAndChangeNoth
 }
 
 // A client that keeps its connection open and says nothing holds no thread: the next client is answered within its
-// patience, however few threads there are.
+// patience, however few threads there are, whether the server closes each connection after one answer or keeps it
+// for more.
 TEST_F(ServerSafety, IdleConnectionsKeepNoOneWaiting)
 {
-    threads = 2;
-    Open();
-    std::vector<httplib::Client> idle;
-    for (int client = 0; client < threads; ++client) {
-        httplib::Client& held = idle.emplace_back(Client());
-        held.set_keep_alive(true);
-        ASSERT_TRUE(held.Get("/api/activity/aliveActivity"));
+    for (const int carried : {1, 100}) {
+        SCOPED_TRACE(fmt::format("{} requests a connection", carried));
+        threads = 2;
+        requestsPerConnection = carried;
+        Open();
+        std::vector<httplib::Client> idle;
+        for (int client = 0; client < threads * 4; ++client) {
+            httplib::Client& held = idle.emplace_back(Client());
+            held.set_keep_alive(true);
+            const auto answer = held.Get("/api/activity/aliveActivity");
+            ASSERT_TRUE(answer);
+            EXPECT_EQ(answer->get_header_value("Connection") == "close", carried == 1);
+        }
+        httplib::Client next = Client();
+        next.set_read_timeout(2);
+        const auto answer = next.Get("/api/activity/aliveActivity");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, 200);
+        // A kept connection that was closed meanwhile is opened again.
+        EXPECT_TRUE(idle.front().Get("/api/activity/aliveActivity"));
     }
-    httplib::Client next = Client();
-    next.set_read_timeout(2);
-    const auto answer = next.Get("/api/activity/aliveActivity");
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->status, 200);
-    // A kept connection that was closed meanwhile is opened again.
-    EXPECT_TRUE(idle.front().Get("/api/activity/aliveActivity"));
 }
 
 // A client slowed by its machine sends its request a while after connecting, and is answered all the same, and told
@@ -170,12 +177,7 @@ TEST_F(ServerSafety, ASlowClientsRequestIsAnsweredAndItsConnectionClosed)
 
 TEST_F(ServerSafety, SpeaksHttpsWhenGivenACertificateAndKey)
 {
-    certificate = folder.Path() / "certificate.pem";
-    privateKey = folder.Path() / "key.pem";
-    const std::string command = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext "
-                                            "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-                                            certificate.string(), privateKey.string());
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    UseCertificate();
     Open();
     EXPECT_THAT(server->Url(), testing::StartsWith("https://127.0.0.1:"));
     httplib::SSLClient client("127.0.0.1", server->Port());

@@ -3,6 +3,7 @@
 #include "engine/base/JsonMap.h"
 #include "engine/base/Service.h"
 #include "server/GameServer.h"
+#include "support/Certificate.h"
 #include "support/OlderServerFile.h"
 #include "support/TempFolder.h"
 
@@ -34,7 +35,10 @@ protected:
                               .clock = [this] { return now.load(); },
                               .utcOffset = 0,
                               .seed = seed,
-                              .threads = threads};
+                              .threads = threads,
+                              .requestsPerConnection = requestsPerConnection,
+                              .keepAliveSeconds = keepAliveSeconds,
+                              .requestSeconds = requestSeconds};
         server.emplace(std::move(options));
         return *server;
     }
@@ -44,6 +48,15 @@ protected:
         httplib::Client client("127.0.0.1", server->Port());
         client.set_tcp_nodelay(true);
         return client;
+    }
+
+    // Makes the server speak HTTPS, with a certificate of its own, from the next Open() on.
+    void UseCertificate()
+    {
+        Certificate made;
+        ASSERT_TRUE(MakeCertificate(folder.Path(), made));
+        certificate = made.certificate;
+        privateKey = made.key;
     }
 
     // The whole envelope.
@@ -78,7 +91,7 @@ protected:
 
     ServerRules rules = ShippedRules();
     bool robotTools = false;
-    int threads = 8;
+    int threads = 8, requestsPerConnection = 1, keepAliveSeconds = 5, requestSeconds = 5;
     std::optional<uint32_t> seed;
     std::filesystem::path certificate, privateKey;
     std::atomic<int64_t> now = friday;

@@ -18,6 +18,7 @@ struct Arguments {
     std::filesystem::path certificate, key, codes;
     bool robotTools = false;
     int threads = 64;
+    int requestSeconds = ServerOptions{}.requestSeconds;
 };
 
 ServerOptions MakeOptions(const Arguments& arguments)
@@ -35,6 +36,7 @@ ServerOptions MakeOptions(const Arguments& arguments)
     options.privateKey = arguments.key;
     options.robotTools = arguments.robotTools;
     options.threads = arguments.threads;
+    options.requestSeconds = arguments.requestSeconds;
     {
         // The rules are content, and content is read on the main thread of a run.
         const ServiceScope scope;
@@ -76,6 +78,9 @@ int main(int argc, char** argv)
     app.add_option("--codes", arguments.codes, "Offer the redeem codes of this JSON list")->type_name("FILE");
     app.add_flag("--robot-tools", arguments.robotTools, "Answer the robot tools, to this machine only");
     app.add_option("--threads", arguments.threads, "Requests answered at once")->check(CLI::PositiveNumber);
+    app.add_option("--request-seconds", arguments.requestSeconds,
+                   fmt::format("Cut off a request that takes longer to arrive (default {})", arguments.requestSeconds))
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     // Block the signals before any thread starts, so that only sigwait takes them.

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Service.h"
 #include "engine/platform/Clock.h"
+#include "support/Certificate.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
@@ -91,12 +92,9 @@ TEST_F(HttpClientTest, UnsafeRequestsAreNeverSent)
 TEST_F(HttpClientTest, ACertificateThatNobodyVouchesForIsRefused)
 {
     TempFolder folder;
-    const std::string certificate = folder.Path() / "certificate.pem", key = folder.Path() / "key.pem";
-    const std::string command = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext "
-                                            "subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
-                                            certificate, key);
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    httplib::SSLServer secureRoutes(certificate.c_str(), key.c_str());
+    Certificate made;
+    ASSERT_TRUE(MakeCertificate(folder.Path(), made));
+    httplib::SSLServer secureRoutes(made.certificate.c_str(), made.key.c_str());
     const LoopbackServer secure(secureRoutes);
     EXPECT_THAT(Fetch({.url = secure.Url("/", "https")}).error, testing::HasSubstr("certificate"));
 }
