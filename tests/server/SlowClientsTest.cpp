@@ -20,7 +20,9 @@ protected:
             client.set_connection_timeout(patience);
             client.set_read_timeout(patience);
             client.set_write_timeout(patience);
-            return client.Post("/api/activity/login", R"({"name":"Kim","avatar":""})", "application/json");
+            // Each a new player's, since a name is taken once.
+            const std::string body = fmt::format(R"({{"name":"Kim {}","avatar":""}})", ++asked);
+            return client.Post("/api/activity/login", body, "application/json");
         };
         if (certificate.empty()) {
             httplib::ClientImpl client("127.0.0.1", server->Port());
@@ -30,6 +32,8 @@ protected:
         client.enable_server_certificate_verification(false);
         return ask(client);
     }
+
+    int asked = 0;
 };
 
 // Whatever a client leaves unfinished, its connection ends within the limit: from its first byte for a request, from
@@ -105,7 +109,8 @@ TEST_F(ServerSlowClients, KeepNoOneWaiting)
 TEST_F(ServerSlowClients, ReadEachRequestByItsLength)
 {
     const std::string get = "GET /api/activity/aliveActivity HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    const std::string login = R"({"name":"Kim","avatar":""})";
+    // Each case logs in a player of its own, since a name is taken once.
+    const auto login = [](std::string_view name) { return fmt::format(R"({{"name":"{}","avatar":""}})", name); };
     const std::string post = "POST /api/activity/login HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const auto chunked = [&](std::string_view body, size_t piece) {
         std::string text = post + "Transfer-Encoding: chunked\r\n\r\n";
@@ -118,10 +123,13 @@ TEST_F(ServerSlowClients, ReadEachRequestByItsLength)
         int carried;
         std::vector<int> codes;
     } cases[] = {
-        {"one by its length", post + fmt::format("Content-Length: {}\r\n\r\n{}", login.size(), login), 1, {1}},
-        {"one in chunks", chunked(login, 5), 1, {1}},
+        {"one by its length",
+         post + fmt::format("Content-Length: {}\r\n\r\n{}", login("Kim").size(), login("Kim")),
+         1,
+         {1}},
+        {"one in chunks", chunked(login("Lee"), 5), 1, {1}},
         {"after empty lines", "\r\n\r\n" + get, 1, {1}},
-        {"two at once, both carried", get + chunked(login, 100), 2, {1, 1}},
+        {"two at once, both carried", get + chunked(login("Max"), 100), 2, {1, 1}},
         {"three at once, two carried", get + get + get, 2, {1, 1}},
         {"two at once, one carried", get + get, 1, {1}},
         {"a body too long", post + "Content-Length: 200000\r\n\r\n{", 1, {610}},
