@@ -6,6 +6,7 @@
 #include "protocol/ServerNames.h"
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "server/GameService.h"
 
+#include <fmt/core.h>
 #include <map>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/physics/NavMesh.h"
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int searchNodes = 4096;

@@ -4,6 +4,8 @@
 #include "engine/render/Font.h"
 #include "engine/ui/LineBreaking.h"
 
+#include <algorithm>
+
 namespace {
 
 // Rounding must not wrap a text in a rectangle that was sized for it.

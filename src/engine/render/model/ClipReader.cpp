@@ -2,6 +2,8 @@
 
 #include "engine/render/model/Model.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr float framesPerSecond = 30;

@@ -1,5 +1,6 @@
 #include "engine/render/model/Solid.h"
 
+#include <algorithm>
 #include <numbers>
 #include <numeric>
 
