@@ -8,12 +8,25 @@ set(WARREN_COMMON_HEADERS
     <span> <stdexcept> <string> <string_view> <unordered_map> <vector>
     <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Gives a target every source below the folders named, and the precompiled standard headers.
+# Gives a target headers that every source of it sees: precompiled, or, where precompiled headers are switched off
+# (CMAKE_DISABLE_PRECOMPILE_HEADERS, which lets a compiler cache serve several checkouts), included before each source,
+# so that both builds compile the same code.
+function(warren_common_headers target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        foreach(header ${ARGN})
+            string(REGEX REPLACE "^<(.*)>$" "\\1" header ${header})
+            target_compile_options(${target} PRIVATE "SHELL:-include ${header}")
+        endforeach()
+    endif()
+endfunction()
+
+# Gives a target every source below the folders named, and the common standard headers.
 function(warren_sources target)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     target_sources(${target} PRIVATE ${sources})
-    target_precompile_headers(${target} PRIVATE ${WARREN_COMMON_HEADERS})
+    warren_common_headers(${target} ${WARREN_COMMON_HEADERS})
     target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
 endfunction()
 
@@ -32,7 +45,7 @@ function(warren_tests name)
     include(GoogleTest)
     add_executable(${name})
     warren_sources(${name} ${ARGN})
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    warren_common_headers(${name} <gtest/gtest.h> <gmock/gmock.h>)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     # A test's own code runs once; optimising it would take longer.
     target_compile_options(${name} PRIVATE -O0)
