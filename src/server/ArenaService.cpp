@@ -6,7 +6,6 @@
 #include "protocol/ServerNames.h"
 
 #include <cmath>
-#include <fmt/core.h>
 
 namespace {
 

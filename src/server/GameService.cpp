@@ -1,6 +1,5 @@
 #include "server/GameService.h"
 
-#include <fmt/core.h>
 #include <map>
 
 namespace {

@@ -1,7 +1,5 @@
 #include "engine/physics/NavMesh.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr int searchNodes = 4096;

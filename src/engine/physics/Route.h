@@ -2,7 +2,6 @@
 
 #include "engine/physics/NavMesh.h"
 
-#include <optional>
 #include <recastnavigation/DetourPathCorridor.h>
 
 // One agent's place on the mesh and its way from there, kept from frame to frame and mended as both ends move. Without

@@ -3,7 +3,6 @@
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
-#include <algorithm>
 #include <array>
 
 namespace {

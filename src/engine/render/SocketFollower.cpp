@@ -3,8 +3,6 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Node.h"
 
-#include <fmt/core.h>
-
 REGISTER_COMPONENT(SocketFollower);
 
 void SocketFollower::Fields(FieldList& fields)

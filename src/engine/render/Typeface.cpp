@@ -9,8 +9,6 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
-#include <fmt/core.h>
-#include <functional>
 #include <utility>
 
 struct Typeface::Handles {

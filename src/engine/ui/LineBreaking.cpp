@@ -1,7 +1,5 @@
 #include "engine/ui/LineBreaking.h"
 
-#include <string_view>
-
 namespace {
 
 bool IsOneOf(char32_t code, std::u32string_view set)

@@ -4,8 +4,6 @@
 #include "engine/render/Font.h"
 #include "engine/ui/LineBreaking.h"
 
-#include <algorithm>
-
 namespace {
 
 // Rounding must not wrap a text in a rectangle that was sized for it.

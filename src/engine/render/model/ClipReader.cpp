@@ -2,8 +2,6 @@
 
 #include "engine/render/model/Model.h"
 
-#include <fmt/core.h>
-
 namespace {
 
 constexpr float framesPerSecond = 30;

@@ -1,6 +1,5 @@
 #include "engine/render/model/Solid.h"
 
-#include <algorithm>
 #include <numbers>
 #include <numeric>
 
