@@ -295,6 +295,67 @@ TEST_F(WarMap, EveryTapOnAnUncoveredAreaActsOrSaysWhy)
     }
 }
 
+// The point of a marker's picture that rises highest above its own hexagon, as its flag or its tower does.
+Vec2 TopOfPicture(const Node& marker)
+{
+    const Rect picture = PictureOf(marker, *WarManager::Instance().Panel()->map_content);
+    return {picture.Center().x, picture.max.y - 4};
+}
+
+Ref<Node> MarkerOn(const std::string& area)
+{
+    for (const Ref<Node>& marker : WarManager::Instance().Markers())
+        if (marker->Parent() && marker->Parent()->name == area)
+            return marker;
+    return nullptr;
+}
+
+// Each marker's picture rises into the area behind it; a tap there is for the marker, not for that area, unless a
+// cloud still hides the marker.
+TEST_F(WarMap, ATapOnAMarkersPictureGoesToItsArea)
+{
+    Open();
+    const Vec2 clouded = TopOfPicture(*MarkerOn("5-3"));
+    ASSERT_FALSE(Uncovered("5-3"));
+    EXPECT_EQ(War().AreaTappedAt(clouded)->name, War().AreaNearest(clouded)->name);
+
+    for (auto& [key, shown] : WarData::Get().areaShowDict)
+        shown = true;
+    War().UpdateAroundAreaShow();
+    const struct {
+        std::string_view area, what;
+    } cases[] = {
+        {"2-3", "camp"}, {"2-4", "mine"}, {"5-3", "miracle"}, {"6-3", "village"}, {"6-4", "village"}, {"4-2", "carrot"},
+    };
+    for (const auto& [area, what] : cases) {
+        const Ref<Node> marker = MarkerOn(std::string(area));
+        ASSERT_TRUE(marker) << what;
+        const Vec2 top = TopOfPicture(*marker);
+        // The picture's top lies in another area's hexagon.
+        ASSERT_NE(War().AreaNearest(top)->name, area) << what;
+        EXPECT_EQ(War().AreaTappedAt(top)->name, area) << what;
+    }
+}
+
+// Where two pictures overlap, the one drawn in front takes the tap: a row's markers stand in front of the row behind.
+TEST_F(WarMap, ATapWherePicturesOverlapGoesToTheFrontOne)
+{
+    FixtureMap stacked;
+    stacked.cells = {{"2-3", "grass1,enemy,Scouts,1,"}, {"3-3", "grass1,enemy,Scouts,2,"}};
+    UseMap(stacked);
+    Start([] {
+        for (const MapArea& area : MapText::Load(1).areas)
+            WarData::Get().areaShowDict[area.Key()] = true;
+    });
+    ShowMap();
+    const Node& content = *War().Panel()->map_content;
+    const Rect front = PictureOf(*MarkerOn("2-3"), content), behind = PictureOf(*MarkerOn("3-3"), content);
+    const Rect both = front.Intersection(behind);
+    ASSERT_FALSE(both.IsEmpty());
+    EXPECT_EQ(War().AreaTappedAt(both.Center())->name, "2-3");
+    EXPECT_EQ(War().AreaTappedAt({behind.Center().x, behind.max.y - 4})->name, "3-3");
+}
+
 TEST_F(WarMap, AnAreaThatNoStepLeadsToSaysSo)
 {
     FixtureMap walledIn;
@@ -382,6 +443,30 @@ TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)
     EXPECT_LT(Canvas::ScreenRect(RequireActive("UI_Player/Frame")).max.y, frameBottom);
     for (const char* next : {"9-2", "9-4", "8-2", "8-3"})
         EXPECT_LT(Canvas::ScreenRect(RequireActive(fmt::format("map_content/{}", next))).max.y, frameBottom) << next;
+}
+
+// The shipped campaign, from its first sight.
+class ShippedWarMap : public Scenario {
+protected:
+    ShippedWarMap() { options.overrides.push_back("unlockAll=true"); }
+
+    void ShowMap()
+    {
+        driver->Tap("Bar_War");
+        driver->WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+        driver->Wait(0.6);
+    }
+};
+
+TEST_F(ShippedWarMap, ATapOnTheFirstCampsFlagStartsItsBattle)
+{
+    Driver& game = Start();
+    ShowMap();
+    const Vec2 flag = TopOfPicture(*MarkerOn("2-3"));
+    game.Tap(PixelOf(flag));
+    game.WaitUntil([] { return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; }, 5);
+    EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::PVE);
+    EXPECT_EQ(WarData::Get().curBattleArea, "2-3");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/economy/GameManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/warmap/AreaGrid.h"
+#include "game/warmap/panels/MarkerLabel.h"
 #include "game/warmap/panels/UI_Area.h"
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
@@ -244,6 +245,23 @@ Ref<Node> WarManager::AreaNearest(Vec2 point) const
                 }
             }
     return nearest;
+}
+
+Ref<Node> WarManager::AreaTappedAt(Vec2 point) const
+{
+    const Ref<UI_War> panel = Panel();
+    Ref<Node> front;
+    for (const Ref<Node>& marker : panel ? Markers() : std::vector<Ref<Node>>{}) {
+        const Ref<Node> area = marker->Parent();
+        const auto key = area ? AreaKey::Parse(area->name) : std::nullopt;
+        if (!key || !marker->IsActiveInHierarchy() || !UnlockMask(key->row, key->column) ||
+            !PictureOf(*marker, *panel->map_content).Contains(point))
+            continue;
+        // Areas later in the content are drawn over those before them, and their markers with them.
+        if (!front || area->SiblingIndex() > front->SiblingIndex())
+            front = area;
+    }
+    return front ? front : AreaNearest(point);
 }
 
 Vec2 WarManager::AreaPositionOf(int row, int column) const
