@@ -4,6 +4,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
 #include "game/data/WarData.h"
@@ -273,6 +274,27 @@ std::vector<std::string> LabelFaults()
     return faults;
 }
 
+// Plays frames until the avatar stands still and taps count again, and says in which of them the avatar or its level
+// showed beyond the part of the view that the level's frame and the bottom bar leave free.
+std::vector<std::string> OutOfSightWhileMoving(Driver& game)
+{
+    const Node& view = RequireActive("scrollrect");
+    const Node& tab = RequireActive("infoFrame_btn");
+    const Node& avatar = WarManager::Instance().Player->GetNode();
+    const Node& level = *avatar.Find("Frame");
+    std::vector<std::string> faults;
+    for (int frame = 1; frame <= 60 * 30 && !WarManager::Instance().CanSelect; ++frame) {
+        game.Frames(1);
+        Rect free = Canvas::ScreenRect(view);
+        free.max.y = std::min(free.max.y, Canvas::ScreenRect(tab).min.y);
+        for (const Node* shown : {&avatar, &level})
+            if (const Rect drawn = Canvas::ScreenRect(*shown); glm::any(glm::lessThan(drawn.min, free.min - 0.5f)) ||
+                                                               glm::any(glm::greaterThan(drawn.max, free.max + 0.5f)))
+                faults.push_back(fmt::format("{} in frame {}", shown == &avatar ? "the avatar" : "its level", frame));
+    }
+    return faults;
+}
+
 TEST_F(WarMap, EveryTapOnAnUncoveredAreaActsOrSaysWhy)
 {
     Driver& game = Open();
@@ -427,6 +449,22 @@ TEST_F(WarMap, TheAuditReportsALabelUnderTheFrameOrNearerAnotherMarker)
     }
 }
 
+// The tutorial leads the avatar a step at a time, while the view is elsewhere: the view comes to it, and the step ends
+// on its area.
+TEST_F(WarMap, AStepThatTheTutorialLeadsTakesTheViewAlong)
+{
+    FixtureMap tall;
+    tall.rows = 21;
+    UseMap(tall);
+    Driver& game = Open();
+    game.Reveal("map_content/19-3/ClickArea");
+    War().Player->MoveToSelectArea(2, 2);
+    EXPECT_THAT(OutOfSightWhileMoving(game), testing::IsEmpty());
+    const Vec3 standing = War().Player->GetNode().LocalPosition(), ground = War().AreaAt(2, 2)->LocalPosition();
+    EXPECT_NEAR(standing.x, ground.x, 1e-3);
+    EXPECT_NEAR(standing.y, ground.y, 1e-3);
+}
+
 TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)
 {
     Start([] {
@@ -456,6 +494,18 @@ protected:
         driver->WaitUntil([] { return WarManager::Instance().IsBuilt(); });
         driver->Wait(0.6);
     }
+    // Every camp of the level beaten, each area where one stood taken, the whole map seen, and the map built again.
+    void TakeCamps()
+    {
+        WarData& war = WarData::Get();
+        for (const auto& [camp, group] : std::exchange(war.enemyTransDict, {}))
+            war.areaOccupyDict[camp] = true;
+        for (auto& [area, shown] : war.areaShowDict)
+            shown = true;
+        WarManager::Instance().Init(true);
+        driver->WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+        driver->Wait(0.6);
+    }
 };
 
 TEST_F(ShippedWarMap, ATapOnTheFirstCampsFlagStartsItsBattle)
@@ -467,6 +517,23 @@ TEST_F(ShippedWarMap, ATapOnTheFirstCampsFlagStartsItsBattle)
     game.WaitUntil([] { return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; }, 5);
     EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::PVE);
     EXPECT_EQ(WarData::Get().curBattleArea, "2-3");
+}
+
+// Up the whole map and back down again, with the camps out of the way: the view goes along in every frame.
+TEST_F(ShippedWarMap, TheViewKeepsTheAvatarInSightOnALongWalk)
+{
+    Driver& game = Start();
+    ShowMap();
+    TakeCamps();
+    for (const std::string area : {"9-2", "1-3"}) {
+        // As a player scrolls to where the avatar is to go, and taps there.
+        const std::string target = fmt::format("map_content/{}/ClickArea", area);
+        game.Reveal(target);
+        game.Tap(target);
+        EXPECT_THAT(OutOfSightWhileMoving(game), testing::IsEmpty()) << area;
+        EXPECT_EQ(WarData::Get().curArea, area);
+        game.Wait(0.6);
+    }
 }
 
 } // namespace

@@ -106,14 +106,33 @@ float UI_War::FrameCover() const
 
 void UI_War::KeepInView(bool glide)
 {
+    ShowAvatar(glide, false);
+}
+
+void UI_War::LateUpdate()
+{
+    // Moved by a walk or by a step that the tutorial leads, the avatar takes the view along in the same frame: a view
+    // that caught up only after each step fell behind on a long walk, and let the avatar pass under the level's frame.
+    const WarManager& war = WarManager::Instance();
+    if (war.Player && placedFor && war.Player->GetNode().LocalPosition() != *placedFor)
+        ShowAvatar(false, true);
+}
+
+void UI_War::ShowAvatar(bool glide, bool moving)
+{
     WarManager& war = WarManager::Instance();
     const std::optional<AreaKey> avatar = AreaKey::Parse(WarData::Get().curArea);
     if (!avatar || !war.AreaAt(avatar->row, avatar->column))
         return;
     // The avatar with its level, and the areas that it can walk to next.
     const WarConfig& config = war.GetWarConfig();
-    const Vec2 halfArea = Vec2(config.area_spaceX, config.area_spaceY) * 0.5f;
-    const Vec2 centre = war.AreaPositionOf(avatar->row, avatar->column);
+    const Vec2 step(config.area_spaceX, config.area_spaceY), halfArea = step * 0.5f;
+    Vec2 centre = war.AreaPositionOf(avatar->row, avatar->column);
+    if (war.Player) {
+        const Vec3 standsAt = war.Player->GetNode().LocalPosition();
+        placedFor = standsAt;
+        centre = {standsAt.x, standsAt.y};
+    }
     Rect standing{centre - halfArea, centre + halfArea};
     if (war.Player) {
         const Node& figure = war.Player->GetNode();
@@ -122,11 +141,17 @@ void UI_War::KeepInView(bool glide)
             standing = standing.Union(level->RectIn(*map_content));
     }
     Rect around = standing;
-    for (const AreaKey next : NeighboursOf(*avatar))
-        if (const Ref<Node> area = war.AreaAt(next.row, next.column); area && !war.IsTerrain(*area)) {
-            const Vec2 at = war.AreaPositionOf(next.row, next.column);
-            around = around.Union({at - halfArea, at + halfArea});
-        }
+    if (moving) {
+        // Between areas the avatar has no neighbours of its own; the room of a step on every side holds them all, and
+        // moves with the avatar, so the view glides along without a jump.
+        around = around.Union({centre - step - halfArea, centre + step + halfArea});
+    } else {
+        for (const AreaKey next : NeighboursOf(*avatar))
+            if (const Ref<Node> area = war.AreaAt(next.row, next.column); area && !war.IsTerrain(*area)) {
+                const Vec2 at = war.AreaPositionOf(next.row, next.column);
+                around = around.Union({at - halfArea, at + halfArea});
+            }
+    }
 
     const Rect clear{{0, 0}, {0, FrameCover()}};
     const Vec2 viewSize = scrollrect->Viewport().Size();

@@ -43,9 +43,16 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    // Follows the avatar in each frame in which it has moved, as on a walk, so that it never leaves the view.
+    void LateUpdate() override;
+    // Keeps the avatar in view, and with it the areas that it can walk to next, or while it moves, as much room as
+    // those take on every side.
+    void ShowAvatar(bool glide, bool moving);
     void PointArrow();
     // How far down the unfolded frame of the level covers the map.
     float FrameCover() const;
 
     Tween fold, glideView;
+    // Where the avatar stood when the view was last placed for it, in the map's content.
+    std::optional<Vec3> placedFor;
 };
