@@ -13,6 +13,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/Scripts.h"
 #include "game/guide/GuidePanel.h"
+#include "game/warmap/AreaGrid.h"
 #include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/MarkerLabel.h"
@@ -183,6 +184,29 @@ void AuditMapLabels(std::vector<std::string>& faults)
     }
 }
 
+// The war map's markers at rest: no uncovered marker's picture lies under the tab of the level's frame.
+void AuditMapMarkers(std::vector<std::string>& faults)
+{
+    if (!WarManager::Exists())
+        return;
+    const WarManager& war = WarManager::Instance();
+    const Ref<UI_War> panel = war.Panel();
+    if (!panel || !panel->GetNode().IsActiveInHierarchy())
+        return;
+    const Node& map = *panel->map_content;
+    const std::vector<Rect> over = panel->OverMarkers(map);
+    constexpr std::string_view overNames[] = {"the tab of the level's frame"};
+    for (const Ref<Node>& marker : war.Markers()) {
+        const auto area = AreaKey::Parse(marker->Parent() ? marker->Parent()->name : "");
+        if (!area || !marker->IsActiveInHierarchy() || !war.UnlockMask(area->row, area->column))
+            continue;
+        const Rect picture = PictureOf(*marker, map);
+        for (size_t i = 0; i < over.size() && i < std::size(overNames); ++i)
+            if (Covers(picture, over[i]))
+                faults.push_back(fmt::format("{} lies under {}", PathOf(*marker), overNames[i]));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> AuditScreen()
@@ -219,5 +243,6 @@ std::vector<std::string> AuditScreen()
                 report(fmt::format("holds the Latin word \"{}\" in the {} game", *latin, NameOf(language)));
     }
     AuditMapLabels(faults);
+    AuditMapMarkers(faults);
     return faults;
 }

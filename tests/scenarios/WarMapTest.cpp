@@ -1,6 +1,7 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "driver/ScreenAudit.h"
+#include "driver/WarMaps.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -533,6 +534,29 @@ TEST_F(ShippedWarMap, TheViewKeepsTheAvatarInSightOnALongWalk)
         EXPECT_THAT(OutOfSightWhileMoving(game), testing::IsEmpty()) << area;
         EXPECT_EQ(WarData::Get().curArea, area);
         game.Wait(0.6);
+    }
+}
+
+// Where every level opens, and where the avatar stands among its highest markers, on a short screen and a tall one: the
+// view comes to rest where no uncovered marker lies under the tab of the level's frame.
+TEST_F(ShippedWarMap, NoMarkerRestsUnderTheFramesTab)
+{
+    for (const glm::ivec2 size : {glm::ivec2(750, 1334), glm::ivec2(750, 1667)}) {
+        options.size = size;
+        Driver& game = Start();
+        ShowMap();
+        std::vector<std::string> faults;
+        for (int level = 1; level <= 16; ++level)
+            for (const std::string& area : {std::string("1-2"), AmongTheHighest(MapText::Load(level))}) {
+                UncoverLevel(level, area);
+                WarManager::Instance().Init(true);
+                game.WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+                game.Frames(2);
+                for (const std::string& fault : AuditScreen())
+                    if (Contains(fault, " lies under "))
+                        faults.push_back(fmt::format("{}x{} level {} from {}: {}", size.x, size.y, level, area, fault));
+            }
+        EXPECT_THAT(faults, testing::IsEmpty());
     }
 }
 
