@@ -132,6 +132,15 @@ void AuditMapLabels(std::vector<std::string>& faults)
     for (const Ref<Node>& marker : war.Markers())
         if (marker->IsActiveInHierarchy())
             markers.emplace_back(marker.Get(), onScreen(PictureOf(*marker, map)));
+    // The clouds still over the map, and where each is drawn among the content's children.
+    std::vector<std::pair<int, Rect>> clouds;
+    for (const auto& [key, cloud] : war.maskDict)
+        if (cloud && cloud->IsActiveInHierarchy() && cloud->Parent() == &map)
+            clouds.emplace_back(cloud->SiblingIndex(), Canvas::ScreenRect(*cloud));
+    const auto uncovered = [&war](const Node& marker) {
+        const auto area = AreaKey::Parse(marker.Parent() ? marker.Parent()->name : "");
+        return area && war.CloudCover(area->row, area->column) <= 0;
+    };
 
     struct Seen {
         const Node* node;
@@ -152,6 +161,13 @@ void AuditMapLabels(std::vector<std::string>& faults)
             faults.push_back(fmt::format("{} \"{}\" is cut by the edge", PathOf(node), words));
         if (std::ranges::any_of(over, [&](const Rect& rect) { return Covers(drawn, rect); }))
             faults.push_back(fmt::format("{} \"{}\" is cut by what lies over the map", PathOf(node), words));
+        // The words of an uncovered marker show whole, over the clouds or clear of them.
+        const Node* layer = node.Parent();
+        if (layer && layer->Parent() == &map && uncovered(*label->marker) &&
+            std::ranges::any_of(clouds, [&](const auto& cloud) {
+                return cloud.first > layer->SiblingIndex() && Covers(drawn, cloud.second);
+            }))
+            faults.push_back(fmt::format("{} \"{}\" is cut by a cloud", PathOf(node), words));
         // Its middle lies no nearer to another marker's picture than to its own, and it lies over no more of another's
         // than its corners may.
         const Rect own = onScreen(PictureOf(*label->marker, map));

@@ -29,16 +29,21 @@ std::string AmongTheHighest(const MapText& map)
     return "1-2";
 }
 
-void UncoverLevel(int level, const std::string& area)
+void StartLevel(int level)
 {
     PlayerData::Get().epoch = (level - 1) / 4 + 1;
     WarData& war = WarData::Get();
     war.curWarLevel = level;
-    const MapText map = MapText::Load(level);
     war.ClearSaveData();
-    war.warConfigMD5 = map.Digest();
+    war.warConfigMD5 = MapText::Load(level).Digest();
     war.isCompletedInit = false;
+}
+
+void UncoverLevel(int level, const std::string& area)
+{
+    StartLevel(level);
+    WarData& war = WarData::Get();
     war.curArea = area;
-    for (const MapArea& each : map.areas)
+    for (const MapArea& each : MapText::Load(level).areas)
         war.areaShowDict[each.Key()] = true;
 }

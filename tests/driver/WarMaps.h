@@ -11,3 +11,6 @@ std::string AmongTheHighest(const MapText& map);
 // Edits the records as for a level at its start, every object of its map still there and every area uncovered, with
 // the avatar on `area`; the map is built afresh when the War tab next shows it.
 void UncoverLevel(int level, const std::string& area);
+// Edits the records as for a level that a player opens for the first time: the avatar on "1-2", and every area under
+// its cloud but those that the avatar sees from there.
+void StartLevel(int level);

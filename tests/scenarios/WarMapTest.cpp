@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
@@ -13,6 +14,7 @@
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/MarkerLabel.h"
+#include "game/warmap/panels/UI_Area.h"
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
 #include "scenarios/WarMapFixture.h"
@@ -466,6 +468,48 @@ TEST_F(WarMap, AStepThatTheTutorialLeadsTakesTheViewAlong)
     EXPECT_NEAR(standing.y, ground.y, 1e-3);
 }
 
+// A covered marker's words do not show, and take no place from the others; they come as its cloud fades.
+TEST_F(WarMap, AMarkersLabelShowsAsItsCloudGoes)
+{
+    Driver& game = Open();
+    const Ref<Node> miracle = MarkerOn("5-3");
+    ASSERT_FALSE(Uncovered("5-3"));
+    const OpacityGroup* label = nullptr;
+    for (const Ref<Node>& child : War().Panel()->map_content->Find("Labels")->Children())
+        if (const MarkerLabel* words = child->Peek<MarkerLabel>(); words && words->marker == miracle)
+            label = child->Peek<OpacityGroup>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->alpha, 0);
+
+    game.Reveal("map_content/5-3/ClickArea");
+    WarData::Get().areaShowDict["5-3"] = false;
+    (*War().maskDict.Find("5-3"))->Get<UI_Mask>()->UpdateMaskImageShow(false);
+    game.Wait(0.25);
+    EXPECT_GT(label->alpha, 0);
+    EXPECT_LT(label->alpha, 1);
+    game.Wait(0.5);
+    EXPECT_EQ(label->alpha, 1);
+}
+
+// Put back under the clouds by hand, a label of an uncovered marker beside a covered area is cut by its cloud.
+TEST_F(WarMap, TheAuditReportsALabelCutByACloud)
+{
+    Open();
+    ASSERT_THAT(LabelFaults(), testing::IsEmpty());
+    const Ref<Node> camp = MarkerOn("2-3");
+    Node& layer = *War().Panel()->map_content->Find("Labels");
+    Node* label = nullptr;
+    for (const Ref<Node>& child : layer.Children())
+        if (const MarkerLabel* words = child->Peek<MarkerLabel>(); words && words->marker == camp)
+            label = child.Get();
+    ASSERT_TRUE(label);
+    layer.SetSiblingIndex(0);
+    Node& cloud = **War().maskDict.Find("5-2");
+    ASSERT_TRUE(cloud.IsActive());
+    cloud.SetPosition(label->ToWorld({label->LocalRect().Center(), 0}));
+    EXPECT_THAT(LabelFaults(), testing::Contains(testing::HasSubstr("is cut by a cloud")));
+}
+
 TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)
 {
     Start([] {
@@ -535,6 +579,24 @@ TEST_F(ShippedWarMap, TheViewKeepsTheAvatarInSightOnALongWalk)
         EXPECT_EQ(WarData::Get().curArea, area);
         game.Wait(0.6);
     }
+}
+
+// Each level as a player first opens it, where clouds lie beside the uncovered markers: their words show whole.
+TEST_F(ShippedWarMap, NoCloudCutsTheWordsOfAnUncoveredMarker)
+{
+    Driver& game = Start();
+    ShowMap();
+    std::vector<std::string> faults;
+    for (int level = 1; level <= 16; ++level) {
+        StartLevel(level);
+        WarManager::Instance().Init(true);
+        game.WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+        game.Wait(0.6);
+        for (const std::string& fault : AuditScreen())
+            if (Contains(fault, "cloud"))
+                faults.push_back(fmt::format("level {}: {}", level, fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // Where every level opens, and where the avatar stands among its highest markers, on a short screen and a tall one: the

@@ -108,6 +108,8 @@ public:
     void UpdateAroundAreaShow();
     // Whether the area's cloud has gone.
     bool UnlockMask(int row, int column) const;
+    // How much of the area its cloud hides: 1 under a cloud, 0 once it has gone, and between while it fades.
+    float CloudCover(int row, int column) const;
 
     // WarManagerWalk.cpp: the avatar's walk.
 

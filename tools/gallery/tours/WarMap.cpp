@@ -35,8 +35,13 @@ TOUR(WarMap)
     tour.Wait(0.2);
     tour.Show("war-walking");
 
-    // Every map with all its words showing: where it opens, and with the avatar among the highest of them.
+    // Every map as a player first opens it, under its clouds; then with all its words showing: where it opens, and with
+    // the avatar among the highest of them.
     for (int level = 1; level <= 16; ++level) {
+        tour.Prepare([level] { StartLevel(level); });
+        tour.Tap("Bar_War");
+        AwaitMap(tour);
+        tour.Show(fmt::format("war-map-{}-start", level));
         Uncovered(tour, level, "1-2");
         tour.Show(fmt::format("war-map-{}", level));
         Uncovered(tour, level, AmongTheHighest(MapText::Load(level)));
