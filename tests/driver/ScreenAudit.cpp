@@ -13,6 +13,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/Scripts.h"
 #include "game/guide/GuidePanel.h"
+#include "game/warmap/AreaGrid.h"
 #include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/MarkerLabel.h"
@@ -131,6 +132,15 @@ void AuditMapLabels(std::vector<std::string>& faults)
     for (const Ref<Node>& marker : war.Markers())
         if (marker->IsActiveInHierarchy())
             markers.emplace_back(marker.Get(), onScreen(PictureOf(*marker, map)));
+    // The clouds still over the map, and where each is drawn among the content's children.
+    std::vector<std::pair<int, Rect>> clouds;
+    for (const auto& [key, cloud] : war.maskDict)
+        if (cloud && cloud->IsActiveInHierarchy() && cloud->Parent() == &map)
+            clouds.emplace_back(cloud->SiblingIndex(), Canvas::ScreenRect(*cloud));
+    const auto uncovered = [&war](const Node& marker) {
+        const auto area = AreaKey::Parse(marker.Parent() ? marker.Parent()->name : "");
+        return area && war.CloudCover(area->row, area->column) <= 0;
+    };
 
     struct Seen {
         const Node* node;
@@ -151,6 +161,13 @@ void AuditMapLabels(std::vector<std::string>& faults)
             faults.push_back(fmt::format("{} \"{}\" is cut by the edge", PathOf(node), words));
         if (std::ranges::any_of(over, [&](const Rect& rect) { return Covers(drawn, rect); }))
             faults.push_back(fmt::format("{} \"{}\" is cut by what lies over the map", PathOf(node), words));
+        // The words of an uncovered marker show whole, over the clouds or clear of them.
+        const Node* layer = node.Parent();
+        if (layer && layer->Parent() == &map && uncovered(*label->marker) &&
+            std::ranges::any_of(clouds, [&](const auto& cloud) {
+                return cloud.first > layer->SiblingIndex() && Covers(drawn, cloud.second);
+            }))
+            faults.push_back(fmt::format("{} \"{}\" is cut by a cloud", PathOf(node), words));
         // Its middle lies no nearer to another marker's picture than to its own, and it lies over no more of another's
         // than its corners may.
         const Rect own = onScreen(PictureOf(*label->marker, map));
@@ -180,6 +197,29 @@ void AuditMapLabels(std::vector<std::string>& faults)
         for (const auto& [what, rect] : avatar)
             if (Covers(label.drawn, rect))
                 faults.push_back(fmt::format("{} \"{}\" covers {}", PathOf(*label.node), label.words, what));
+    }
+}
+
+// The war map's markers at rest: no uncovered marker's picture lies under the tab of the level's frame.
+void AuditMapMarkers(std::vector<std::string>& faults)
+{
+    if (!WarManager::Exists())
+        return;
+    const WarManager& war = WarManager::Instance();
+    const Ref<UI_War> panel = war.Panel();
+    if (!panel || !panel->GetNode().IsActiveInHierarchy())
+        return;
+    const Node& map = *panel->map_content;
+    const std::vector<Rect> over = panel->OverMarkers(map);
+    constexpr std::string_view overNames[] = {"the tab of the level's frame"};
+    for (const Ref<Node>& marker : war.Markers()) {
+        const auto area = AreaKey::Parse(marker->Parent() ? marker->Parent()->name : "");
+        if (!area || !marker->IsActiveInHierarchy() || !war.UnlockMask(area->row, area->column))
+            continue;
+        const Rect picture = PictureOf(*marker, map);
+        for (size_t i = 0; i < over.size() && i < std::size(overNames); ++i)
+            if (Covers(picture, over[i]))
+                faults.push_back(fmt::format("{} lies under {}", PathOf(*marker), overNames[i]));
     }
 }
 
@@ -219,5 +259,6 @@ std::vector<std::string> AuditScreen()
                 report(fmt::format("holds the Latin word \"{}\" in the {} game", *latin, NameOf(language)));
     }
     AuditMapLabels(faults);
+    AuditMapMarkers(faults);
     return faults;
 }

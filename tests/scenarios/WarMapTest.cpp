@@ -1,10 +1,13 @@
 #include "driver/Battles.h"
 #include "driver/Scenario.h"
 #include "driver/ScreenAudit.h"
+#include "driver/WarMaps.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/LoadSceneManager.h"
@@ -13,6 +16,7 @@
 #include "game/warmap/MapText.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/MarkerLabel.h"
+#include "game/warmap/panels/UI_Area.h"
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
 #include "scenarios/WarMapFixture.h"
@@ -286,6 +290,27 @@ std::vector<std::string> LabelFaults()
     return faults;
 }
 
+// Plays frames until the avatar stands still and taps count again, and says in which of them the avatar or its level
+// showed beyond the part of the view that the level's frame and the bottom bar leave free.
+std::vector<std::string> OutOfSightWhileMoving(Driver& game)
+{
+    const Node& view = RequireActive("scrollrect");
+    const Node& tab = RequireActive("infoFrame_btn");
+    const Node& avatar = WarManager::Instance().Player->GetNode();
+    const Node& level = *avatar.Find("Frame");
+    std::vector<std::string> faults;
+    for (int frame = 1; frame <= 60 * 30 && !WarManager::Instance().CanSelect; ++frame) {
+        game.Frames(1);
+        Rect free = Canvas::ScreenRect(view);
+        free.max.y = std::min(free.max.y, Canvas::ScreenRect(tab).min.y);
+        for (const Node* shown : {&avatar, &level})
+            if (const Rect drawn = Canvas::ScreenRect(*shown); glm::any(glm::lessThan(drawn.min, free.min - 0.5f)) ||
+                                                               glm::any(glm::greaterThan(drawn.max, free.max + 0.5f)))
+                faults.push_back(fmt::format("{} in frame {}", shown == &avatar ? "the avatar" : "its level", frame));
+    }
+    return faults;
+}
+
 TEST_F(WarMap, EveryTapOnAnUncoveredAreaActsOrSaysWhy)
 {
     Driver& game = Open();
@@ -306,6 +331,67 @@ TEST_F(WarMap, EveryTapOnAnUncoveredAreaActsOrSaysWhy)
         game.Wait(1.5);
         EXPECT_EQ(WarData::Get().curArea, "1-2") << tap.what;
     }
+}
+
+// The point of a marker's picture that rises highest above its own hexagon, as its flag or its tower does.
+Vec2 TopOfPicture(const Node& marker)
+{
+    const Rect picture = PictureOf(marker, *WarManager::Instance().Panel()->map_content);
+    return {picture.Center().x, picture.max.y - 4};
+}
+
+Ref<Node> MarkerOn(const std::string& area)
+{
+    for (const Ref<Node>& marker : WarManager::Instance().Markers())
+        if (marker->Parent() && marker->Parent()->name == area)
+            return marker;
+    return nullptr;
+}
+
+// Each marker's picture rises into the area behind it; a tap there is for the marker, not for that area, unless a
+// cloud still hides the marker.
+TEST_F(WarMap, ATapOnAMarkersPictureGoesToItsArea)
+{
+    Open();
+    const Vec2 clouded = TopOfPicture(*MarkerOn("5-3"));
+    ASSERT_FALSE(Uncovered("5-3"));
+    EXPECT_EQ(War().AreaTappedAt(clouded)->name, War().AreaNearest(clouded)->name);
+
+    for (auto& [key, shown] : WarData::Get().areaShowDict)
+        shown = true;
+    War().UpdateAroundAreaShow();
+    const struct {
+        std::string_view area, what;
+    } cases[] = {
+        {"2-3", "camp"}, {"2-4", "mine"}, {"5-3", "miracle"}, {"6-3", "village"}, {"6-4", "village"}, {"4-2", "carrot"},
+    };
+    for (const auto& [area, what] : cases) {
+        const Ref<Node> marker = MarkerOn(std::string(area));
+        ASSERT_TRUE(marker) << what;
+        const Vec2 top = TopOfPicture(*marker);
+        // The picture's top lies in another area's hexagon.
+        ASSERT_NE(War().AreaNearest(top)->name, area) << what;
+        EXPECT_EQ(War().AreaTappedAt(top)->name, area) << what;
+    }
+}
+
+// Where two pictures overlap, the one drawn in front takes the tap: a row's markers stand in front of the row behind.
+TEST_F(WarMap, ATapWherePicturesOverlapGoesToTheFrontOne)
+{
+    FixtureMap stacked;
+    stacked.cells = {{"2-3", "grass1,enemy,Scouts,1,"}, {"3-3", "grass1,enemy,Scouts,2,"}};
+    UseMap(stacked);
+    Start([] {
+        for (const MapArea& area : MapText::Load(1).areas)
+            WarData::Get().areaShowDict[area.Key()] = true;
+    });
+    ShowMap();
+    const Node& content = *War().Panel()->map_content;
+    const Rect front = PictureOf(*MarkerOn("2-3"), content), behind = PictureOf(*MarkerOn("3-3"), content);
+    const Rect both = front.Intersection(behind);
+    ASSERT_FALSE(both.IsEmpty());
+    EXPECT_EQ(War().AreaTappedAt(both.Center())->name, "2-3");
+    EXPECT_EQ(War().AreaTappedAt({behind.Center().x, behind.max.y - 4})->name, "3-3");
 }
 
 TEST_F(WarMap, AnAreaThatNoStepLeadsToSaysSo)
@@ -379,6 +465,64 @@ TEST_F(WarMap, TheAuditReportsALabelUnderTheFrameOrNearerAnotherMarker)
     }
 }
 
+// The tutorial leads the avatar a step at a time, while the view is elsewhere: the view comes to it, and the step ends
+// on its area.
+TEST_F(WarMap, AStepThatTheTutorialLeadsTakesTheViewAlong)
+{
+    FixtureMap tall;
+    tall.rows = 21;
+    UseMap(tall);
+    Driver& game = Open();
+    game.Reveal("map_content/19-3/ClickArea");
+    War().Player->MoveToSelectArea(2, 2);
+    EXPECT_THAT(OutOfSightWhileMoving(game), testing::IsEmpty());
+    const Vec3 standing = War().Player->GetNode().LocalPosition(), ground = War().AreaAt(2, 2)->LocalPosition();
+    EXPECT_NEAR(standing.x, ground.x, 1e-3);
+    EXPECT_NEAR(standing.y, ground.y, 1e-3);
+}
+
+// A covered marker's words do not show, and take no place from the others; they come as its cloud fades.
+TEST_F(WarMap, AMarkersLabelShowsAsItsCloudGoes)
+{
+    Driver& game = Open();
+    const Ref<Node> miracle = MarkerOn("5-3");
+    ASSERT_FALSE(Uncovered("5-3"));
+    const OpacityGroup* label = nullptr;
+    for (const Ref<Node>& child : War().Panel()->map_content->Find("Labels")->Children())
+        if (const MarkerLabel* words = child->Peek<MarkerLabel>(); words && words->marker == miracle)
+            label = child->Peek<OpacityGroup>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->alpha, 0);
+
+    game.Reveal("map_content/5-3/ClickArea");
+    WarData::Get().areaShowDict["5-3"] = false;
+    (*War().maskDict.Find("5-3"))->Get<UI_Mask>()->UpdateMaskImageShow(false);
+    game.Wait(0.25);
+    EXPECT_GT(label->alpha, 0);
+    EXPECT_LT(label->alpha, 1);
+    game.Wait(0.5);
+    EXPECT_EQ(label->alpha, 1);
+}
+
+// Put back under the clouds by hand, a label of an uncovered marker beside a covered area is cut by its cloud.
+TEST_F(WarMap, TheAuditReportsALabelCutByACloud)
+{
+    Open();
+    ASSERT_THAT(LabelFaults(), testing::IsEmpty());
+    const Ref<Node> camp = MarkerOn("2-3");
+    Node& layer = *War().Panel()->map_content->Find("Labels");
+    Node* label = nullptr;
+    for (const Ref<Node>& child : layer.Children())
+        if (const MarkerLabel* words = child->Peek<MarkerLabel>(); words && words->marker == camp)
+            label = child.Get();
+    ASSERT_TRUE(label);
+    layer.SetSiblingIndex(0);
+    Node& cloud = **War().maskDict.Find("5-2");
+    ASSERT_TRUE(cloud.IsActive());
+    cloud.SetPosition(label->ToWorld({label->LocalRect().Center(), 0}));
+    EXPECT_THAT(LabelFaults(), testing::Contains(testing::HasSubstr("is cut by a cloud")));
+}
+
 TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)
 {
     Start([] {
@@ -395,6 +539,100 @@ TEST_F(WarMap, TheViewKeepsTheAvatarAndWhereItCanGoNextClearOfTheLevelsFrame)
     EXPECT_LT(Canvas::ScreenRect(RequireActive("UI_Player/Frame")).max.y, frameBottom);
     for (const char* next : {"9-2", "9-4", "8-2", "8-3"})
         EXPECT_LT(Canvas::ScreenRect(RequireActive(fmt::format("map_content/{}", next))).max.y, frameBottom) << next;
+}
+
+// The shipped campaign, from its first sight.
+class ShippedWarMap : public Scenario {
+protected:
+    ShippedWarMap() { options.overrides.push_back("unlockAll=true"); }
+
+    void ShowMap()
+    {
+        driver->Tap("Bar_War");
+        driver->WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+        driver->Wait(0.6);
+    }
+    // Every camp of the level beaten, each area where one stood taken, the whole map seen, and the map built again.
+    void TakeCamps()
+    {
+        WarData& war = WarData::Get();
+        for (const auto& [camp, group] : std::exchange(war.enemyTransDict, {}))
+            war.areaOccupyDict[camp] = true;
+        for (auto& [area, shown] : war.areaShowDict)
+            shown = true;
+        WarManager::Instance().Init(true);
+        driver->WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+        driver->Wait(0.6);
+    }
+};
+
+TEST_F(ShippedWarMap, ATapOnTheFirstCampsFlagStartsItsBattle)
+{
+    Driver& game = Start();
+    ShowMap();
+    const Vec2 flag = TopOfPicture(*MarkerOn("2-3"));
+    game.Tap(PixelOf(flag));
+    game.WaitUntil([] { return BattleManager::Instance().CurBattleMode != BattleMode::NOT_IN_BATTLE; }, 5);
+    EXPECT_EQ(BattleManager::Instance().CurBattleMode, BattleMode::PVE);
+    EXPECT_EQ(WarData::Get().curBattleArea, "2-3");
+}
+
+// Up the whole map and back down again, with the camps out of the way: the view goes along in every frame.
+TEST_F(ShippedWarMap, TheViewKeepsTheAvatarInSightOnALongWalk)
+{
+    Driver& game = Start();
+    ShowMap();
+    TakeCamps();
+    for (const std::string area : {"9-2", "1-3"}) {
+        // As a player scrolls to where the avatar is to go, and taps there.
+        const std::string target = fmt::format("map_content/{}/ClickArea", area);
+        game.Reveal(target);
+        game.Tap(target);
+        EXPECT_THAT(OutOfSightWhileMoving(game), testing::IsEmpty()) << area;
+        EXPECT_EQ(WarData::Get().curArea, area);
+        game.Wait(0.6);
+    }
+}
+
+// Each level as a player first opens it, where clouds lie beside the uncovered markers: their words show whole.
+TEST_F(ShippedWarMap, NoCloudCutsTheWordsOfAnUncoveredMarker)
+{
+    Driver& game = Start();
+    ShowMap();
+    std::vector<std::string> faults;
+    for (int level = 1; level <= 16; ++level) {
+        StartLevel(level);
+        WarManager::Instance().Init(true);
+        game.WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+        game.Wait(0.6);
+        for (const std::string& fault : AuditScreen())
+            if (Contains(fault, "cloud"))
+                faults.push_back(fmt::format("level {}: {}", level, fault));
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// Where every level opens, and where the avatar stands among its highest markers, on a short screen and a tall one: the
+// view comes to rest where no uncovered marker lies under the tab of the level's frame.
+TEST_F(ShippedWarMap, NoMarkerRestsUnderTheFramesTab)
+{
+    for (const glm::ivec2 size : {glm::ivec2(750, 1334), glm::ivec2(750, 1667)}) {
+        options.size = size;
+        Driver& game = Start();
+        ShowMap();
+        std::vector<std::string> faults;
+        for (int level = 1; level <= 16; ++level)
+            for (const std::string& area : {std::string("1-2"), AmongTheHighest(MapText::Load(level))}) {
+                UncoverLevel(level, area);
+                WarManager::Instance().Init(true);
+                game.WaitUntil([] { return WarManager::Instance().IsBuilt(); });
+                game.Frames(2);
+                for (const std::string& fault : AuditScreen())
+                    if (Contains(fault, " lies under "))
+                        faults.push_back(fmt::format("{}x{} level {} from {}: {}", size.x, size.y, level, area, fault));
+            }
+        EXPECT_THAT(faults, testing::IsEmpty());
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/economy/GameManager.h"
 #include "game/ui/UIMgr.h"
 #include "game/warmap/AreaGrid.h"
+#include "game/warmap/panels/MarkerLabel.h"
 #include "game/warmap/panels/UI_Area.h"
 #include "game/warmap/panels/UI_Player.h"
 #include "game/warmap/panels/UI_War.h"
@@ -166,10 +167,9 @@ Routine WarManager::GenerateMap(Action onFinish)
             if (area && !record.areaShowDict.contains(area->name))
                 record.areaShowDict[area->name] = false;
 
-    // The markers' labels lie over every area, so that no row in front hides them, and the clouds over them, the first
-    // area's on top.
+    // The clouds lie over every area, the first area's on top, and the markers' labels over them, so that neither a
+    // row in front nor a cloud beside cuts the words of an uncovered marker; those of a covered one do not show.
     Node& content = *Panel()->map_content;
-    labelLayer = &Node::Create("Labels", &content);
     std::vector<Ref<Node>> clouds;
     for (const auto& [key, cloud] : maskDict)
         clouds.push_back(cloud);
@@ -180,6 +180,7 @@ Routine WarManager::GenerateMap(Action onFinish)
         cloud.SetAsLastSibling();
         cloud.SetLocalPosition(place);
     }
+    labelLayer = &Node::Create("Labels", &content);
     onFinish();
 }
 
@@ -246,9 +247,35 @@ Ref<Node> WarManager::AreaNearest(Vec2 point) const
     return nearest;
 }
 
+Ref<Node> WarManager::AreaTappedAt(Vec2 point) const
+{
+    const Ref<UI_War> panel = Panel();
+    Ref<Node> front;
+    for (const Ref<Node>& marker : panel ? Markers() : std::vector<Ref<Node>>{}) {
+        const Ref<Node> area = marker->Parent();
+        const auto key = area ? AreaKey::Parse(area->name) : std::nullopt;
+        if (!key || !marker->IsActiveInHierarchy() || !UnlockMask(key->row, key->column) ||
+            !PictureOf(*marker, *panel->map_content).Contains(point))
+            continue;
+        // Areas later in the content are drawn over those before them, and their markers with them.
+        if (!front || area->SiblingIndex() > front->SiblingIndex())
+            front = area;
+    }
+    return front ? front : AreaNearest(point);
+}
+
 Vec2 WarManager::AreaPositionOf(int row, int column) const
 {
     return AreaPosition(warConfig, {row, column});
+}
+
+float WarManager::CloudCover(int row, int column) const
+{
+    const Ref<Node>* cloud = maskDict.Find(fmt::format("{}-{}", row, column));
+    if (!cloud || !*cloud || !(*cloud)->IsActive())
+        return 0;
+    const Ref<Image> picture = (*cloud)->Get<Image>();
+    return picture ? picture->GetColor().a : 1;
 }
 
 bool WarManager::IsAdjoinArea(int row, int column, float dis) const

@@ -53,6 +53,10 @@ public:
     Ref<Node> AreaAt(int row, int column) const;
     // The area whose centre lies nearest this point of the map's content, or null on an empty map.
     Ref<Node> AreaNearest(Vec2 point) const;
+    // The area that a tap at this point of the map's content is meant for. A marker's picture rises above its own
+    // cell, so a tap on the picture of an uncovered marker goes to that marker's area, the front-most one's where
+    // pictures overlap; elsewhere the tap goes to the area whose centre lies nearest.
+    Ref<Node> AreaTappedAt(Vec2 point) const;
     Vec2 AreaPositionOf(int row, int column) const;
 
     // WarManagerObjects.cpp: camps, mines, miracles, and the level's progress.
@@ -104,6 +108,8 @@ public:
     void UpdateAroundAreaShow();
     // Whether the area's cloud has gone.
     bool UnlockMask(int row, int column) const;
+    // How much of the area its cloud hides: 1 under a cloud, 0 once it has gone, and between while it fades.
+    float CloudCover(int row, int column) const;
 
     // WarManagerWalk.cpp: the avatar's walk.
 

@@ -17,8 +17,7 @@ void WarManager::GeneratePlayer()
     Player = avatar->Get<UI_Player>();
     SetPlayerCurArea(start.row, start.column);
     OccupyArea(start.row, start.column);
-    // Over every area, and under the labels: they stay readable where the avatar stands beside them. The clouds over
-    // the labels lie farther off than the avatar reaches.
+    // Over every area and cloud, and under the labels: they stay readable where the avatar stands beside them.
     if (labelLayer)
         avatar->SetSiblingIndex(labelLayer->SiblingIndex());
     else

@@ -56,7 +56,9 @@ Routine WarManager::MoveToSelectArea(Ref<Node> targetTrans)
         Player->SetPlayerGIF(GetMoveDir_UnCommon(WarData::Get().curArea, step->name));
         SoundMgr::Instance().PlaySound("walk");
         const bool battle = GetObjectType(area.row, area.column) == ObjectType::Enemy;
-        guard.step = Tween::Move(&Player->GetNode(), step->Position(), warConfig.move_time)
+        // In the map's own space, which the view moves while it follows the avatar: a step aimed at where the area
+        // showed on the screen when it began would end beside it.
+        guard.step = Tween::MoveLocal(&Player->GetNode(), step->LocalPosition(), warConfig.move_time)
                          .SetEase(Ease::Linear)
                          .OnComplete(this, [this, area] { Arrive(area.row, area.column, false); });
         co_await Seconds(warConfig.move_time);
@@ -67,12 +69,13 @@ Routine WarManager::MoveToSelectArea(Ref<Node> targetTrans)
             guard.done = true;
             co_return;
         }
-        if (const Ref<UI_War> panel = Panel())
-            panel->KeepInView(true);
     }
     const AreaKey here = AreaKey::Parse(WarData::Get().curArea).value_or(AreaKey{});
     Arrive(here.row, here.column, true);
     guard.done = true;
+    // The view has gone along with the avatar; at rest it shows the areas that the avatar can walk to next.
+    if (const Ref<UI_War> panel = Panel())
+        panel->KeepInView(true);
 }
 
 void WarManager::Arrive(int row, int column, bool atLastStep)

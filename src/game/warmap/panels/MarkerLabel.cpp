@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "game/warmap/AreaGrid.h"
 #include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/panels/UI_Player.h"
@@ -55,6 +56,10 @@ void MapLabels::LateUpdate()
         if (marker->IsActiveInHierarchy())
             ground.pictures.push_back(pictures[marker.Get()] = PictureOf(*marker, layer));
 
+    const auto cover = [&war](const Node& marker) {
+        const auto area = AreaKey::Parse(marker.Parent() ? marker.Parent()->name : "");
+        return area ? war.CloudCover(area->row, area->column) : 0.f;
+    };
     std::vector<MarkerLabel*> labels;
     std::vector<LabelRequest> requests;
     for (const Ref<Node>& child : layer.Children()) {
@@ -69,10 +74,10 @@ void MapLabels::LateUpdate()
             continue;
         const Node& marker = *label->marker;
         // A label shows while the foot of its marker does, clear of what lies over the map, and then whole where it
-        // finds a place.
+        // finds a place. It lies over the clouds, so it shows as the cloud of its marker's area goes, and not under it.
         child->GetOrAdd<OpacityGroup>().alpha = 0;
         const Vec2 foot = Flat(layer.ToLocal(marker.ToWorld({FootOf(marker), 0})).value_or(Vec3(0)));
-        if (!ground.view.Contains(foot) ||
+        if (cover(marker) >= 1 || !ground.view.Contains(foot) ||
             std::ranges::any_of(ground.above, [&](const Rect& over) { return over.Contains(foot); }))
             continue;
         const Vec2 size = child->Size(), pivot = child->GetPlacement().pivot;
@@ -100,7 +105,7 @@ void MapLabels::LateUpdate()
         Node& label = labels[i]->GetNode();
         const Vec2 pivotAt = placed[i]->min + label.GetPlacement().pivot * placed[i]->Size();
         label.SetLocalPosition({pivotAt, 0});
-        label.Get<OpacityGroup>()->alpha = 1;
+        label.Get<OpacityGroup>()->alpha = 1 - cover(*labels[i]->marker);
     }
 }
 

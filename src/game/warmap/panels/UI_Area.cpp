@@ -58,7 +58,7 @@ void UI_ClickArea::OnCreate()
 void UI_ClickArea::OnPointerClick(Vec2 point)
 {
     WarManager& war = WarManager::Instance();
-    const Ref<Node> area = war.AreaNearest(point);
+    const Ref<Node> area = war.AreaTappedAt(point);
     const std::optional<AreaKey> key = area ? AreaKey::Parse(area->name) : std::nullopt;
     if (!key || !war.CanSelect || !war.Player || !war.UnlockMask(key->row, key->column))
         return;

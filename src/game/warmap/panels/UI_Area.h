@@ -29,7 +29,8 @@ public:
 };
 
 // Takes the taps on its area, and walks the avatar there. It reaches over the corners of its hexagon, so that no tap
-// falls between areas; a tap goes to the area whose centre is nearest.
+// falls between areas; a tap goes to the area of the marker whose picture it lands on, or else to the area whose
+// centre is nearest.
 class UI_ClickArea : public Component {
 public:
     void OnCreate() override;

@@ -76,7 +76,8 @@ void UI_Player::MoveToSelectArea(int row, int column)
         panel->SetScrolling(false);
     war.CanSelect = false;
     SetPlayerGIF(war.GetMoveDir_UnCommon(WarData::Get().curArea, area->name));
-    Tween::Move(&GetNode(), area->Position(), war.GetWarConfig().move_time)
+    // In the map's own space, which the view moves while it follows the avatar.
+    Tween::MoveLocal(&GetNode(), area->LocalPosition(), war.GetWarConfig().move_time)
         .SetEase(Ease::Linear)
         .OnComplete(this, [this, row, column] { ArriveByStep(row, column); });
 }

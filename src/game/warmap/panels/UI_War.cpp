@@ -9,8 +9,10 @@
 #include "game/data/WarData.h"
 #include "game/ui/UIMgr.h"
 #include "game/warmap/AreaGrid.h"
+#include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
 #include "game/warmap/WarUtils.h"
+#include "game/warmap/panels/MarkerLabel.h"
 #include "game/warmap/panels/UI_Player.h"
 
 REGISTER_COMPONENT(UI_War);
@@ -90,10 +92,17 @@ void UI_War::SetScrollRect()
     const float horizontal = Edged(float(avatar.column) / float(columns), 0.26f, 0.8f);
     map_content->SetLocalPosition({0, 0, 0});
     // Above the highest row lies as much again as the level's frame covers, so that the avatar can stand clear of the
-    // frame wherever it is.
-    map_content->SetSize({config.area_weight * float(columns - 1),
-                          config.content_initHeight + config.area_height * float(rows - 2) + FrameCover()});
-    scrollrect->SetNormalizedPosition({horizontal, vertical});
+    // frame wherever it is. Below the map's own bottom lies a row more, where the view may rest to keep a marker of the
+    // row under the frame clear of its tab; the map's units still count from its own bottom.
+    const float height = config.content_initHeight + config.area_height * float(rows - 2) + FrameCover(),
+                below = config.area_height;
+    Placement placement = map_content->GetPlacement();
+    placement.pivot.y = below / (height + below);
+    map_content->SetPlacement(placement);
+    map_content->SetSize({config.area_weight * float(columns - 1), height + below});
+    // The vertical position is that of the map without the row below.
+    const float overhang = std::max(0.f, height - scrollrect->Viewport().Size().y);
+    scrollrect->SetNormalizedPosition({horizontal, (below + vertical * overhang) / (below + overhang)});
     KeepInView(false);
 }
 
@@ -106,32 +115,62 @@ float UI_War::FrameCover() const
 
 void UI_War::KeepInView(bool glide)
 {
+    ShowAvatar(glide, false);
+}
+
+void UI_War::LateUpdate()
+{
+    // Moved by a walk or by a step that the tutorial leads, the avatar takes the view along in the same frame: a view
+    // that caught up only after each step fell behind on a long walk, and let the avatar pass under the level's frame.
+    const WarManager& war = WarManager::Instance();
+    if (war.Player && placedFor && war.Player->GetNode().LocalPosition() != *placedFor)
+        ShowAvatar(false, true);
+}
+
+void UI_War::ShowAvatar(bool glide, bool moving)
+{
     WarManager& war = WarManager::Instance();
     const std::optional<AreaKey> avatar = AreaKey::Parse(WarData::Get().curArea);
     if (!avatar || !war.AreaAt(avatar->row, avatar->column))
         return;
     // The avatar with its level, and the areas that it can walk to next.
     const WarConfig& config = war.GetWarConfig();
-    const Vec2 halfArea = Vec2(config.area_spaceX, config.area_spaceY) * 0.5f;
-    const Vec2 centre = war.AreaPositionOf(avatar->row, avatar->column);
-    Rect standing{centre - halfArea, centre + halfArea};
+    const Vec2 step(config.area_spaceX, config.area_spaceY), halfArea = step * 0.5f;
+    Vec2 centre = war.AreaPositionOf(avatar->row, avatar->column);
     if (war.Player) {
-        const Node& figure = war.Player->GetNode();
-        standing = standing.Union(figure.RectIn(*map_content));
-        if (const Ref<Node> level = figure.Find("Frame"))
-            standing = standing.Union(level->RectIn(*map_content));
+        const Vec3 standsAt = war.Player->GetNode().LocalPosition();
+        placedFor = standsAt;
+        centre = {standsAt.x, standsAt.y};
     }
+    Rect figure{centre, centre};
+    if (war.Player) {
+        const Node& avatarNode = war.Player->GetNode();
+        figure = avatarNode.RectIn(*map_content);
+        if (const Ref<Node> level = avatarNode.Find("Frame"))
+            figure = figure.Union(level->RectIn(*map_content));
+    }
+    const Rect standing = figure.Union({centre - halfArea, centre + halfArea});
     Rect around = standing;
-    for (const AreaKey next : NeighboursOf(*avatar))
-        if (const Ref<Node> area = war.AreaAt(next.row, next.column); area && !war.IsTerrain(*area)) {
-            const Vec2 at = war.AreaPositionOf(next.row, next.column);
-            around = around.Union({at - halfArea, at + halfArea});
-        }
+    if (moving) {
+        // Between areas the avatar has no neighbours of its own; the room of a step on every side holds them all, and
+        // moves with the avatar, so the view glides along without a jump.
+        around = around.Union({centre - step - halfArea, centre + step + halfArea});
+    } else {
+        for (const AreaKey next : NeighboursOf(*avatar))
+            if (const Ref<Node> area = war.AreaAt(next.row, next.column); area && !war.IsTerrain(*area)) {
+                const Vec2 at = war.AreaPositionOf(next.row, next.column);
+                around = around.Union({at - halfArea, at + halfArea});
+            }
+    }
 
     const Rect clear{{0, 0}, {0, FrameCover()}};
     const Vec2 viewSize = scrollrect->Viewport().Size();
     const Rect& focus = around.Size().y <= viewSize.y - FrameCover() ? around : standing;
-    const Vec2 target = scrollrect->NormalizedPositionShowing(focus, clear);
+    Vec2 target = scrollrect->NormalizedPositionShowing(focus, clear);
+    // Moving, the view goes along smoothly. At rest it keeps the markers clear of the tab, with what it must show in
+    // sight, or failing that with the avatar and its level in sight.
+    if (!moving)
+        target = ClearOfMarkers(target, {focus, figure});
     glideView.Kill();
     if (!glide) {
         scrollrect->SetNormalizedPosition(target);
@@ -141,6 +180,44 @@ void UI_War::KeepInView(bool glide)
     glideView = Tween::Number(this, 0, 1, viewGlideSeconds, [this, from, target](double done) {
         scrollrect->SetNormalizedPosition(glm::mix(from, target, float(done)));
     });
+}
+
+Vec2 UI_War::ClearOfMarkers(Vec2 target, std::initializer_list<Rect> focuses) const
+{
+    const WarManager& war = WarManager::Instance();
+    const Node& content = *map_content;
+    const Rect view = scrollrect->Viewport().RectIn(content), whole = content.LocalRect();
+    const float range = whole.Size().y - view.Size().y;
+    if (range <= 0 || !scrollrect->Scrolls(Vertical))
+        return target;
+    std::vector<Rect> pictures;
+    for (const Ref<Node>& marker : war.Markers())
+        if (const auto area = AreaKey::Parse(marker->Parent() ? marker->Parent()->name : "");
+            area && marker->IsActiveInHierarchy() && war.UnlockMask(area->row, area->column))
+            pictures.push_back(PictureOf(*marker, content));
+    const std::vector<Rect> over = OverMarkers(content);
+    const auto clearAt = [&](float shift) {
+        return std::ranges::none_of(pictures, [&](const Rect& picture) {
+            return std::ranges::any_of(over, [&](const Rect& rect) {
+                return OverlapArea(picture, {rect.min + Vec2(0, shift), rect.max + Vec2(0, shift)}) > 0;
+            });
+        });
+    };
+
+    // By how much of the content the view lies above where it is now: at the target, and at most and least while the
+    // focus stays in sight and the view on the content.
+    const float wanted = (target.y - scrollrect->NormalizedPosition().y) * range;
+    for (const Rect& focus : focuses) {
+        const float low = std::max(whole.min.y - view.min.y, focus.max.y + FrameCover() - view.max.y);
+        const float high = std::min(whole.max.y - view.max.y, focus.min.y - view.min.y);
+        if (wanted < low || wanted > high)
+            continue;
+        for (float apart = 0; apart <= high - low; ++apart)
+            for (const float shift : {wanted - apart, wanted + apart})
+                if (shift >= low && shift <= high && clearAt(shift))
+                    return {target.x, target.y + (shift - wanted) / range};
+    }
+    return target;
 }
 
 void UI_War::InitInfoFrame()
@@ -220,4 +297,11 @@ std::vector<Rect> UI_War::OverMap(const Node& space) const
 {
     return {infoFrame_down->RectIn(space), infoFrame_btn->GetNode().RectIn(space),
             DrawnRectIn(farm_btn->GetNode(), space)};
+}
+
+std::vector<Rect> UI_War::OverMarkers(const Node& space) const
+{
+    Rect tab = infoFrame_btn->GetNode().RectIn(space);
+    tab.max.y = std::min(tab.max.y, infoFrame_down->RectIn(space).min.y);
+    return {tab};
 }

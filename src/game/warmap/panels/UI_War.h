@@ -31,6 +31,10 @@ public:
     void SetScrolling(bool scrolls);
     // What lies over the map, in the space of `space`: the level's frame, its tab and the farm button with its word.
     std::vector<Rect> OverMap(const Node& space) const;
+    // What of that the pictures of uncovered markers keep clear of where the view comes to rest: the tab, where it
+    // hangs below the frame. The frame's own edge may cut a marker of the rows that it covers, as it does where a
+    // player scrolls.
+    std::vector<Rect> OverMarkers(const Node& space) const;
 
     Ref<ScrollView> scrollrect;
     Ref<Node> map_content, infoFrame_down;
@@ -43,9 +47,20 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    // Follows the avatar in each frame in which it has moved, as on a walk, so that it never leaves the view.
+    void LateUpdate() override;
+    // Keeps the avatar in view, and with it the areas that it can walk to next, or while it moves, as much room as
+    // those take on every side.
+    void ShowAvatar(bool glide, bool moving);
+    // The view at `target` moved up or down as little as it takes for no uncovered marker's picture to lie under the
+    // tab, while the first of the `focuses` that allows it stays between the frame and the bottom bar; `target` where
+    // none does.
+    Vec2 ClearOfMarkers(Vec2 target, std::initializer_list<Rect> focuses) const;
     void PointArrow();
     // How far down the unfolded frame of the level covers the map.
     float FrameCover() const;
 
     Tween fold, glideView;
+    // Where the avatar stood when the view was last placed for it, in the map's content.
+    std::optional<Vec3> placedFor;
 };
