@@ -44,6 +44,7 @@ private:
     void OnCreate() override;
     void Update() override;
     void PointArrow();
+    void ShowSheet(bool shown);
     // How far down the unfolded frame of the level covers the map.
     float FrameCover() const;
 
