@@ -219,8 +219,8 @@ bool CutByTheScreen(Text& text)
     return inside.Size().x < shows.Size().x - overlapAllowance || inside.Size().y < shows.Size().y - overlapAllowance;
 }
 
-// Whether `node` lies in a panel that is drawn before `toast`, which lies on the canvas. What opens after a toast is drawn
-// over it.
+// Whether `node` lies in a panel that is drawn before `toast`, which lies on the canvas. What opens after a toast is
+// drawn over it.
 bool IsDrawnBefore(const Node& node, const Node& toast)
 {
     const Node* panel = &node;

@@ -5,7 +5,8 @@
 
 // What is wrong with the screen as it shows now, a line each: text that overflows, is too small, is cut by the edge of
 // the screen or still has a placeholder in it, a word in the wrong language or script, controls too small to touch, a
-// toast over a control or a popup's title, a guide's ring beside what it points at, and war map labels that cover each other, the avatar or its level, are cut by the edge of the view or
-// by what lies over the map, stand nearer to another marker than to their own or cover another marker's picture.
-// Text tagged "Unlocalised", such as a name that a player typed, shows as it is in every language.
+// toast over a control or a popup's title, a guide's ring beside what it points at, and war map labels that cover each
+// other, the avatar or its level, are cut by the edge of the view or by what lies over the map, stand nearer to another
+// marker than to their own or cover another marker's picture. Text tagged "Unlocalised", such as a name that a player
+// typed, shows as it is in every language.
 std::vector<std::string> AuditScreen();

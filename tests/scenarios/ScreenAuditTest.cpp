@@ -79,9 +79,9 @@ TEST_F(ScreenAudit, ReportsAWordInTheWrongLanguageOrScriptButNotWhatAPlayerTyped
 // Over a shade that keeps the main screen from being pressed, so that only the fixture's controls are.
 Ref<Node> OpenOnCanvas(std::string_view children)
 {
-    const std::string yaml = fmt::format(
-        "{{name: Fixture, anchor: fill, children: [{{anchor: fill, Image: {{color: $shade, blocksPointer: true}}}}, {}]}}",
-        children);
+    const std::string yaml = fmt::format("{{name: Fixture, anchor: fill, children: [{{anchor: fill, Image: {{color: "
+                                         "$shade, blocksPointer: true}}}}, {}]}}",
+                                         children);
     return Templates::Instantiate(Value::ParseYaml(yaml, "Fixture"), &UIMgr::Instance().UIRoot());
 }
 
@@ -100,8 +100,9 @@ TEST_F(ScreenAudit, ReportsAToastOverAControlOrAPopupsTitleThatItIsDrawnOver)
         {"a button that opened later", button, true, ""},
         {"a button far below", "{name: Press, use: Kit/Button, with: {word: 确定}, at: [0, -400]}", false, ""},
         {"a button behind a mask", button + ", {anchor: fill, Image: {color: $clear, blocksPointer: true}}", false, ""},
-        {"a popup's title beneath", "{name: Popup, use: Kit/Popup, with: {title: Message.Title, size: [660, 400]}, at: [0, -200]}",
-         false, "lies over the title Canvas/Fixture/Popup/Frame/Ribbon"},
+        {"a popup's title beneath",
+         "{name: Popup, use: Kit/Popup, with: {title: Message.Title, size: [660, 400]}, at: [0, -200]}", false,
+         "lies over the title Canvas/Fixture/Popup/Frame/Ribbon"},
         {"a list that it lies on", "{use: Kit/List, anchor: center, size: [700, 600]}", false, ""},
     };
     Driver& game = Start();
@@ -132,8 +133,8 @@ TEST_F(ScreenAudit, ReportsATextCutByTheEdgeOfTheScreenButNotOneThatIsClippedIns
         bool cut;
     };
     const auto line = [](int x, int y) {
-        return fmt::format("{{name: Line, at: [{}, {}], size: [300, 40], Text: {{size: 28, color: $ink, align: left}}}}",
-                           x, y);
+        return fmt::format(
+            "{{name: Line, at: [{}, {}], size: [300, 40], Text: {{size: 28, color: $ink, align: left}}}}", x, y);
     };
     const std::vector<Case> cases = {
         {"inside", line(-100, 0), false},

@@ -1,6 +1,8 @@
 #include "game/ui/panels/Tips.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
@@ -38,8 +40,8 @@ bool TakesTaps(const Node& node)
     return control && control->IsRunning() && Pointer::WouldReact(node, Canvas::VisibleScreenRect(node).Center());
 }
 
-// In `node` and below, what lies across `across` in the plane of `plane`. A control that is larger than the toast both ways,
-// such as a list or the ground of a battle, is what the toast lies on: it stays within reach around it.
+// In `node` and below, what lies across `across` in the plane of `plane`. A control that is larger than the toast both
+// ways, such as a list or the ground of a battle, is what the toast lies on: it stays within reach around it.
 void Gather(const Node& node, const Node& plane, const Tips& toast, Span across, InTheWay& found)
 {
     if (node.Peek<Tips>())
@@ -67,7 +69,7 @@ void Gather(const Node& node, const Node& plane, const Tips& toast, Span across,
 void Tips::Fields(FieldList& fields)
 {
     Component::Fields(fields);
-    FIELDS(message, tweenAnimaOffset, animDuration, clearance);
+    FIELDS(message, tweenAnimaOffset, animDuration, clearance, recheckSeconds);
     OPTIONAL_FIELDS(title, Icon);
 }
 
@@ -76,6 +78,8 @@ void Tips::Show(const TipManager::NotificationInfo& notification)
     if (notification.duration <= 1)
         animDuration = notification.duration / 3;
     SlideTo(RestingHeight());
+    checkedStructure = World::Current().StructureVersion();
+    checkedAt = Time::RealNow();
 
     if (title)
         title->SetText(notification.title);
@@ -86,11 +90,18 @@ void Tips::Show(const TipManager::NotificationInfo& notification)
         this, notification.duration, [this] { GetNode().Destroy(); }, true);
 }
 
-// A popup that opens, or a panel that comes or goes, while the toast shows moves it on.
+// A popup that opens, or a panel that comes or goes, while the toast shows moves it on. What is open is read again
+// when nodes come, go or change places, and every `recheckSeconds` for what moves by itself.
 void Tips::LateUpdate()
 {
-    if (resting)
-        SlideTo(RestingHeight());
+    if (!resting)
+        return;
+    const unsigned structure = World::Current().StructureVersion();
+    if (structure == checkedStructure && Time::RealNow() < checkedAt + recheckSeconds)
+        return;
+    checkedStructure = structure;
+    checkedAt = Time::RealNow();
+    SlideTo(RestingHeight());
 }
 
 // The place of rest that the template gives is taken while nothing is in the way. Else the nearest place that keeps

@@ -19,6 +19,8 @@ public:
     float animDuration = 0.7f;
     // How far it keeps from a control, a popup's title or the edge of the screen, in canvas units.
     float clearance = 12;
+    // How often it looks again for where to rest while nothing comes or goes, in seconds of real time.
+    float recheckSeconds = 0.2f;
 
 private:
     void LateUpdate() override;
@@ -27,4 +29,6 @@ private:
     void SlideTo(float height);
 
     std::optional<float> resting;
+    unsigned checkedStructure = 0;
+    double checkedAt = 0;
 };
