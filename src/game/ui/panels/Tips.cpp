@@ -21,11 +21,13 @@ struct InTheWay {
     std::vector<Span> controls, titles, popups;
 };
 
-// Its rectangle in the units of `plane`.
+// What shows of it, in the units of `plane`. Empty when nothing does.
 Rect RectIn(const Node& plane, const Node& node)
 {
     const Rect screen = Canvas::VisibleScreenRect(node);
     Rect rect = Rect::None();
+    if (screen.IsEmpty())
+        return rect;
     for (const Vec2 corner : {screen.min, screen.max})
         if (const auto local = Canvas::ScreenToLocal(plane, corner))
             rect = rect.Including(*local);
@@ -41,7 +43,7 @@ bool TakesTaps(const Node& node)
 }
 
 // In `node` and below, what lies across `across` in the plane of `plane`. A control that is larger than the toast both
-// ways, such as a list or the ground of a battle, is what the toast lies on: it stays within reach around it.
+// ways, such as a list, is what the toast lies on: it stays within reach around it.
 void Gather(const Node& node, const Node& plane, const Tips& toast, Span across, InTheWay& found)
 {
     if (node.Peek<Tips>())
@@ -104,9 +106,10 @@ void Tips::LateUpdate()
     SlideTo(RestingHeight());
 }
 
-// The place of rest that the template gives is taken while nothing is in the way. Else the nearest place that keeps
-// clear of every control and of the popups, and failing that, the nearest that keeps clear of the controls and the
-// popups' titles.
+// The place of rest that the template gives is taken while nothing is in the way: resting there whatever was open, a
+// toast hid the close buttons and titles of the popups beneath it. Else it takes the nearest place that keeps clear of
+// every control and of the popups, and failing that, the nearest that keeps clear of the controls and the popups'
+// titles.
 float Tips::RestingHeight() const
 {
     const Node& canvas = UIMgr::Instance().UIRoot();
