@@ -79,17 +79,21 @@ TEST_F(Feedback, AToastKeepsOffTheControlsAndThePopupsTitleOnEveryScreenAndMoves
         Driver& game = Start();
         Node& panel = Node::Create("Panel", &UIMgr::Instance().UIRoot());
         panel.SetPlacement({.anchorMin = Vec2(0), .anchorMax = Vec2(1)});
+        // Open before the toasts; opened after them in a panel beneath them; and opened after them over everything,
+        // as a see-through panel such as a guide's would be.
+        enum class Opened { Before, BeneathAfter, OverAfter };
         for (const float popupHeight : {520, 720, 900, 1100, 1240}) {
-            for (const bool toastFirst : {false, true}) {
-                SCOPED_TRACE(fmt::format("a popup {} high on a screen {} high, {}", popupHeight, screenHeight,
-                                         toastFirst ? "opened under a toast" : "open before the toast"));
-                Ref<Node> popup = toastFirst ? nullptr : OpenPopup(panel, popupHeight);
+            for (const Opened opened : {Opened::Before, Opened::BeneathAfter, Opened::OverAfter}) {
+                SCOPED_TRACE(fmt::format("a popup {} high on a screen {} high, opened {}", popupHeight, screenHeight,
+                                         std::array{"before the toasts", "after them beneath them",
+                                                    "after them over everything"}[int(opened)]));
+                Ref<Node> popup = opened == Opened::Before ? OpenPopup(panel, popupHeight) : nullptr;
                 game.Frames(1);
                 TipManager::Instance().ShowNotification("a");
                 TipManager::Instance().ShowNotification("b", "c", Sprite(), 2.5f);
                 game.Wait(1.1);
-                if (toastFirst)
-                    popup = OpenPopup(panel, popupHeight);
+                if (opened != Opened::Before)
+                    popup = OpenPopup(opened == Opened::OverAfter ? UIMgr::Instance().UIRoot() : panel, popupHeight);
                 game.Wait(0.8);
                 ASSERT_EQ(Shown<Tips>().size(), 2u);
                 for (const Ref<Tips>& toast : Shown<Tips>()) {

@@ -120,11 +120,10 @@ float Tips::RestingHeight() const
         return wanted;
     const Vec2 size = GetNode().Size();
     const float middle = GetNode().LocalPosition().x;
-    // What opened after the toast is drawn over it, and is not covered by it.
+    // Also what opened after the toast and is drawn over it: a guide's or another see-through panel's controls would
+    // hide its words.
     InTheWay found;
-    for (int i = 0; i < canvas.ChildCount() && &canvas.Child(i) != &GetNode(); ++i)
-        if (const Node& below = canvas.Child(i); below.IsActive())
-            Gather(below, *parent, *this, {middle - size.x / 2, middle + size.x / 2}, found);
+    Gather(canvas, *parent, *this, {middle - size.x / 2, middle + size.x / 2}, found);
 
     const Span screen{-height / 2 + clearance, height / 2 - clearance};
     std::vector<Span> avoid = found.controls;
