@@ -2,6 +2,7 @@
 #include "Targets.h"
 #include "driver/Driver.h"
 #include "game/data/Records.h"
+#include "game/ui/TipManager.h"
 #include "support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +35,20 @@ void MainScreenUpdate(benchmark::State& state)
     state.counters["worstMs"] = warren.game.TakeStats().updateMsMax;
 }
 BENCHMARK(MainScreenUpdate)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// The same with toasts showing all the while, each looking every frame for where it may rest.
+void MainScreenUpdateWithToasts(benchmark::State& state)
+{
+    BusyWarren warren(false);
+    int frame = 0;
+    for (auto _ : state)
+        if (frame++ % 60 == 0)
+            TipManager::Instance().ShowNotification("Farming reached level 25", "Farming income x2", 2);
+        else
+            warren.game.Frames(1);
+    state.counters["worstMs"] = warren.game.TakeStats().updateMsMax;
+}
+BENCHMARK(MainScreenUpdateWithToasts)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 void MainScreenDraw(benchmark::State& state)
 {
@@ -89,6 +104,7 @@ BENCHMARK(MainScreenHour)->Unit(benchmark::kSecond)->Iterations(1);
 // With all ten industries running.
 const bool targets = Targets::Set({
     {"MainScreenUpdate", "time", Target::Bound::AtMost, 0.5, "ms"},
+    {"MainScreenUpdateWithToasts", "time", Target::Bound::AtMost, 0.5, "ms"},
     {"MainScreenDraw", "drawCalls", Target::Bound::AtMost, 40},
     {"MainScreenDraw", "rssMb", Target::Bound::AtMost, 350, "MB"},
     {"MainScreenLaunch/0", "time", Target::Bound::AtMost, 1, "s"},

@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/base/Utf8.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Clip.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,8 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/Scripts.h"
 #include "game/guide/GuidePanel.h"
+#include "game/ui/UIMgr.h"
+#include "game/ui/panels/Tips.h"
 #include "game/warmap/AreaGrid.h"
 #include "game/warmap/LabelPlacement.h"
 #include "game/warmap/WarManager.h"
@@ -35,10 +38,19 @@ float DrawnFontSize(Text& text)
     return text.UsedFontSize() * std::abs(node.WorldScale().y) / canvasScale;
 }
 
+// The node or the nearest above it that carries the tag.
+const Node* TaggedAbove(const Node& node, std::string_view tag)
+{
+    for (const Node* above = &node; above; above = above->Parent())
+        if (above->tag == tag)
+            return above;
+    return nullptr;
+}
+
 // Such as what a player typed, or a developer's screen.
 bool IsExempt(const Node& node)
 {
-    return node.tag == "Unlocalised" || (node.Parent() && IsExempt(*node.Parent()));
+    return TaggedAbove(node, "Unlocalised") != nullptr;
 }
 
 // The controls in it that take presses: a guide turns off those of a row that it shows only to be read.
@@ -75,23 +87,29 @@ std::optional<std::string> RingMissesItsTarget()
 // Less than this counts as touching, not covering.
 constexpr float overlapAllowance = 1;
 
+// The bounds of a text's letters on the screen, as they are drawn.
+Rect InkOf(Text& text, Rect ink = Rect::None())
+{
+    const glm::mat3x2 toScreen = Canvas::ScreenTransform(text.GetNode());
+    const TextLayout& layout = text.Layout();
+    for (const TextLayout::Character& character : layout.Characters()) {
+        if (character.ink.IsEmpty())
+            continue;
+        const float size = character.size * layout.Scale();
+        for (const Vec2 corner : {character.ink.min, character.ink.max})
+            ink = ink.Including(toScreen * Vec3(character.pen + corner * size, 1));
+    }
+    return ink;
+}
+
 // What is drawn of a label, on the screen: its plate, or where it has none, the ink of its words.
 Rect DrawnRect(const Node& label)
 {
     if (const Image* plate = label.Peek<Image>(); plate && plate->IsRunning() && plate->GetColor().a > 0)
         return Canvas::ScreenRect(label);
     Rect ink = Rect::None();
-    for (const Ref<Text>& text : label.GetAllInChildren<Text>()) {
-        const glm::mat3x2 toScreen = Canvas::ScreenTransform(text->GetNode());
-        const TextLayout& layout = text->Layout();
-        for (const TextLayout::Character& character : layout.Characters()) {
-            if (character.ink.IsEmpty())
-                continue;
-            const float size = character.size * layout.Scale();
-            for (const Vec2 corner : {character.ink.min, character.ink.max})
-                ink = ink.Including(toScreen * Vec3(character.pen + corner * size, 1));
-        }
-    }
+    for (const Ref<Text>& text : label.GetAllInChildren<Text>())
+        ink = InkOf(*text, ink);
     return ink;
 }
 
@@ -223,6 +241,65 @@ void AuditMapMarkers(std::vector<std::string>& faults)
     }
 }
 
+// What the clipping nodes above it leave of a rectangle, before the edge of the screen plays a part.
+Rect ClippedAbove(const Node& node, Rect rect)
+{
+    for (const Node* above = node.Parent(); above; above = above->Parent())
+        if (const Clip* clip = above->Peek<Clip>(); clip && clip->IsEnabled())
+            rect = rect.Intersection(Canvas::ScreenRect(*above));
+    return rect;
+}
+
+bool CutByTheScreen(Text& text)
+{
+    const Rect shows = ClippedAbove(text.GetNode(), InkOf(text));
+    if (shows.IsEmpty())
+        return false;
+    const Rect inside = shows.Intersection(Canvas::Viewport());
+    return inside.Size().x < shows.Size().x - overlapAllowance || inside.Size().y < shows.Size().y - overlapAllowance;
+}
+
+// Whether `node` lies in a panel that is drawn before `toast`, which lies on the canvas. What opens after a toast is
+// drawn over it.
+bool IsDrawnBefore(const Node& node, const Node& toast)
+{
+    const Node* panel = &node;
+    while (panel->Parent() && panel->Parent() != toast.Parent())
+        panel = panel->Parent();
+    return panel->Parent() && panel->SiblingIndex() < toast.SiblingIndex();
+}
+
+// A toast lies over no control that takes presses, and over no popup's title. A control that is larger than the toast
+// both ways, such as a list or the ground of a battle, is what it lies on, and stays within reach around it.
+void AuditToasts(const std::vector<ScreenNode>& screen, std::vector<std::string>& faults)
+{
+    if (!UIMgr::Exists())
+        return;
+    std::vector<const Node*> titles;
+    for (const ScreenNode& seen : screen)
+        if (const Node* title = TaggedAbove(*seen.node, "PopupTitle");
+            title && std::ranges::find(titles, title) == titles.end())
+            titles.push_back(title);
+    for (const Ref<Tips>& toast : UIMgr::Instance().UIRoot().GetAllInChildren<Tips>()) {
+        const Node& node = toast->GetNode();
+        if (!toast->IsRunning() || !node.IsActiveInHierarchy())
+            continue;
+        const Rect drawn = Canvas::ScreenRect(node);
+        const std::string words = WordsOf(node);
+        for (const ScreenNode& seen : screen) {
+            const Rect control = Canvas::VisibleScreenRect(*seen.node);
+            if (!seen.pressable || !IsDrawnBefore(*seen.node, node) ||
+                (control.Size().x > drawn.Size().x && control.Size().y > drawn.Size().y))
+                continue;
+            if (Covers(drawn, control))
+                faults.push_back(fmt::format("the toast \"{}\" lies over {}", words, seen.path));
+        }
+        for (const Node* title : titles)
+            if (IsDrawnBefore(*title, node) && Covers(drawn, Canvas::VisibleScreenRect(*title)))
+                faults.push_back(fmt::format("the toast \"{}\" lies over the title {}", words, PathOf(*title)));
+    }
+}
+
 } // namespace
 
 std::vector<std::string> AuditScreen()
@@ -231,7 +308,8 @@ std::vector<std::string> AuditScreen()
     std::vector<std::string> faults;
     if (const auto ring = RingMissesItsTarget())
         faults.push_back(*ring);
-    for (const ScreenNode& seen : ReadScreen()) {
+    const std::vector<ScreenNode> screen = ReadScreen();
+    for (const ScreenNode& seen : screen) {
         const auto report = [&](std::string_view what) {
             faults.push_back(fmt::format("{} \"{}\" {}", seen.path, seen.text, what));
         };
@@ -246,6 +324,8 @@ std::vector<std::string> AuditScreen()
             report("overflows");
         if (DrawnFontSize(*text) < smallestText - allowance)
             report("is too small to read");
+        if (CutByTheScreen(*text))
+            report("is cut by the edge of the screen");
         if (IsExempt(*seen.node))
             continue;
         if (Contains(seen.text, "{0}") || Contains(seen.text, "{1}") || Contains(seen.text, "</"))
@@ -258,6 +338,7 @@ std::vector<std::string> AuditScreen()
             if (const auto latin = LatinWord(seen.text))
                 report(fmt::format("holds the Latin word \"{}\" in the {} game", *latin, NameOf(language)));
     }
+    AuditToasts(screen, faults);
     AuditMapLabels(faults);
     AuditMapMarkers(faults);
     return faults;

@@ -12,6 +12,7 @@
 #include "game/battle/BattleGameScene.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/panels/Distortion.h"
+#include "game/battle/panels/SkillRow.h"
 #include "game/battle/panels/UI_Battle.h"
 #include "game/battle/panels/UI_BeginWhite.h"
 #include "game/battle/panels/UI_PressBtn.h"
@@ -36,9 +37,10 @@ protected:
     static BattleManager& Battle() { return BattleManager::Instance(); }
     static UI_Battle& Hud() { return *Battle().battleUI; }
     static Node& Part(std::string_view name) { return *Hud().GetNode().FindBelow(name); }
+    // Of its rectangle, which is not where its pivot lies.
     static Vec2 MiddleOf(std::string_view name)
     {
-        const Vec2 point = Canvas::WorldToScreen(Part(name).Position());
+        const Vec2 point = Canvas::ScreenRect(Part(name)).Center();
         return {point.x, Canvas::Viewport().max.y - point.y};
     }
 };
@@ -67,6 +69,30 @@ TEST_F(BattleScreen, SkillsAreCastAtOnceOrAimedAndNeverFromACoolingButton)
     game.Drag({MiddleOf("Skill1"), {150, 500}});
     EXPECT_TRUE(Hud().isSkillUnderCD(SoldierType::A2));
     EXPECT_LT(Battle().GameSceneRoot()->skillUsed->Position().x, -2);
+}
+
+// As while its skill is aimed, on both shapes of screen and with every slot filled.
+TEST_F(BattleScreen, AGrownSkillButtonKeepsItsLabelOnTheScreen)
+{
+    for (const glm::ivec2 size : {glm::ivec2{750, 1334}, glm::ivec2{750, 1667}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        Start();
+        Driver& game = Fight();
+        const std::vector<Ref<UI_PressBtn>>& buttons = Hud().skillArea->skill_buttons;
+        for (const Ref<UI_PressBtn>& button : buttons)
+            button->SetActive(true);
+        game.Frames(1);
+        for (const Ref<UI_PressBtn>& button : buttons)
+            button->PopScale();
+        game.Wait(0.3);
+        for (const Ref<UI_PressBtn>& button : buttons) {
+            SCOPED_TRACE(button->GetNode().name);
+            ASSERT_GT(button->GetNode().Scale().y, 1.1f);
+            const Rect label = Canvas::ScreenRect(*button->GetNode().FindBelow("Label"));
+            EXPECT_EQ(label.Intersection(Canvas::Viewport()), label);
+        }
+    }
 }
 
 TEST_F(BattleScreen, ADragPansTheCameraAndBackRetreats)

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/LocalizationManager.h"
+#include "game/ui/UIMgr.h"
 
 namespace {
 
@@ -12,6 +13,16 @@ using testing::HasSubstr;
 class ScreenAudit : public Scenario {
 protected:
     // What the check says of a line that the screen shows over everything else.
+    // What the check says of the screen, in the lines that hold `part`.
+    static std::vector<std::string> FaultsAbout(std::string_view part)
+    {
+        std::vector<std::string> faults;
+        for (const std::string& fault : AuditScreen())
+            if (fault.find(part) != fault.npos)
+                faults.push_back(fault);
+        return faults;
+    }
+
     std::vector<std::string> FaultsOf(std::string_view text, bool typed)
     {
         const Ref<Node> line = Templates::Instantiate(
@@ -21,10 +32,7 @@ protected:
         line->tag = typed ? "Unlocalised" : "";
         line->Get<Text>()->SetText(std::string(text));
         driver->Frames(1);
-        std::vector<std::string> faults;
-        for (const std::string& fault : AuditScreen())
-            if (fault.find("/Fixture ") != fault.npos)
-                faults.push_back(fault);
+        const std::vector<std::string> faults = FaultsAbout("/Fixture ");
         line->Destroy();
         driver->Frames(1);
         return faults;
@@ -65,6 +73,90 @@ TEST_F(ScreenAudit, ReportsAWordInTheWrongLanguageOrScriptButNotWhatAPlayerTyped
             EXPECT_THAT(faults, testing::IsEmpty());
         else
             EXPECT_THAT(faults, testing::ElementsAre(HasSubstr(test.report)));
+    }
+}
+
+// Over a shade that keeps the main screen from being pressed, so that only the fixture's controls are.
+Ref<Node> OpenOnCanvas(std::string_view children)
+{
+    const std::string yaml = fmt::format("{{name: Fixture, anchor: fill, children: [{{anchor: fill, Image: {{color: "
+                                         "$shade, blocksPointer: true}}}}, {}]}}",
+                                         children);
+    return Templates::Instantiate(Value::ParseYaml(yaml, "Fixture"), &UIMgr::Instance().UIRoot());
+}
+
+TEST_F(ScreenAudit, ReportsAToastOverAControlOrAPopupsTitleThatItIsDrawnOver)
+{
+    struct Case {
+        const char* what;
+        std::string children;
+        // The fixture opens after the toast, and is drawn over it.
+        bool openedLater;
+        std::string report;
+    };
+    const std::string button = "{name: Press, use: Kit/Button, with: {word: 确定}, at: [0, 10]}";
+    const std::vector<Case> cases = {
+        {"a button beneath", button, false, "lies over Canvas/Fixture/Press"},
+        {"a button that opened later", button, true, ""},
+        {"a button far below", "{name: Press, use: Kit/Button, with: {word: 确定}, at: [0, -400]}", false, ""},
+        {"a button behind a mask", button + ", {anchor: fill, Image: {color: $clear, blocksPointer: true}}", false, ""},
+        {"a popup's title beneath",
+         "{name: Popup, use: Kit/Popup, with: {title: Message.Title, size: [660, 400]}, at: [0, -200]}", false,
+         "lies over the title Canvas/Fixture/Popup/Frame/Ribbon"},
+        {"a list that it lies on", "{use: Kit/List, anchor: center, size: [700, 600]}", false, ""},
+    };
+    Driver& game = Start();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Ref<Node> fixture = test.openedLater ? nullptr : OpenOnCanvas(test.children);
+        Node& toast = *Templates::Instantiate("Prefabs/Item/Tip", &UIMgr::Instance().UIRoot());
+        toast.SetLocalPosition({0, 0, 0});
+        if (test.openedLater)
+            fixture = OpenOnCanvas(test.children);
+        game.Frames(1);
+        const std::vector<std::string> faults = FaultsAbout("the toast");
+        if (test.report.empty())
+            EXPECT_THAT(faults, testing::IsEmpty());
+        else
+            EXPECT_THAT(faults, testing::Contains(HasSubstr(test.report)));
+        fixture->Destroy();
+        toast.Destroy();
+        game.Frames(1);
+    }
+}
+
+TEST_F(ScreenAudit, ReportsATextCutByTheEdgeOfTheScreenButNotOneThatIsClippedInsideIt)
+{
+    struct Case {
+        const char* what;
+        std::string children;
+        bool cut;
+    };
+    const auto line = [](int x, int y) {
+        return fmt::format(
+            "{{name: Line, at: [{}, {}], size: [300, 40], Text: {{size: 28, color: $ink, align: left}}}}", x, y);
+    };
+    const std::vector<Case> cases = {
+        {"inside", line(-100, 0), false},
+        {"over the left edge", line(-400, 0), true},
+        {"over the top edge", line(-100, 675), true},
+        {"wholly beyond the right edge", line(600, 0), false},
+        {"clipped inside the screen",
+         fmt::format("{{at: [-200, 0], size: [300, 60], Clip: , children: [{}]}}", line(-120, 0)), false},
+    };
+    Driver& game = Start();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Ref<Node> fixture = OpenOnCanvas(test.children);
+        fixture->FindBelow("Line")->Get<Text>()->SetText("Camps beaten: 0/4");
+        game.Frames(1);
+        const std::vector<std::string> faults = FaultsAbout("/Line ");
+        if (test.cut)
+            EXPECT_THAT(faults, testing::ElementsAre(HasSubstr("is cut by the edge of the screen")));
+        else
+            EXPECT_THAT(faults, testing::IsEmpty());
+        fixture->Destroy();
+        game.Frames(1);
     }
 }
 

@@ -209,13 +209,19 @@ TEST_F(WarMap, TheLevelsFrameFoldsAndOpensUnfoldedEachTime)
     game.Tap("infoFrame_btn");
     game.Wait(0.6);
     EXPECT_GT(frameAt(), 100);
+    // Folded, only the tab shows: the words would lie behind the header and beyond the edge of the screen.
+    EXPECT_FALSE(Shows("Enemy/Words"));
+    EXPECT_FALSE(Shows("level_txt"));
+    EXPECT_TRUE(Shows("infoFrame_btn"));
     game.Tap("infoFrame_btn");
     game.Wait(0.2);
+    EXPECT_TRUE(Shows("Enemy/Words"));
     // Left and opened again midway, the tab shows the frame unfolded.
     game.Tap("Bar_Develop");
     ShowMap();
     game.Wait(1);
     EXPECT_EQ(frameAt(), -30);
+    EXPECT_TRUE(Shows("Enemy/Words"));
 }
 
 TEST_F(WarMap, ARestartShowsTheSameMapAtOnce)

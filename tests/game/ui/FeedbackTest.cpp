@@ -1,7 +1,9 @@
 #include "driver/Scenario.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/EasyObjectPool.h"
 #include "game/core/Utils.h"
 #include "game/economy/GameManager.h"
@@ -44,6 +46,8 @@ protected:
 TEST_F(Feedback, ToastsStartOneASecondAndLeaveOnRealTime)
 {
     Driver& game = Start();
+    // With nothing that may be pressed, a toast rests where its template puts it.
+    UI_RewardPanel::IgnoreAllClick(true);
     for (const char* message : {"a", "b", "c"})
         TipManager::Instance().ShowNotification(message);
     game.Wait(0.9);
@@ -57,6 +61,54 @@ TEST_F(Feedback, ToastsStartOneASecondAndLeaveOnRealTime)
     Time::SetScale(1);
     game.Wait(1);
     EXPECT_EQ(Shown<Tips>().size(), 1u);
+}
+
+// A popup of some height, with a button in it, in a panel that was open before.
+Ref<Node> OpenPopup(Node& panel, float height)
+{
+    const std::string yaml = fmt::format("{{use: Kit/Popup, with: {{title: Message.Title, size: [660, {}]}}, children: "
+                                         "[{{name: Press, use: Kit/Button, with: {{word: 确定}}, anchor: bottom}}]}}",
+                                         height);
+    return Templates::Instantiate(Value::ParseYaml(yaml, "Popup"), &panel);
+}
+
+TEST_F(Feedback, AToastKeepsOffTheControlsAndThePopupsTitleOnEveryScreenAndMovesWhenAPopupOpens)
+{
+    for (const int screenHeight : {1334, 1667}) {
+        options.size = {750, screenHeight};
+        Driver& game = Start();
+        Node& panel = Node::Create("Panel", &UIMgr::Instance().UIRoot());
+        panel.SetPlacement({.anchorMin = Vec2(0), .anchorMax = Vec2(1)});
+        // Open before the toasts; opened after them in a panel beneath them; and opened after them over everything,
+        // as a see-through panel such as a guide's would be.
+        enum class Opened { Before, BeneathAfter, OverAfter };
+        for (const float popupHeight : {520, 720, 900, 1100, 1240}) {
+            for (const Opened opened : {Opened::Before, Opened::BeneathAfter, Opened::OverAfter}) {
+                SCOPED_TRACE(fmt::format("a popup {} high on a screen {} high, opened {}", popupHeight, screenHeight,
+                                         std::array{"before the toasts", "after them beneath them",
+                                                    "after them over everything"}[int(opened)]));
+                Ref<Node> popup = opened == Opened::Before ? OpenPopup(panel, popupHeight) : nullptr;
+                game.Frames(1);
+                TipManager::Instance().ShowNotification("a");
+                TipManager::Instance().ShowNotification("b", "c", Sprite(), 2.5f);
+                game.Wait(1.1);
+                if (opened != Opened::Before)
+                    popup = OpenPopup(opened == Opened::OverAfter ? UIMgr::Instance().UIRoot() : panel, popupHeight);
+                game.Wait(0.8);
+                ASSERT_EQ(Shown<Tips>().size(), 2u);
+                for (const Ref<Tips>& toast : Shown<Tips>()) {
+                    const Rect rect = Canvas::ScreenRect(toast->GetNode());
+                    EXPECT_EQ(rect.Intersection(Canvas::Viewport()), rect);
+                    for (const char* part : {"Ribbon", "btnClose", "Press"}) {
+                        const Rect kept = Canvas::ScreenRect(*popup->FindBelow(part));
+                        EXPECT_TRUE(rect.Intersection(kept).IsEmpty()) << "the toast lies over " << part;
+                    }
+                }
+                popup->Destroy();
+                game.Wait(2.5);
+            }
+        }
+    }
 }
 
 TEST_F(Feedback, OnlyMasksAndTheBlockStopTaps)

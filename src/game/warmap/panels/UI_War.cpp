@@ -235,6 +235,16 @@ void UI_War::PointArrow()
     // Up folds the frame away, down brings it back.
     if (const Ref<Node> arrow = infoFrame_btn->GetNode().Find("Arrow"))
         arrow->SetScale({1, isOpen ? -1.f : 1.f, 1});
+    ShowSheet(isOpen);
+}
+
+// Folded, the sheet and its words lie behind the header and partly beyond the edge of the screen, so that only the
+// tab shows.
+void UI_War::ShowSheet(bool shown)
+{
+    for (int i = 0; i < infoFrame_down->ChildCount(); ++i)
+        if (Node& part = infoFrame_down->Child(i); &part != &infoFrame_btn->GetNode())
+            part.SetActive(shown);
 }
 
 void UI_War::UpdateLevelText()
@@ -274,6 +284,8 @@ void UI_War::OnLevelInfoFrameButtonDown()
     const bool wasOpen = isOpen;
     // Folded, the frame lies behind the header, and only its button hangs below.
     const float folded = infoFrame_down->Size().y;
+    if (!wasOpen)
+        ShowSheet(true);
     fold = Tween::MoveAnchoredY(infoFrame_down, wasOpen ? folded : unfoldedAfterTween, foldSeconds)
                .OnComplete(this, [this, wasOpen] {
                    isOpen = !wasOpen;

@@ -57,6 +57,7 @@ private:
     // none does.
     Vec2 ClearOfMarkers(Vec2 target, std::initializer_list<Rect> focuses) const;
     void PointArrow();
+    void ShowSheet(bool shown);
     // How far down the unfolded frame of the level covers the map.
     float FrameCover() const;
 
