@@ -142,15 +142,19 @@ std::string GameService::SubmitActivity(const Request& request)
 {
     RequireBoss(request);
     const double score = request.Number("score", 0, rules.boss.largestScore);
-    const int64_t player = BossPlayer(request.Id("userId"));
-    const Period period = RunningChallenges();
-    TicketInfo(player, period);
-    const int taken = db.Run("UPDATE boss_entries SET tickets = tickets - 1, score = score + ?, scored = ? "
-                             "WHERE activity = ? AND period = ? AND player = ? AND tickets > 0",
-                             {score, Now(), std::string_view(rules.boss.id), period.day, player});
-    if (taken == 0)
-        throw Refusal{ErrorCode::TicketError};
-    return TicketInfo(player, period);
+    const std::string id = request.Id("userId");
+    const int64_t player = BossPlayer(id);
+    // A report sent again, after the challenges too, is answered as the first time: one ticket, and its score once.
+    return Once("activity/submitActivity", id, request, [&] {
+        const Period period = RunningChallenges();
+        TicketInfo(player, period);
+        const int taken = db.Run("UPDATE boss_entries SET tickets = tickets - 1, score = score + ?, scored = ? "
+                                 "WHERE activity = ? AND period = ? AND player = ? AND tickets > 0",
+                                 {score, Now(), std::string_view(rules.boss.id), period.day, player});
+        if (taken == 0)
+            throw Refusal{ErrorCode::TicketError};
+        return TicketInfo(player, period);
+    });
 }
 
 std::string GameService::ActivityRank(const Request& request)

@@ -121,7 +121,9 @@ TEST_F(BattleReports, AScoreIsConfirmedOnlyByTheServersSuccess)
         answer = text;
         status = code;
         std::vector<bool> heard;
-        Battle().ConfirmActivity(1234.5f, [&](bool confirmed) { heard.push_back(confirmed); });
+        std::string key;
+        Battle().ConfirmActivity({.totalDamage = 1234.5f}, {}, key,
+                                 [&](bool confirmed) { heard.push_back(confirmed); });
         driver->WaitUntil([&] { return !heard.empty(); });
         EXPECT_THAT(heard, ElementsAre(success));
         EXPECT_EQ(TakeToast(), toast);
@@ -130,14 +132,16 @@ TEST_F(BattleReports, AScoreIsConfirmedOnlyByTheServersSuccess)
     ASSERT_EQ(sent.size(), std::size(cases));
     const auto& [path, body] = sent[0];
     EXPECT_EQ(path, "/api/activity/submitActivity");
-    EXPECT_THAT(Keys(body), ElementsAre("activityId", "score", "userId"));
+    EXPECT_THAT(Keys(body), ElementsAre("activityId", "score", "userId", "key"));
+    EXPECT_EQ(body.Find("key")->text.size(), 32u);
     EXPECT_EQ(body.Find("activityId")->text, "42");
     EXPECT_EQ(body.Find("score")->text, "1234.5");
     EXPECT_EQ(body.Find("userId")->text, "u-9");
 
     loopback.reset();
     std::vector<bool> heard;
-    Battle().ConfirmActivity(1, [&](bool confirmed) { heard.push_back(confirmed); });
+    std::string key;
+    Battle().ConfirmActivity({.totalDamage = 1}, {}, key, [&](bool confirmed) { heard.push_back(confirmed); });
     driver->WaitUntil([&] { return !heard.empty(); });
     EXPECT_THAT(heard, ElementsAre(false));
     EXPECT_EQ(TakeToast(), unreachable);

@@ -7,6 +7,7 @@
 #include "game/cards/CardUtils.h"
 #include "game/core/GameSettings.h"
 #include "game/core/LocalizationHelper.h"
+#include "game/data/ActivityData.h"
 #include "game/data/ConfigManager.h"
 #include "game/data/SaveDataMgr.h"
 #include "game/warmap/WarManager.h"
@@ -395,6 +396,20 @@ int StorePointsSpent(GameService& service)
     return storeStart - std::stoi(data.Find("arenaPoint")->text);
 }
 
+// The world boss's report, by a player whom the server knows by this id, and the giant points of its draw.
+const std::string bossPlayer(32, 'a');
+int bossPoints = 0;
+// The tickets that the server gives a day.
+int bossTickets = 0;
+
+int BossTicketsTaken(GameService& service)
+{
+    const auto data = Value::ParseJson(
+        service.Answer("activity/getActivityInfo",
+                       Request::FromJson(ToJson(JsonMap{{"userId", bossPlayer}, {"activityId", "1"}})), false));
+    return bossTickets - std::stoi(data.Find("avliableCount")->text);
+}
+
 const ServerClaimPath serverPaths[] = {
     // The code runs past 2038, so it pays only where its times are read whole.
     {"RedeemCode", "/api/redeem/use", [] {}, OpenRedeem, [](Driver& game) { game.Tap("btnConfirm"); },
@@ -428,12 +443,60 @@ const ServerClaimPath serverPaths[] = {
          return CardData::Get().giantPoint == 0 ? 1 : 2;
      },
      [](GameService& service) { return StorePointsSpent(service) / giantCost; }},
+    // The report takes a ticket and adds the score; its prizes and its box are paid on the answer.
+    {"BossReport", "/api/activity/submitActivity",
+     [] {
+         PlayerData::Get().userName = "Hazel";
+         PlayerData::Get().userId = bossPlayer;
+         CardData::Get().giantPoint = 0;
+         WarData::Get().curWarLevel = 7;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("Boss");
+         game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+         game.Tap("btnChallenge");
+         AwaitField(game);
+         PlaceArmy({{"A1", 3}});
+         game.Tap("beginBattle_btn");
+         game.WaitFor("btnClamp", 120);
+         // Giant points, when drawn, count the payments; the box shows one in any case.
+         bossPoints = 0;
+         if (Shows("PointObject")) {
+             const std::string amount = TextOf("PointObject/Amount");
+             bossPoints = std::stoi(amount.substr(amount.find_first_of("0123456789")));
+         }
+     },
+     [](Driver& game) { game.Tap("btnClamp"); },
+     [] {
+         // The box is raised with the prizes, and only then.
+         const int box = ActivityData::Get().getActivityRewardBox("1");
+         const int points = CardData::Get().giantPoint;
+         if (box != 3)
+             return points == 0 && box == 0 ? 0 : -1;
+         if (bossPoints == 0)
+             return points == 0 ? 1 : -1;
+         return points % bossPoints == 0 ? points / bossPoints : -1;
+     },
+     BossTicketsTaken},
 };
 
 class ServerClaims : public SmallEconomy {
 protected:
     ServerClaims()
     {
+        // A boss whose three layers break at a touch, and then no more, so that a battle is short.
+        content.Write("tables/Config/WorldBoss/WorldBoss1.yaml", R"(soldierType: WorldBoss1
+battleSceneName: grass
+bossEnemyConfig:
+  battleSceneType: PLAIN
+  isBoss: true
+  soldiersInfo:
+    - {soldierType: WorldBoss1, soldierPosition: [0, 0, 12], soldierToward: [0, 0, -1]}
+worldBossProperties:
+  - {propertyName: Soft, hp: 3, hp_levels: [1, 1, 1], atk_levels: [1000, 1000, 1000, 1000], skillCount: 0}
+)");
+
         rules.arena.winPoints = storeStart;
         options.now = "2027-01-04T08:00:00";
         options.overrides.insert(options.overrides.end(), {"unlockAll=true", "openEpochLevel=2"});
@@ -446,9 +509,11 @@ protected:
         relay.reset();
         server.reset();
         serverFolder.emplace();
-        server.emplace(serverFolder->Path(), rules);
+        // While the world boss's challenges run.
+        server.emplace(serverFolder->Path(), rules, ClockedServer::friday + 18 * ClockedServer::hour);
         relay.emplace(server->Server().Port());
         options.server = relay->Url();
+        bossTickets = rules.boss.ticketsPerDay;
         GameService& service = Service();
         service.AddRedeemCode({.code = "SPRING",
                                .packageName = "Spring",
@@ -554,7 +619,7 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
                 moment == Moment::BeforeTheServer ? Relay::Hold::BeforeTheServer : Relay::Hold::AfterTheServer,
                 [&](const std::string& body) {
                     key = Value::ParseJson(body).Find("key")->text;
-                    for (const char* record : {"PlayerData.json", "ArenaData.json"}) {
+                    for (const char* record : {"PlayerData.json", "ArenaData.json", "ActivityData.json"}) {
                         std::ifstream file(device.Path() / "Save" / record);
                         saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
                     }
@@ -583,6 +648,7 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
         // Nothing is left to ask again, and the next start pays nothing more.
         EXPECT_THAT(PlayerData::Get().redeemClaims, testing::IsEmpty());
         EXPECT_THAT(ArenaData::Get().storeClaims, testing::IsEmpty());
+        EXPECT_THAT(ActivityData::Get().bossClaims, testing::IsEmpty());
         game.Restart();
         game.Wait(1);
         EXPECT_EQ(path.paid(), 1) << "paid again at a later start";

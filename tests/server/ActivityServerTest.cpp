@@ -105,6 +105,52 @@ TEST_F(ActivityServer, TheBossOpensWeeklyAndPaysOutForAtMostADay)
     EXPECT_EQ(Info(kim).score, 0);
 }
 
+// A report sent again with the key of its claim is answered as the first time: one ticket taken and its score added
+// once, also once the challenges are over. The key is the sender's, and a refused report keeps nothing.
+TEST_F(ActivityServer, ABossReportSentAgainTakesOneTicketAndAddsItsScoreOnce)
+{
+    now = friday + 18 * hour;
+    const std::string kim = Login("Kim"), lee = Login("Lee");
+    const std::string key(32, 'c'), other(32, 'd');
+    const auto report = [this](const std::string& player, double score, const std::string& key) {
+        const auto answer = Client().Post(
+            "/api/activity/submitActivity",
+            ToJson(JsonMap{{"activityId", rules.boss.id}, {"score", score}, {"userId", player}, {"key", key}}),
+            "application/json");
+        return answer ? answer->body : std::string();
+    };
+    const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
+
+    const std::string first = report(kim, 1500.5, key);
+    ASSERT_EQ(codeOf(first), 1);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(report(kim, 1500.5, key), first);
+    EXPECT_EQ(Info(kim).avliableCount, rules.boss.ticketsPerDay - 1);
+    EXPECT_EQ(Info(kim).score, 1500.5);
+    // Lee's report with Kim's key is a report of his own.
+    EXPECT_EQ(codeOf(report(lee, 10, key)), 1);
+    EXPECT_EQ(Info(lee).score, 10);
+    EXPECT_EQ(Info(kim).score, 1500.5);
+
+    // Refused without a ticket, and nothing kept: the same key counts once a ticket is there.
+    while (Info(kim).avliableCount > 0)
+        ASSERT_EQ(CodeOf(Submit(kim, 1)), 1);
+    const double before = Info(kim).score;
+    EXPECT_EQ(codeOf(report(kim, 7, other)), 607);
+    ASSERT_EQ(Code("activity/getActivityTicket", {{"activityId", rules.boss.id}, {"force", false}, {"userId", kim}}),
+              1);
+    EXPECT_EQ(codeOf(report(kim, 7, other)), 1);
+    EXPECT_EQ(codeOf(report(kim, 7, other)), 1);
+    EXPECT_EQ(Info(kim).score, before + 7);
+    EXPECT_EQ(Info(kim).avliableCount, 0);
+
+    // After the challenges a report that was taken is still answered, and a new one is refused.
+    now = friday + 17 * hour + rules.boss.challengeDays * day + hour;
+    EXPECT_EQ(report(kim, 1500.5, key), first);
+    EXPECT_EQ(codeOf(report(kim, 1500.5, std::string(32, 'e'))), 622);
+    EXPECT_EQ(Info(kim).score, before + 7);
+}
+
 TEST_F(ActivityServer, APlayerWhomTheBossDoesNotKnowIsRankedUnderAMadeName)
 {
     now = friday + 18 * hour;

@@ -7,7 +7,10 @@
 #include "game/online/GroupSerializeData.h"
 #include "game/units/SoldierType.h"
 
+enum class ActivityRewardType;
+
 #include <array>
+#include <map>
 
 class BaseSoldier;
 class BattleGameScene;
@@ -110,7 +113,14 @@ public:
     WolrdBossResult GetWolrdBossResult() const;
     static WolrdBossResult ReckonBossResult(const WorldBossConfig& config, float totalDamage);
     void UploadBattle(const GroupSerializeData& snapshot);
-    void ConfirmActivity(float score, std::function<void(bool success)> callback);
+    // Sends the battle's damage as the world boss's score, and pays its prizes and raises its box as soon as the server
+    // has taken it, whatever has become of the battle. The report is a claim (see ServerClaim): `claimKey` names that
+    // of an earlier try at the same result, whose answer was never heard, and is asked again then; otherwise a new one
+    // is made, and `claimKey` names it. `callback` hears whether the server took it.
+    void ConfirmActivity(const WolrdBossResult& result, const std::map<ActivityRewardType, int>& prizes,
+                         std::string& claimKey, std::function<void(bool success)> callback);
+    // Asks again for the reports whose answers were never heard; run at the start.
+    static void AskAgainForActivityReports();
 
     BattleMode CurBattleMode = BattleMode::NOT_IN_BATTLE;
     // From the start of the fight until it is decided or left.

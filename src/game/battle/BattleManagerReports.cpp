@@ -1,10 +1,17 @@
 #include "engine/base/Log.h"
 #include "game/battle/BattleManager.h"
-#include "game/core/MonoExtension.h"
+#include "game/core/Counter.h"
+#include "game/core/ServerClaim.h"
+#include "game/data/ActivityData.h"
 #include "game/data/ArenaData.h"
+#include "game/data/CardData.h"
 #include "game/data/PlayerData.h"
+#include "game/economy/GameManager.h"
+#include "game/online/WorldBossReward.h"
 #include "game/units/BaseSoldier.h"
 #include "game/units/IWorldBoss.h"
+
+#include <algorithm>
 
 BattleManager::WolrdBossResult BattleManager::ReckonBossResult(const WorldBossConfig& config, float totalDamage)
 {
@@ -44,11 +51,85 @@ void BattleManager::UploadBattle(const GroupSerializeData& snapshot)
     MonoExtension::Post<std::string>(*this, "arena/user/battleUpload", body, nullptr, true, false);
 }
 
-void BattleManager::ConfirmActivity(float score, std::function<void(bool)> callback)
+namespace {
+
+constexpr int secondsPerMinute = 60;
+
+void PayReport(const BossClaim& claim)
 {
-    const JsonMap body{{"activityId", ActivityId}, {"score", double(score)}, {"userId", PlayerData::Get().userId}};
-    MonoExtension::Post<NoData>(*this, "activity/submitActivity", body, [callback](const ResponseBody<NoData>& answer) {
-        if (callback)
-            callback(answer.IsSuccess());
-    });
+    for (const ActivityReward& prize : claim.prizes) {
+        if (prize.Type == ActivityRewardType::coins)
+            GameManager::Instance().AddSecondPower(prize.rewardNum * secondsPerMinute, "Normal");
+        else if (prize.Type == ActivityRewardType::iron)
+            PlayerData::Get().GainBudget(prize.rewardNum, "Boss活动奖励");
+        else
+            CardData::Get().GainPoint(prize.rewardNum, "Boss活动奖励");
+    }
+    ActivityData::Get().collectActivityRewardBox(claim.activityId, claim.totalSteps);
+    Counter::onEventV3("brisko_game_activity", {{"activitytype", "Boss战"},
+                                                {"actid", claim.userId},
+                                                {"actname", "Boss战"},
+                                                {"actresult", 1},
+                                                {"actreward", fmt::format("{}", float(claim.score))},
+                                                {"actStage", "进行中"}});
+}
+
+// The answer pays the claim of its key once: a second answer to the same key, as when a report not yet heard was sent
+// again, finds it gone.
+void SettleReport(const std::string& key, const ResponseBody<NoData>& answer, const std::function<void(bool)>& callback)
+{
+    std::vector<BossClaim>& claims = ActivityData::Get().bossClaims;
+    const auto found = std::ranges::find(claims, key, &BossClaim::key);
+    if (found == claims.end())
+        return;
+    const BossClaim claim = *found;
+    claims.erase(found);
+    // The server has taken the ticket and the score: a kill must not lose what they earned.
+    if (answer.IsSuccess())
+        PayReport(claim);
+    GameManager::SaveWithoutWaiting();
+    if (callback)
+        callback(answer.IsSuccess());
+}
+
+void AskReport(const BossClaim& claim, std::function<void(bool)> callback, bool showLoading)
+{
+    const JsonMap body{
+        {"activityId", claim.activityId}, {"score", claim.score}, {"userId", claim.userId}, {"key", claim.key}};
+    ServerClaim::Send<NoData>(
+        "activity/submitActivity", body,
+        [key = claim.key, callback](const ResponseBody<NoData>& answer) {
+            if (ServerClaim::Settles(answer))
+                return SettleReport(key, answer, callback);
+            if (callback)
+                callback(false);
+        },
+        showLoading);
+}
+
+} // namespace
+
+void BattleManager::ConfirmActivity(const WolrdBossResult& result, const std::map<ActivityRewardType, int>& prizes,
+                                    std::string& claimKey, std::function<void(bool)> callback)
+{
+    std::vector<BossClaim>& claims = ActivityData::Get().bossClaims;
+    auto claim = std::ranges::find(claims, claimKey, &BossClaim::key);
+    if (claimKey.empty() || claim == claims.end()) {
+        BossClaim made{.key = ServerClaim::NewKey(),
+                       .userId = PlayerData::Get().userId,
+                       .activityId = ActivityId,
+                       .score = double(result.totalDamage),
+                       .totalSteps = result.totalSteps};
+        for (const auto& [type, amount] : prizes)
+            made.prizes.push_back({.Type = type, .rewardNum = amount});
+        claim = claims.insert(claims.end(), std::move(made));
+        claimKey = claim->key;
+    }
+    AskReport(*claim, std::move(callback), true);
+}
+
+void BattleManager::AskAgainForActivityReports()
+{
+    for (const BossClaim& claim : std::vector(ActivityData::Get().bossClaims))
+        AskReport(claim, nullptr, false);
 }

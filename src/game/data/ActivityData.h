@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/SaveJsonData.h"
+#include "game/online/WorldBossReward.h"
 
 struct ActivityInfo {
     void Fields(FieldList& fields) { FIELDS(score, rewardReceived, lastCollectTimeStamp); }
@@ -10,6 +11,18 @@ struct ActivityInfo {
     std::vector<int> rewardReceived;
     // Seconds since 1970 by the device's clock.
     int64_t lastCollectTimeStamp = 0;
+};
+
+// A battle's report to the world boss, from before its request left until its answer is paid (see ServerClaim): who
+// sends it, the damage sent as the score, the prizes drawn for it and the layers of the boss's protection that it
+// broke.
+struct BossClaim {
+    void Fields(FieldList& fields) { FIELDS(key, userId, activityId, score, prizes, totalSteps); }
+
+    std::string key, userId, activityId;
+    double score = 0;
+    std::vector<ActivityReward> prizes;
+    int totalSteps = 0;
 };
 
 // What the player has collected in each world-boss activity. Nothing here saves.
@@ -24,7 +37,8 @@ public:
     int getActivityRewardBox(const std::string& activityId) const;
 
     OrderedMap<std::string, ActivityInfo> ActivityInfos;
+    std::vector<BossClaim> bossClaims;
 
 private:
-    void RecordFields(FieldList& fields) override { FIELDS(ActivityInfos); }
+    void RecordFields(FieldList& fields) override { FIELDS(ActivityInfos, bossClaims); }
 };

@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Application.h"
+#include "game/battle/BattleManager.h"
 #include "game/cards/CardManager.h"
 #include "game/core/ADHelper.h"
 #include "game/core/AssetsManager.h"
@@ -154,6 +155,7 @@ void GameManager::OnFinishLoad()
     // server answers a repeat as it did the first time, and the answer pays once.
     RedeemReward::AskAgain();
     ArenaStoreItem::AskAgain();
+    BattleManager::AskAgainForActivityReports();
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();
     SigninManager::Instance().Init();

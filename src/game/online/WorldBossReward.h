@@ -9,6 +9,8 @@ ENUMERATION(ActivityRewardType, (coins, 0), (iron, 1), (giantPoints, 2));
 
 // One prize: coins are minutes of the current income.
 struct ActivityReward {
+    void Fields(FieldList& fields) { FIELDS(Type, rewardNum); }
+
     // From a text such as "iron_20". Null for one of another form.
     static std::optional<ActivityReward> Parse(std::string_view stage);
 

@@ -2,21 +2,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/Counter.h"
 #include "game/core/LocalizationHelper.h"
-#include "game/data/ActivityData.h"
-#include "game/data/CardData.h"
 #include "game/data/Config.h"
-#include "game/data/PlayerData.h"
-#include "game/economy/GameManager.h"
 
 REGISTER_COMPONENT(UI_ActivityResult);
-
-namespace {
-
-constexpr int secondsPerMinute = 60;
-
-} // namespace
 
 void UI_ActivityResult::Fields(FieldList& fields)
 {
@@ -35,7 +24,7 @@ void UI_ActivityResult::OnEnable()
 {
     btnClamp->SetInteractable(false);
     btnCancel->GetNode().SetActive(false);
-    paid = false;
+    claimKey.clear();
     _bossResult = BattleManager::Instance().GetWolrdBossResult();
     activityReward = Config::Get().BossReward.getActivityReward(_bossResult.mainStep, _bossResult.subStep);
     const auto showRow = [this](const Ref<Node>& row, ActivityRewardType type, std::string_view word) {
@@ -55,7 +44,9 @@ void UI_ActivityResult::OnEnable()
 void UI_ActivityResult::ConfirmResult()
 {
     btnClamp->SetInteractable(false);
-    BattleManager::Instance().ConfirmActivity(_bossResult.totalDamage,
+    // The game, not the page, hears the answer and pays the prizes: what the server has taken is paid also when the
+    // battle is gone, at the latest at the next start.
+    BattleManager::Instance().ConfirmActivity(_bossResult, activityReward, claimKey,
                                               WhileAlive(this, [this](bool success) { Confirmed(success); }));
 }
 
@@ -66,24 +57,5 @@ void UI_ActivityResult::Confirmed(bool success)
         btnClamp->SetInteractable(true);
         return;
     }
-    // A second answer, were one to come, finds the prizes paid.
-    if (std::exchange(paid, true))
-        return;
-    for (const auto& [type, amount] : activityReward) {
-        if (type == ActivityRewardType::coins)
-            GameManager::Instance().AddSecondPower(amount * secondsPerMinute, "Normal");
-        else if (type == ActivityRewardType::iron)
-            PlayerData::Get().GainBudget(amount, "Boss活动奖励");
-        else
-            CardData::Get().GainPoint(amount, "Boss活动奖励");
-    }
-    BattleManager& battle = BattleManager::Instance();
-    ActivityData::Get().collectActivityRewardBox(battle.ActivityId, _bossResult.totalSteps);
-    Counter::onEventV3("brisko_game_activity", {{"activitytype", "Boss战"},
-                                                {"actid", PlayerData::Get().userId},
-                                                {"actname", "Boss战"},
-                                                {"actresult", 1},
-                                                {"actreward", fmt::format("{}", _bossResult.totalDamage)},
-                                                {"actStage", "进行中"}});
-    battle.ExitBattleScene(false, true);
+    BattleManager::Instance().ExitBattleScene(false, true);
 }

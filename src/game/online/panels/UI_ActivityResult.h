@@ -24,5 +24,7 @@ private:
 
     BattleManager::WolrdBossResult _bossResult;
     std::map<ActivityRewardType, int> activityReward;
-    bool paid = false;
+    // The claim of this result's report, once it has been sent: a new try after an answer that was never heard sends
+    // it again.
+    std::string claimKey;
 };
