@@ -415,6 +415,63 @@ TEST_F(ArenaServer, APurchaseAskedAgainSpendsOnce)
     EXPECT_EQ(Points(ann), rules.arena.winPoints - 9);
 }
 
+// A win reported again with the key of its claim is answered as the first time and counts once: one ticket, one score
+// and points, one loss of the defender and one history row. A refusal keeps nothing, and another key is another win.
+TEST_F(ArenaServer, AWinReportedAgainCountsOnce)
+{
+    const RegisterBody ann = Register("Ann"), bob = Register("Bob");
+    const std::string bobAlias = AliasOf(bob, ann);
+    const std::string key(32, 'e'), other(32, 'f');
+    // The whole answer, as the game would read it.
+    const auto win = [&](bool force, const std::string& claim, const std::string& arenaId) {
+        const auto answer = Client().Post("/api/arena/battleHistory/battleEnd",
+                                          ToJson(JsonMap{{"arenaId", arenaId},
+                                                         {"enemyId", bobAlias},
+                                                         {"id", ann.id},
+                                                         {"result", true},
+                                                         {"force", force},
+                                                         {"key", claim}}),
+                                          "application/json");
+        return answer ? answer->body : std::string();
+    };
+    const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
+    const auto scoreOf = [this](const RegisterBody& player) { return Ranking(player).player.arenaScore; };
+    const int annScore = scoreOf(ann), bobScore = scoreOf(bob);
+
+    struct Repeat {
+        const char* name;
+        bool force;
+        // The arena named by the repeat; the first answer stands whatever it says.
+        std::string arenaId;
+    };
+    const std::string first = win(false, key, ann.arenaId);
+    ASSERT_EQ(codeOf(first), 1);
+    for (const Repeat& repeat : {Repeat{"same", false, ann.arenaId}, Repeat{"forced", true, ann.arenaId},
+                                 Repeat{"another arena", false, "arena:0"}}) {
+        SCOPED_TRACE(repeat.name);
+        EXPECT_EQ(win(repeat.force, key, repeat.arenaId), first);
+    }
+    const RegisterBody after = Data<RegisterBody>("arena/user/register", {{"id", ann.id}, {"name", ""}});
+    EXPECT_EQ(after.arenaTicket, rules.arena.ticketsPerDay - 1);
+    EXPECT_EQ(scoreOf(ann), annScore + rules.arena.winScore);
+    EXPECT_EQ(scoreOf(bob), bobScore - rules.arena.lossScore);
+    EXPECT_EQ(Points(ann), rules.arena.winPoints);
+    EXPECT_EQ(HistoryOf(ann, false).total, 1);
+    EXPECT_EQ(HistoryOf(bob, true).total, 1);
+
+    // Refused for the arena: nothing kept, so the same key counts once it names the right one.
+    EXPECT_EQ(codeOf(win(true, other, "arena:0")), 605);
+    EXPECT_EQ(codeOf(win(true, other, ann.arenaId)), 1);
+    EXPECT_EQ(codeOf(win(true, other, ann.arenaId)), 1);
+    EXPECT_EQ(scoreOf(ann), annScore + 2 * rules.arena.winScore);
+    EXPECT_EQ(HistoryOf(ann, false).total, 2);
+    // Without a key, as before: each report counts.
+    ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+    ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+    EXPECT_EQ(scoreOf(ann), annScore + 4 * rules.arena.winScore);
+    EXPECT_EQ(Points(ann), 4 * rules.arena.winPoints);
+}
+
 TEST_F(ArenaServer, AnUploadKeepsTheFormationAndIgnoresTheName)
 {
     const RegisterBody ann = Register("Ann"), bob = Register("Bob");

@@ -27,6 +27,7 @@
 #include "game/economy/panels/UI_Offline.h"
 #include "game/guide/GuideManager.h"
 #include "game/military/MilitaryManager.h"
+#include "game/online/panels/UI_ArenaResult.h"
 #include "game/online/panels/UI_ArenaStore.h"
 #include "game/progression/DailyManager.h"
 #include "game/progression/MainMissionManager.h"
@@ -155,6 +156,7 @@ void GameManager::OnFinishLoad()
     // server answers a repeat as it did the first time, and the answer pays once.
     RedeemReward::AskAgain();
     ArenaStoreItem::AskAgain();
+    UI_ArenaResult::AskAgain();
     BattleManager::AskAgainForActivityReports();
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();
