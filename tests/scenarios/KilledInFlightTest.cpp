@@ -676,7 +676,9 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
                 path.path,
                 moment == Moment::BeforeTheServer ? Relay::Hold::BeforeTheServer : Relay::Hold::AfterTheServer,
                 [&](const std::string& body) {
-                    key = Value::ParseJson(body).Find("key")->text;
+                    // A request without a key cannot be told from a new one.
+                    const Value request = Value::ParseJson(body);
+                    key = request.Find("key") ? request.Find("key")->text : "";
                     for (const char* record : {"PlayerData.json", "ArenaData.json", "ActivityData.json"}) {
                         std::ifstream file(device.Path() / "Save" / record);
                         saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -687,7 +689,9 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
             path.claim(game);
             game.WaitUntil([&] { return relay->Holds(0); }, 5);
             EXPECT_EQ(path.paid(), 0);
-            EXPECT_TRUE(std::ranges::any_of(saved,
+            EXPECT_FALSE(key.empty()) << "the request carries the claim's key";
+            EXPECT_TRUE(!key.empty() &&
+                        std::ranges::any_of(saved,
                                             [&](const std::string& record) {
                                                 return SaveDataMgr::AesDecrypt(record.substr(1),
                                                                                GameSettings::Get().AES_KEY)
