@@ -295,11 +295,14 @@ std::string GameService::ConfirmReward(const Request& request)
 std::string GameService::TicketAdd(const Request& request)
 {
     const Member me = FindMember(request.Id("id"));
-    if (me.advertTickets >= rules.arena.advertTickets)
-        throw Refusal{ErrorCode::TicketError};
-    db.Run("UPDATE members SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 WHERE member = ?",
-           {me.member});
-    return fmt::format(R"({{"arenaTicket":{},"count":{}}})", me.tickets + 1, me.advertTickets + 1);
+    // An advert's ticket asked for again with its key, as when the game did not hear the first answer, is given once.
+    return Once("arena/user/ticketAdd", me.id, request, [&] {
+        if (me.advertTickets >= rules.arena.advertTickets)
+            throw Refusal{ErrorCode::TicketError};
+        db.Run("UPDATE members SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 WHERE member = ?",
+               {me.member});
+        return fmt::format(R"({{"arenaTicket":{},"count":{}}})", me.tickets + 1, me.advertTickets + 1);
+    });
 }
 
 std::string GameService::Cost(const Request& request)

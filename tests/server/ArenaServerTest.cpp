@@ -472,6 +472,34 @@ TEST_F(ArenaServer, AWinReportedAgainCountsOnce)
     EXPECT_EQ(Points(ann), 4 * rules.arena.winPoints);
 }
 
+// An advert's ticket asked for again with the key of its claim, as the game does with a GET, is given once; a refusal
+// at the day's limit keeps nothing, so the same key gets its ticket the next day.
+TEST_F(ArenaServer, AnAdvertsTicketAskedAgainIsGivenOnce)
+{
+    const RegisterBody ann = Register("Ann");
+    const auto ask = [&](const std::string& key) {
+        const auto answer = Client().Get("/api/arena/user/ticketAdd?id=" + ann.id + "&key=" + key);
+        return answer ? answer->body : std::string();
+    };
+    const auto tickets = [&] { return Data<RegisterBody>("arena/user/register", {{"id", ann.id}, {"name", ""}}); };
+    const std::string first = ask(std::string(32, 'a'));
+    ASSERT_EQ(CodeOf(Value::ParseJson(first)), 1);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(ask(std::string(32, 'a')), first);
+    EXPECT_EQ(tickets().arenaTicket, rules.arena.ticketsPerDay + 1);
+    EXPECT_EQ(tickets().count, 1);
+
+    for (int advert = 1; advert < rules.arena.advertTickets; ++advert)
+        ASSERT_EQ(CodeOf(Value::ParseJson(ask(std::string(31, 'b') + char('0' + advert)))), 1);
+    const std::string late(32, 'c');
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(late))), 607);
+    now += day;
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(late))), 1);
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(late))), 1);
+    EXPECT_EQ(tickets().arenaTicket, rules.arena.ticketsPerDay + 1);
+    EXPECT_EQ(tickets().count, 1);
+}
+
 TEST_F(ArenaServer, AnUploadKeepsTheFormationAndIgnoresTheName)
 {
     const RegisterBody ann = Register("Ann"), bob = Register("Bob");
