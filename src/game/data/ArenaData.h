@@ -21,6 +21,14 @@ struct BattleClaim {
     bool force = false;
 };
 
+// A ticket for a watched advert, from before its request left until the server answered it (see ServerClaim): the
+// account that asks, and for the world boss its activity. The ticket is the server's; the game asks until it is heard.
+struct TicketClaim {
+    void Fields(FieldList& fields) { FIELDS(key, userId, activityId); }
+
+    std::string key, userId, activityId;
+};
+
 // The player's side of the arena.
 class ArenaData : public SaveRecord<ArenaData> {
 public:
@@ -53,6 +61,7 @@ public:
     std::vector<int> boughtCache;
     std::vector<StoreClaim> storeClaims;
     std::vector<BattleClaim> battleClaims;
+    std::vector<TicketClaim> ticketClaims;
 
 private:
     void RecordFields(FieldList& fields) override;

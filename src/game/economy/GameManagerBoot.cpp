@@ -29,6 +29,7 @@
 #include "game/military/MilitaryManager.h"
 #include "game/online/panels/UI_ArenaResult.h"
 #include "game/online/panels/UI_ArenaStore.h"
+#include "game/online/panels/UI_ArenaTicket.h"
 #include "game/progression/DailyManager.h"
 #include "game/progression/MainMissionManager.h"
 #include "game/progression/PlotManager.h"
@@ -157,6 +158,7 @@ void GameManager::OnFinishLoad()
     RedeemReward::AskAgain();
     ArenaStoreItem::AskAgain();
     UI_ArenaResult::AskAgain();
+    UI_ArenaTicket::AskAgain();
     BattleManager::AskAgainForActivityReports();
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();

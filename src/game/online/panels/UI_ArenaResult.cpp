@@ -27,12 +27,10 @@ constexpr int pointIcons = 10;
 void SettleWin(const std::string& key, const ResponseBody<ArenaEndBody>& answer)
 {
     ArenaData& arena = ArenaData::Get();
-    const auto found = std::ranges::find(arena.battleClaims, key, &BattleClaim::key);
-    if (found == arena.battleClaims.end())
+    const std::optional<BattleClaim> claim = ServerClaim::Take(arena.battleClaims, key);
+    if (!claim)
         return;
-    const bool forced = found->force;
-    arena.battleClaims.erase(found);
-    if (answer.IsSuccess() && forced) {
+    if (answer.IsSuccess() && claim->force) {
         if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
             ++arena.MoreTicketUseCount;
         else if (arena.TicketGetCount > 0)
