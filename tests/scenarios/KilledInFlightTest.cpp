@@ -498,6 +498,15 @@ const ServerClaimPath serverPaths[] = {
      BossTicketsTaken},
 };
 
+bool advertWatched = false;
+
+void WatchTheAdvert(Driver& game)
+{
+    game.Tap("UI_ArenaTicket/BtnAD");
+    game.WatchAdvert();
+    advertWatched = true;
+}
+
 // Claims that only the next start asks again, since the next tap makes a claim of its own.
 const ServerClaimPath startPaths[] = {
     // A forced win: the server counts the win, and the game uses up a local ticket on the answer.
@@ -517,6 +526,47 @@ const ServerClaimPath startPaths[] = {
      },
      [](Driver& game) { game.Tap("UI_ArenaChallenge/btnBattle[0]"); },
      [] { return localTickets - ArenaData::Get().TicketGetCount; }, WinsCounted},
+    // An advert's ticket is the server's: the game has done its part once no claim of it is left to ask.
+    {"ArenaAdvert", "/api/arena/user/ticketAdd",
+     [] {
+         ArenaData::Get().arenaUserId = storePlayer;
+         ArenaData::Get().arenaUserName = "Hopper";
+         advertWatched = false;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("btnArena");
+         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
+         game.Tap("btnTicketAdd");
+         game.WaitFor("UI_ArenaTicket/BtnAD");
+     },
+     WatchTheAdvert, [] { return advertWatched && ArenaData::Get().ticketClaims.empty() ? 1 : 0; },
+     [](GameService& service) {
+         const Value data = Value::ParseJson(service.Answer(
+             "arena/user/register", Request::FromJson(ToJson(JsonMap{{"id", storePlayer}, {"name", ""}})), false));
+         return std::stoi(data.Find("count")->text);
+     }},
+    {"BossAdvert", "/api/activity/getActivityTicket",
+     [] {
+         PlayerData::Get().userName = "Hazel";
+         PlayerData::Get().userId = bossPlayer;
+         WarData::Get().curWarLevel = 7;
+         advertWatched = false;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("Boss");
+         game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+         game.Tap("btnTicketAdd");
+         game.WaitFor("UI_ArenaTicket/BtnAD");
+     },
+     WatchTheAdvert, [] { return advertWatched && ActivityData::Get().ticketClaims.empty() ? 1 : 0; },
+     [](GameService& service) {
+         const auto data = Value::ParseJson(
+             service.Answer("activity/getActivityInfo",
+                            Request::FromJson(ToJson(JsonMap{{"userId", bossPlayer}, {"activityId", "1"}})), false));
+         return std::stoi(data.Find("freeCount")->text);
+     }},
 };
 
 std::vector<ServerClaimPath> AllServerPaths()
@@ -712,6 +762,8 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
         EXPECT_THAT(ArenaData::Get().storeClaims, testing::IsEmpty());
         EXPECT_THAT(ActivityData::Get().bossClaims, testing::IsEmpty());
         EXPECT_THAT(ArenaData::Get().battleClaims, testing::IsEmpty());
+        EXPECT_THAT(ArenaData::Get().ticketClaims, testing::IsEmpty());
+        EXPECT_THAT(ActivityData::Get().ticketClaims, testing::IsEmpty());
         game.Restart();
         game.Wait(1);
         EXPECT_EQ(path.paid(), 1) << "paid again at a later start";
