@@ -80,6 +80,8 @@ void AskActivityTicket(const TicketClaim& claim, std::function<void(bool)> grant
 {
     const JsonMap body{
         {"activityId", claim.activityId}, {"force", false}, {"userId", claim.userId}, {"key", claim.key}};
+    // Read before `granted` moves into the answer's callback.
+    const bool shown = granted != nullptr;
     ServerClaim::Send<NoData>(
         "activity/getActivityTicket", body,
         [key = claim.key, granted = std::move(granted)](const ResponseBody<NoData>& answer) {
@@ -88,7 +90,7 @@ void AskActivityTicket(const TicketClaim& claim, std::function<void(bool)> grant
             if (granted)
                 granted(answer.IsSuccess());
         },
-        granted != nullptr);
+        shown);
 }
 
 } // namespace
