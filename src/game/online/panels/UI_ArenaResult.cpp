@@ -24,12 +24,12 @@ constexpr int pointIcons = 10;
 
 // The answer settles the claim of its key once: a second answer to the same key, as when a report not yet heard was
 // sent again, finds it gone. A forced win uses up its local ticket here, since the server has counted the win.
-void SettleWin(const std::string& key, const ResponseBody<ArenaEndBody>& answer)
+bool SettleWin(const std::string& key, const ResponseBody<ArenaEndBody>& answer)
 {
     ArenaData& arena = ArenaData::Get();
     const std::optional<BattleClaim> claim = ServerClaim::Take(arena.battleClaims, key);
     if (!claim)
-        return;
+        return false;
     if (answer.IsSuccess() && claim->force) {
         if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
             ++arena.MoreTicketUseCount;
@@ -37,14 +37,17 @@ void SettleWin(const std::string& key, const ResponseBody<ArenaEndBody>& answer)
             --arena.TicketGetCount;
     }
     GameManager::SaveWithoutWaiting();
+    return true;
 }
 
 // `shown` hears the answer that settled the claim, or nothing when none was heard; an answer to a claim settled
-// already shows nothing.
+// already shows nothing. A win asked again at the start has nothing to show it, and no veil.
 void AskWin(const BattleClaim& claim, std::function<void(const ResponseBody<ArenaEndBody>*)> shown)
 {
     const JsonMap body{{"arenaId", claim.arenaId}, {"enemyId", claim.enemyId}, {"id", ArenaData::Get().arenaUserId},
                        {"result", true},           {"force", claim.force},     {"key", claim.key}};
+    // Read before `shown` moves into the answer's callback.
+    const bool veiled = shown != nullptr;
     ServerClaim::Send<ArenaEndBody>(
         "arena/battleHistory/battleEnd", body,
         [key = claim.key, shown = std::move(shown)](const ResponseBody<ArenaEndBody>& answer) {
@@ -53,12 +56,10 @@ void AskWin(const BattleClaim& claim, std::function<void(const ResponseBody<Aren
                     shown(nullptr);
                 return;
             }
-            const bool open = std::ranges::count(ArenaData::Get().battleClaims, key, &BattleClaim::key) > 0;
-            SettleWin(key, answer);
-            if (open && shown)
+            if (SettleWin(key, answer) && shown)
                 shown(&answer);
         },
-        true);
+        veiled);
 }
 
 } // namespace
