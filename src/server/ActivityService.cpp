@@ -127,15 +127,20 @@ std::string GameService::ActivityInfo(const Request& request)
 std::string GameService::ActivityTicket(const Request& request)
 {
     RequireBoss(request);
-    const int64_t player = BossPlayer(request.Id("userId"));
-    const Period period = RunningChallenges();
-    TicketInfo(player, period);
-    const int added = db.Run("UPDATE boss_entries SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 "
-                             "WHERE activity = ? AND period = ? AND player = ? AND advert_tickets < ?",
-                             {std::string_view(rules.boss.id), period.day, player, int64_t(rules.boss.advertTickets)});
-    if (added == 0)
-        throw Refusal{ErrorCode::TicketError};
-    return TicketInfo(player, period);
+    const std::string id = request.Id("userId");
+    const int64_t player = BossPlayer(id);
+    // An advert's ticket asked for again with its key, also after the challenges, is answered as the first time.
+    return Once("activity/getActivityTicket", id, request, [&] {
+        const Period period = RunningChallenges();
+        TicketInfo(player, period);
+        const int added =
+            db.Run("UPDATE boss_entries SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 "
+                   "WHERE activity = ? AND period = ? AND player = ? AND advert_tickets < ?",
+                   {std::string_view(rules.boss.id), period.day, player, int64_t(rules.boss.advertTickets)});
+        if (added == 0)
+            throw Refusal{ErrorCode::TicketError};
+        return TicketInfo(player, period);
+    });
 }
 
 std::string GameService::SubmitActivity(const Request& request)

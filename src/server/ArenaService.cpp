@@ -295,11 +295,14 @@ std::string GameService::ConfirmReward(const Request& request)
 std::string GameService::TicketAdd(const Request& request)
 {
     const Member me = FindMember(request.Id("id"));
-    if (me.advertTickets >= rules.arena.advertTickets)
-        throw Refusal{ErrorCode::TicketError};
-    db.Run("UPDATE members SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 WHERE member = ?",
-           {me.member});
-    return fmt::format(R"({{"arenaTicket":{},"count":{}}})", me.tickets + 1, me.advertTickets + 1);
+    // An advert's ticket asked for again with its key, as when the game did not hear the first answer, is given once.
+    return Once("arena/user/ticketAdd", me.id, request, [&] {
+        if (me.advertTickets >= rules.arena.advertTickets)
+            throw Refusal{ErrorCode::TicketError};
+        db.Run("UPDATE members SET tickets = tickets + 1, advert_tickets = advert_tickets + 1 WHERE member = ?",
+               {me.member});
+        return fmt::format(R"({{"arenaTicket":{},"count":{}}})", me.tickets + 1, me.advertTickets + 1);
+    });
 }
 
 std::string GameService::Cost(const Request& request)
@@ -359,35 +362,39 @@ std::string GameService::BattleEnd(const Request& request)
     const std::string enemyAlias = request.Text("enemyId", 64);
     const bool won = request.Flag("result"), forced = request.Flag("force");
     Member me = FindMember(request.Id("id"));
-    if (arenaId != ArenaText(me.arena))
-        throw Refusal{ErrorCode::ArenaError};
-    const auto enemy = db.Integer("SELECT member FROM members WHERE alias = ? AND arena = ? AND deleted = 0",
-                                  {std::string_view(enemyAlias), me.arena});
-    if (!enemy || *enemy == me.member)
-        throw Refusal{ErrorCode::BattleError};
+    // A win reported again with its key, as when the game did not hear the first answer, is answered as the first time
+    // and counted once, even if the arena or the enemy has changed since.
+    return Once("arena/battleHistory/battleEnd", me.id, request, [&] {
+        if (arenaId != ArenaText(me.arena))
+            throw Refusal{ErrorCode::ArenaError};
+        const auto enemy = db.Integer("SELECT member FROM members WHERE alias = ? AND arena = ? AND deleted = 0",
+                                      {std::string_view(enemyAlias), me.arena});
+        if (!enemy || *enemy == me.member)
+            throw Refusal{ErrorCode::BattleError};
 
-    ArenaEndBody answer;
-    if (won) {
-        if (!forced && me.tickets < 1)
-            throw Refusal{ErrorCode::TicketError};
-        const Member defender = ReadMember(*enemy);
-        const int gained = rules.arena.winScore, lost = std::min(rules.arena.lossScore, defender.score);
-        me.tickets -= forced ? 0 : 1;
-        me.score += gained;
-        me.points += rules.arena.winPoints;
-        db.Run("UPDATE members SET tickets = ?, score = ?, points = ? WHERE member = ?",
-               {int64_t(me.tickets), int64_t(me.score), int64_t(me.points), me.member});
-        db.Run("UPDATE members SET score = score - ? WHERE member = ?", {int64_t(lost), defender.member});
-        db.Run("INSERT INTO history (attacker, defender, time, gained, lost) VALUES (?, ?, ?, ?, ?)",
-               {me.member, defender.member, Now(), int64_t(gained), int64_t(lost)});
-        db.Run("DELETE FROM history WHERE time < ?", {Now() - rules.arena.historyDays * daySeconds});
-        answer.score = gained;
-        answer.arenaPoint = rules.arena.winPoints;
-    }
-    answer.arenaRank = RankOf(me);
-    answer.arenaScore = me.score;
-    answer.arenaTicket = me.tickets;
-    return ToJson(answer);
+        ArenaEndBody answer;
+        if (won) {
+            if (!forced && me.tickets < 1)
+                throw Refusal{ErrorCode::TicketError};
+            const Member defender = ReadMember(*enemy);
+            const int gained = rules.arena.winScore, lost = std::min(rules.arena.lossScore, defender.score);
+            me.tickets -= forced ? 0 : 1;
+            me.score += gained;
+            me.points += rules.arena.winPoints;
+            db.Run("UPDATE members SET tickets = ?, score = ?, points = ? WHERE member = ?",
+                   {int64_t(me.tickets), int64_t(me.score), int64_t(me.points), me.member});
+            db.Run("UPDATE members SET score = score - ? WHERE member = ?", {int64_t(lost), defender.member});
+            db.Run("INSERT INTO history (attacker, defender, time, gained, lost) VALUES (?, ?, ?, ?, ?)",
+                   {me.member, defender.member, Now(), int64_t(gained), int64_t(lost)});
+            db.Run("DELETE FROM history WHERE time < ?", {Now() - rules.arena.historyDays * daySeconds});
+            answer.score = gained;
+            answer.arenaPoint = rules.arena.winPoints;
+        }
+        answer.arenaRank = RankOf(me);
+        answer.arenaScore = me.score;
+        answer.arenaTicket = me.tickets;
+        return ToJson(answer);
+    });
 }
 
 std::string GameService::BattleUpload(const Request& request)

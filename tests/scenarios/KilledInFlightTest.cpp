@@ -385,8 +385,8 @@ void PrintTo(const ServerClaimPath& path, std::ostream* out)
 }
 
 constexpr int64_t in2039 = 2200000000;
-// The server's own account of the player, and what a purchase costs it.
-std::string storePlayer;
+// The server's own account of the player, its arena, and what a purchase costs it.
+std::string storePlayer, storeArena;
 constexpr int storeStart = 1500, giantCost = 1200;
 
 int StorePointsSpent(GameService& service)
@@ -408,6 +408,23 @@ int BossTicketsTaken(GameService& service)
         service.Answer("activity/getActivityInfo",
                        Request::FromJson(ToJson(JsonMap{{"userId", bossPlayer}, {"activityId", "1"}})), false));
     return bossTickets - std::stoi(data.Find("avliableCount")->text);
+}
+
+// A player of the arena without an army, whom a challenge beats at once; and the local tickets that pay forced wins.
+const std::string unarmedName = "Odette";
+constexpr int localTickets = 2;
+
+// The score of a new player, and what a win adds to it.
+int startScore = 0, winScore = 0;
+
+// The wins that the server counted for the player, past the one of the start.
+int WinsCounted(GameService& service)
+{
+    const auto data = Value::ParseJson(
+        service.Answer("arena/user/rankingList",
+                       Request::FromJson(ToJson(JsonMap{{"arenaId", storeArena}, {"id", storePlayer}})), false));
+    const int score = std::stoi(data.Find("player")->Find("arenaScore")->text);
+    return (score - startScore) / winScore - 1;
 }
 
 const ServerClaimPath serverPaths[] = {
@@ -481,6 +498,84 @@ const ServerClaimPath serverPaths[] = {
      BossTicketsTaken},
 };
 
+bool advertWatched = false;
+
+void WatchTheAdvert(Driver& game)
+{
+    game.Tap("UI_ArenaTicket/BtnAD");
+    game.WatchAdvert();
+    advertWatched = true;
+}
+
+// Claims that only the next start asks again, since the next tap makes a claim of its own.
+const ServerClaimPath startPaths[] = {
+    // A forced win: the server counts the win, and the game uses up a local ticket on the answer.
+    {"ArenaWin", "/api/arena/battleHistory/battleEnd",
+     [] {
+         ArenaData::Get().arenaUserId = storePlayer;
+         ArenaData::Get().arenaUserName = "Hopper";
+         ArenaData::Get().TicketGetCount = localTickets;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("btnArena");
+         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
+         game.Tap("BtnChallenge");
+         game.WaitFor("UI_ArenaChallenge/btnBattle");
+         ASSERT_EQ(TextOf("UI_ArenaChallenge/Name[0]"), unarmedName);
+     },
+     [](Driver& game) { game.Tap("UI_ArenaChallenge/btnBattle[0]"); },
+     [] { return localTickets - ArenaData::Get().TicketGetCount; }, WinsCounted},
+    // An advert's ticket is the server's: the game has done its part once no claim of it is left to ask.
+    {"ArenaAdvert", "/api/arena/user/ticketAdd",
+     [] {
+         ArenaData::Get().arenaUserId = storePlayer;
+         ArenaData::Get().arenaUserName = "Hopper";
+         advertWatched = false;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("btnArena");
+         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
+         game.Tap("btnTicketAdd");
+         game.WaitFor("UI_ArenaTicket/BtnAD");
+     },
+     WatchTheAdvert, [] { return advertWatched && ArenaData::Get().ticketClaims.empty() ? 1 : 0; },
+     [](GameService& service) {
+         const Value data = Value::ParseJson(service.Answer(
+             "arena/user/register", Request::FromJson(ToJson(JsonMap{{"id", storePlayer}, {"name", ""}})), false));
+         return std::stoi(data.Find("count")->text);
+     }},
+    {"BossAdvert", "/api/activity/getActivityTicket",
+     [] {
+         PlayerData::Get().userName = "Hazel";
+         PlayerData::Get().userId = bossPlayer;
+         WarData::Get().curWarLevel = 7;
+         advertWatched = false;
+     },
+     [](Driver& game) {
+         Open(game, "Bar_World");
+         game.Tap("Boss");
+         game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+         game.Tap("btnTicketAdd");
+         game.WaitFor("UI_ArenaTicket/BtnAD");
+     },
+     WatchTheAdvert, [] { return advertWatched && ActivityData::Get().ticketClaims.empty() ? 1 : 0; },
+     [](GameService& service) {
+         const auto data = Value::ParseJson(
+             service.Answer("activity/getActivityInfo",
+                            Request::FromJson(ToJson(JsonMap{{"userId", bossPlayer}, {"activityId", "1"}})), false));
+         return std::stoi(data.Find("freeCount")->text);
+     }},
+};
+
+std::vector<ServerClaimPath> AllServerPaths()
+{
+    std::vector<ServerClaimPath> all(std::begin(serverPaths), std::end(serverPaths));
+    all.insert(all.end(), std::begin(startPaths), std::end(startPaths));
+    return all;
+}
+
 class ServerClaims : public SmallEconomy {
 protected:
     ServerClaims()
@@ -498,6 +593,9 @@ worldBossProperties:
 )");
 
         rules.arena.winPoints = storeStart;
+        // Every arena win is forced, and the robots start level, below the unarmed player and the player.
+        rules.arena.ticketsPerDay = 0;
+        rules.arena.robotScoreSpread = 0;
         options.now = "2027-01-04T08:00:00";
         options.overrides.insert(options.overrides.end(), {"unlockAll=true", "openEpochLevel=2"});
     }
@@ -514,6 +612,8 @@ worldBossProperties:
         relay.emplace(server->Server().Port());
         options.server = relay->Url();
         bossTickets = rules.boss.ticketsPerDay;
+        startScore = rules.arena.startScore;
+        winScore = rules.arena.winScore;
         GameService& service = Service();
         service.AddRedeemCode({.code = "SPRING",
                                .packageName = "Spring",
@@ -525,16 +625,24 @@ worldBossProperties:
         };
         const Value player = ask("arena/user/register", {{"id", ""}, {"name", "Hopper"}, {"level", 1}});
         storePlayer = player.Find("id")->text;
-        const std::string arena = player.Find("arenaId")->text;
-        const Value ranking = ask("arena/user/rankingList", {{"arenaId", arena}, {"id", storePlayer}});
+        storeArena = player.Find("arenaId")->text;
+        const Value unarmed = ask("arena/user/register", {{"id", ""}, {"name", unarmedName}, {"level", 1}});
+        const Value ranking = ask("arena/user/rankingList", {{"arenaId", storeArena}, {"id", storePlayer}});
         const std::vector<Value>& rows = ranking.Find("rankList")->items;
-        const auto robot =
-            std::ranges::find_if(rows, [](const Value& row) { return row.Find("id")->text != storePlayer; });
-        ask("arena/battleHistory/battleEnd", {{"arenaId", arena},
-                                              {"enemyId", robot->Find("id")->text},
-                                              {"id", storePlayer},
-                                              {"result", true},
-                                              {"force", true}});
+        const auto robot = std::ranges::find_if(rows, [](const Value& row) {
+            return row.Find("id")->text != storePlayer && row.Find("name")->text != unarmedName;
+        });
+        const auto win = [&](const std::string& id) {
+            ask("arena/battleHistory/battleEnd", {{"arenaId", storeArena},
+                                                  {"enemyId", robot->Find("id")->text},
+                                                  {"id", id},
+                                                  {"result", true},
+                                                  {"force", true}});
+        };
+        win(storePlayer);
+        // Two wins put the unarmed player above the player, first in the list of challenges.
+        win(unarmed.Find("id")->text);
+        win(unarmed.Find("id")->text);
     }
 
     GameService& Service() { return server->Server().Service(); }
@@ -618,7 +726,9 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
                 path.path,
                 moment == Moment::BeforeTheServer ? Relay::Hold::BeforeTheServer : Relay::Hold::AfterTheServer,
                 [&](const std::string& body) {
-                    key = Value::ParseJson(body).Find("key")->text;
+                    // A request without a key cannot be told from a new one.
+                    const Value request = Value::ParseJson(body);
+                    key = request.Find("key") ? request.Find("key")->text : "";
                     for (const char* record : {"PlayerData.json", "ArenaData.json", "ActivityData.json"}) {
                         std::ifstream file(device.Path() / "Save" / record);
                         saved.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
@@ -629,7 +739,9 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
             path.claim(game);
             game.WaitUntil([&] { return relay->Holds(0); }, 5);
             EXPECT_EQ(path.paid(), 0);
-            EXPECT_TRUE(std::ranges::any_of(saved,
+            EXPECT_FALSE(key.empty()) << "the request carries the claim's key";
+            EXPECT_TRUE(!key.empty() &&
+                        std::ranges::any_of(saved,
                                             [&](const std::string& record) {
                                                 return SaveDataMgr::AesDecrypt(record.substr(1),
                                                                                GameSettings::Get().AES_KEY)
@@ -649,6 +761,9 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
         EXPECT_THAT(PlayerData::Get().redeemClaims, testing::IsEmpty());
         EXPECT_THAT(ArenaData::Get().storeClaims, testing::IsEmpty());
         EXPECT_THAT(ActivityData::Get().bossClaims, testing::IsEmpty());
+        EXPECT_THAT(ArenaData::Get().battleClaims, testing::IsEmpty());
+        EXPECT_THAT(ArenaData::Get().ticketClaims, testing::IsEmpty());
+        EXPECT_THAT(ActivityData::Get().ticketClaims, testing::IsEmpty());
         game.Restart();
         game.Wait(1);
         EXPECT_EQ(path.paid(), 1) << "paid again at a later start";
@@ -658,7 +773,7 @@ TEST_P(KilledInsideTheRequest, PaysOnceAtTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, KilledInsideTheRequest,
-                         testing::Combine(testing::ValuesIn(serverPaths),
+                         testing::Combine(testing::ValuesIn(AllServerPaths()),
                                           testing::Values(Moment::BeforeTheServer, Moment::AfterTheServer,
                                                           Moment::AfterTheAnswer)),
                          [](const auto& test) {

@@ -105,6 +105,36 @@ TEST_F(ActivityServer, TheBossOpensWeeklyAndPaysOutForAtMostADay)
     EXPECT_EQ(Info(kim).score, 0);
 }
 
+// An advert's ticket asked for again with the key of its claim is given once, and its first answer stands after the
+// challenges too; a refusal at the limit keeps nothing.
+TEST_F(ActivityServer, AnAdvertsTicketAskedAgainIsGivenOnce)
+{
+    now = friday + 18 * hour;
+    const std::string kim = Login("Kim");
+    const auto ask = [this, &kim](const std::string& key) {
+        const auto answer = Client().Post(
+            "/api/activity/getActivityTicket",
+            ToJson(JsonMap{{"activityId", rules.boss.id}, {"force", false}, {"userId", kim}, {"key", key}}),
+            "application/json");
+        return answer ? answer->body : std::string();
+    };
+    const std::string key(32, 'a');
+    const std::string first = ask(key);
+    ASSERT_EQ(CodeOf(Value::ParseJson(first)), 1);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(ask(key), first);
+    EXPECT_EQ(Info(kim).freeCount, 1);
+    EXPECT_EQ(Info(kim).avliableCount, rules.boss.ticketsPerDay + 1);
+
+    for (int advert = 1; advert < rules.boss.advertTickets; ++advert)
+        ASSERT_EQ(CodeOf(Value::ParseJson(ask(std::string(31, 'b') + char('0' + advert)))), 1);
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(std::string(32, 'c')))), 607);
+    EXPECT_EQ(Info(kim).freeCount, rules.boss.advertTickets);
+
+    now = friday + 17 * hour + rules.boss.challengeDays * day + hour;
+    EXPECT_EQ(ask(key), first);
+}
+
 // A report sent again with the key of its claim is answered as the first time: one ticket taken and its score added
 // once, also once the challenges are over. The key is the sender's, and a refused report keeps nothing.
 TEST_F(ActivityServer, ABossReportSentAgainTakesOneTicketAndAddsItsScoreOnce)

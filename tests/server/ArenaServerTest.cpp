@@ -415,6 +415,91 @@ TEST_F(ArenaServer, APurchaseAskedAgainSpendsOnce)
     EXPECT_EQ(Points(ann), rules.arena.winPoints - 9);
 }
 
+// A win reported again with the key of its claim is answered as the first time and counts once: one ticket, one score
+// and points, one loss of the defender and one history row. A refusal keeps nothing, and another key is another win.
+TEST_F(ArenaServer, AWinReportedAgainCountsOnce)
+{
+    const RegisterBody ann = Register("Ann"), bob = Register("Bob");
+    const std::string bobAlias = AliasOf(bob, ann);
+    const std::string key(32, 'e'), other(32, 'f');
+    // The whole answer, as the game would read it.
+    const auto win = [&](bool force, const std::string& claim, const std::string& arenaId) {
+        const auto answer = Client().Post("/api/arena/battleHistory/battleEnd",
+                                          ToJson(JsonMap{{"arenaId", arenaId},
+                                                         {"enemyId", bobAlias},
+                                                         {"id", ann.id},
+                                                         {"result", true},
+                                                         {"force", force},
+                                                         {"key", claim}}),
+                                          "application/json");
+        return answer ? answer->body : std::string();
+    };
+    const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
+    const auto scoreOf = [this](const RegisterBody& player) { return Ranking(player).player.arenaScore; };
+    const int annScore = scoreOf(ann), bobScore = scoreOf(bob);
+
+    struct Repeat {
+        const char* name;
+        bool force;
+        // The arena named by the repeat; the first answer stands whatever it says.
+        std::string arenaId;
+    };
+    const std::string first = win(false, key, ann.arenaId);
+    ASSERT_EQ(codeOf(first), 1);
+    for (const Repeat& repeat : {Repeat{"same", false, ann.arenaId}, Repeat{"forced", true, ann.arenaId},
+                                 Repeat{"another arena", false, "arena:0"}}) {
+        SCOPED_TRACE(repeat.name);
+        EXPECT_EQ(win(repeat.force, key, repeat.arenaId), first);
+    }
+    const RegisterBody after = Data<RegisterBody>("arena/user/register", {{"id", ann.id}, {"name", ""}});
+    EXPECT_EQ(after.arenaTicket, rules.arena.ticketsPerDay - 1);
+    EXPECT_EQ(scoreOf(ann), annScore + rules.arena.winScore);
+    EXPECT_EQ(scoreOf(bob), bobScore - rules.arena.lossScore);
+    EXPECT_EQ(Points(ann), rules.arena.winPoints);
+    EXPECT_EQ(HistoryOf(ann, false).total, 1);
+    EXPECT_EQ(HistoryOf(bob, true).total, 1);
+
+    // Refused for the arena: nothing kept, so the same key counts once it names the right one.
+    EXPECT_EQ(codeOf(win(true, other, "arena:0")), 605);
+    EXPECT_EQ(codeOf(win(true, other, ann.arenaId)), 1);
+    EXPECT_EQ(codeOf(win(true, other, ann.arenaId)), 1);
+    EXPECT_EQ(scoreOf(ann), annScore + 2 * rules.arena.winScore);
+    EXPECT_EQ(HistoryOf(ann, false).total, 2);
+    // Without a key, as before: each report counts.
+    ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+    ASSERT_EQ(CodeOf(Win(ann, bobAlias, true)), 1);
+    EXPECT_EQ(scoreOf(ann), annScore + 4 * rules.arena.winScore);
+    EXPECT_EQ(Points(ann), 4 * rules.arena.winPoints);
+}
+
+// An advert's ticket asked for again with the key of its claim, as the game does with a GET, is given once; a refusal
+// at the day's limit keeps nothing, so the same key gets its ticket the next day.
+TEST_F(ArenaServer, AnAdvertsTicketAskedAgainIsGivenOnce)
+{
+    const RegisterBody ann = Register("Ann");
+    const auto ask = [&](const std::string& key) {
+        const auto answer = Client().Get("/api/arena/user/ticketAdd?id=" + ann.id + "&key=" + key);
+        return answer ? answer->body : std::string();
+    };
+    const auto tickets = [&] { return Data<RegisterBody>("arena/user/register", {{"id", ann.id}, {"name", ""}}); };
+    const std::string first = ask(std::string(32, 'a'));
+    ASSERT_EQ(CodeOf(Value::ParseJson(first)), 1);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(ask(std::string(32, 'a')), first);
+    EXPECT_EQ(tickets().arenaTicket, rules.arena.ticketsPerDay + 1);
+    EXPECT_EQ(tickets().count, 1);
+
+    for (int advert = 1; advert < rules.arena.advertTickets; ++advert)
+        ASSERT_EQ(CodeOf(Value::ParseJson(ask(std::string(31, 'b') + char('0' + advert)))), 1);
+    const std::string late(32, 'c');
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(late))), 607);
+    now += day;
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(late))), 1);
+    EXPECT_EQ(CodeOf(Value::ParseJson(ask(late))), 1);
+    EXPECT_EQ(tickets().arenaTicket, rules.arena.ticketsPerDay + 1);
+    EXPECT_EQ(tickets().count, 1);
+}
+
 TEST_F(ArenaServer, AnUploadKeepsTheFormationAndIgnoresTheName)
 {
     const RegisterBody ann = Register("Ann"), bob = Register("Bob");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/JsonMap.h"
 #include "support/LoopbackServer.h"
 
 #include <chrono>
@@ -33,7 +34,7 @@ public:
     std::string Url() const { return loopback->Url("/api/"); }
 
     // The next request of `path`, such as "/api/redeem/use". `arrived` runs on the relay's thread as soon as it comes,
-    // with its body, before Holds answers true.
+    // with its body (a GET's query as an object of texts), before Holds answers true.
     void HoldNext(std::string path, Hold where, std::function<void(const std::string&)> arrived = {})
     {
         const std::scoped_lock guard(lock);
@@ -74,7 +75,7 @@ private:
             }
         }
         if (arrived)
-            arrived(request.body);
+            arrived(request.method == "GET" ? QueryOf(request) : request.body);
         if (hold == Hold::BeforeTheServer)
             return Wait(response);
         httplib::Client server("127.0.0.1", serverPort);
@@ -89,6 +90,14 @@ private:
         }
         response.status = answer->status;
         response.set_content(answer->body, "application/json");
+    }
+
+    static std::string QueryOf(const httplib::Request& request)
+    {
+        JsonMap query;
+        for (const auto& [key, value] : request.params)
+            query[key] = value;
+        return ToJson(query);
     }
 
     // Until released; what the game is told then does not matter, since it is gone.

@@ -3,7 +3,10 @@
 #include "game/core/MonoExtension.h"
 #include "game/economy/GameManager.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 // A request that spends on the game server, such as a redeem code or a purchase with the server's arena points. Its
 // claim is kept in a record from before the request leaves until the server has answered it for good, so that a kill
@@ -20,15 +23,34 @@ std::string NewKey();
 // there. A failure to hear it, whatever the server did, leaves the claim to be asked again.
 bool Settles(const ResponseStatus& answer);
 
+// How the path is asked: most with a POST, whose failures the request layer tells; an advert's arena ticket with a GET,
+// whose every answer comes to `answered` as it is.
+enum class Method { Post, Get };
+
+// Takes the claim of `key` out of `claims`: nothing when it is gone already, as for a second answer to the same key.
+template <class Claim>
+std::optional<Claim> Take(std::vector<Claim>& claims, const std::string& key)
+{
+    const auto found = std::ranges::find(claims, key, &Claim::key);
+    if (found == claims.end())
+        return std::nullopt;
+    Claim taken = std::move(*found);
+    claims.erase(found);
+    return taken;
+}
+
 namespace Detail {
 
 // The frame that made the claim saves it at its end, and the request leaves in a later one.
 template <class T>
-Routine SendAfterTheSave(std::string path, JsonMap data, OnAnswer<T> answered, bool showLoading)
+Routine SendAfterTheSave(std::string path, JsonMap data, OnAnswer<T> answered, bool showLoading, Method method)
 {
     co_await NextFrame();
-    MonoExtension::Post<T>(GameManager::Instance(), std::move(path), std::move(data), std::move(answered), true,
-                           showLoading);
+    if (method == Method::Get)
+        MonoExtension::Get<T>(GameManager::Instance(), path, data, std::move(answered), showLoading);
+    else
+        MonoExtension::Post<T>(GameManager::Instance(), std::move(path), std::move(data), std::move(answered), true,
+                               showLoading);
 }
 
 } // namespace Detail
@@ -36,11 +58,11 @@ Routine SendAfterTheSave(std::string path, JsonMap data, OnAnswer<T> answered, b
 // Saves the records, which hold the claim by now, and sends `data`, which holds its key, once they are written.
 // `answered` hears the answer on the main thread, also when no panel is left to show it.
 template <class T>
-void Send(std::string path, JsonMap data, OnAnswer<T> answered, bool showLoading)
+void Send(std::string path, JsonMap data, OnAnswer<T> answered, bool showLoading, Method method = Method::Post)
 {
     GameManager::SaveWithoutWaiting();
     GameManager::Instance().StartRoutine(
-        Detail::SendAfterTheSave<T>(std::move(path), std::move(data), std::move(answered), showLoading));
+        Detail::SendAfterTheSave<T>(std::move(path), std::move(data), std::move(answered), showLoading, method));
 }
 
 } // namespace ServerClaim

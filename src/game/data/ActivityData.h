@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/ArenaData.h"
 #include "game/data/SaveJsonData.h"
 #include "game/online/WorldBossReward.h"
 
@@ -38,7 +39,8 @@ public:
 
     OrderedMap<std::string, ActivityInfo> ActivityInfos;
     std::vector<BossClaim> bossClaims;
+    std::vector<TicketClaim> ticketClaims;
 
 private:
-    void RecordFields(FieldList& fields) override { FIELDS(ActivityInfos, bossClaims); }
+    void RecordFields(FieldList& fields) override { FIELDS(ActivityInfos, bossClaims, ticketClaims); }
 };

@@ -8,7 +8,7 @@ void ArenaData::RecordFields(FieldList& fields)
 {
     FIELDS(hasPullDownArenaReward, cacheRewardArena, arenaUserId, arenaUserName, arenaId, curEnemyId, oldScore, force,
            cacheGroupData, CompetitivePoints, TicketGetCount, ResetCDCount, MoreTicketUseCount, gameCount, boughtCache,
-           storeClaims);
+           storeClaims, battleClaims, ticketClaims);
 }
 
 void ArenaData::Validate() const
@@ -18,6 +18,10 @@ void ArenaData::Validate() const
     Require(MoreTicketUseCount >= 0, "MoreTicketUseCount");
     for (const StoreClaim& claim : storeClaims)
         Require(claim.point > 0 && claim.local >= 0, "storeClaims");
+    for (const BattleClaim& claim : battleClaims)
+        Require(!claim.key.empty() && !claim.enemyId.empty(), "battleClaims");
+    for (const TicketClaim& claim : ticketClaims)
+        Require(!claim.key.empty(), "ticketClaims");
 }
 
 void ArenaData::RemoveEnemy()

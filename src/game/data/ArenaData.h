@@ -12,6 +12,23 @@ struct StoreClaim {
     int row = 0, point = 0, local = 0;
 };
 
+// A won battle, from before its report left until the server answered it (see ServerClaim): the arena and the enemy
+// beaten, and whether a local ticket paid for it, which the first answer uses up.
+struct BattleClaim {
+    void Fields(FieldList& fields) { FIELDS(key, arenaId, enemyId, force); }
+
+    std::string key, arenaId, enemyId;
+    bool force = false;
+};
+
+// A ticket for a watched advert, from before its request left until the server answered it (see ServerClaim): the
+// account that asks, and for the world boss its activity. The ticket is the server's; the game asks until it is heard.
+struct TicketClaim {
+    void Fields(FieldList& fields) { FIELDS(key, userId, activityId); }
+
+    std::string key, userId, activityId;
+};
+
 // The player's side of the arena.
 class ArenaData : public SaveRecord<ArenaData> {
 public:
@@ -43,6 +60,8 @@ public:
     int gameCount = 0;
     std::vector<int> boughtCache;
     std::vector<StoreClaim> storeClaims;
+    std::vector<BattleClaim> battleClaims;
+    std::vector<TicketClaim> ticketClaims;
 
 private:
     void RecordFields(FieldList& fields) override;

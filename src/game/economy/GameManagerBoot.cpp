@@ -27,7 +27,9 @@
 #include "game/economy/panels/UI_Offline.h"
 #include "game/guide/GuideManager.h"
 #include "game/military/MilitaryManager.h"
+#include "game/online/panels/UI_ArenaResult.h"
 #include "game/online/panels/UI_ArenaStore.h"
+#include "game/online/panels/UI_ArenaTicket.h"
 #include "game/progression/DailyManager.h"
 #include "game/progression/MainMissionManager.h"
 #include "game/progression/PlotManager.h"
@@ -155,6 +157,8 @@ void GameManager::OnFinishLoad()
     // server answers a repeat as it did the first time, and the answer pays once.
     RedeemReward::AskAgain();
     ArenaStoreItem::AskAgain();
+    UI_ArenaResult::AskAgain();
+    UI_ArenaTicket::AskAgain();
     BattleManager::AskAgainForActivityReports();
     MilitaryManager::Instance().Init();
     PlotManager::Instance().Init();

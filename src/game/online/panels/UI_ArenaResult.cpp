@@ -9,6 +9,7 @@
 #include "game/cards/CardEffectManager.h"
 #include "game/core/Counter.h"
 #include "game/core/PendingGrant.h"
+#include "game/core/ServerClaim.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
@@ -20,6 +21,46 @@ REGISTER_COMPONENT(UI_ArenaResult);
 namespace {
 
 constexpr int pointIcons = 10;
+
+// The answer settles the claim of its key once: a second answer to the same key, as when a report not yet heard was
+// sent again, finds it gone. A forced win uses up its local ticket here, since the server has counted the win.
+bool SettleWin(const std::string& key, const ResponseBody<ArenaEndBody>& answer)
+{
+    ArenaData& arena = ArenaData::Get();
+    const std::optional<BattleClaim> claim = ServerClaim::Take(arena.battleClaims, key);
+    if (!claim)
+        return false;
+    if (answer.IsSuccess() && claim->force) {
+        if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
+            ++arena.MoreTicketUseCount;
+        else if (arena.TicketGetCount > 0)
+            --arena.TicketGetCount;
+    }
+    GameManager::SaveWithoutWaiting();
+    return true;
+}
+
+// `shown` hears the answer that settled the claim, or nothing when none was heard; an answer to a claim settled
+// already shows nothing. A win asked again at the start has nothing to show it, and no veil.
+void AskWin(const BattleClaim& claim, std::function<void(const ResponseBody<ArenaEndBody>*)> shown)
+{
+    const JsonMap body{{"arenaId", claim.arenaId}, {"enemyId", claim.enemyId}, {"id", ArenaData::Get().arenaUserId},
+                       {"result", true},           {"force", claim.force},     {"key", claim.key}};
+    // Read before `shown` moves into the answer's callback.
+    const bool veiled = shown != nullptr;
+    ServerClaim::Send<ArenaEndBody>(
+        "arena/battleHistory/battleEnd", body,
+        [key = claim.key, shown = std::move(shown)](const ResponseBody<ArenaEndBody>& answer) {
+            if (!ServerClaim::Settles(answer)) {
+                if (shown)
+                    shown(nullptr);
+                return;
+            }
+            if (SettleWin(key, answer) && shown)
+                shown(&answer);
+        },
+        veiled);
+}
 
 } // namespace
 
@@ -60,31 +101,27 @@ void UI_ArenaResult::SubmitArenaWin()
 {
     if (std::exchange(hasCallHttp, true))
         return;
-    const ArenaData& arena = ArenaData::Get();
-    const bool forced = arena.force;
-    const JsonMap body{{"arenaId", arena.arenaId},
-                       {"enemyId", arena.curEnemyId},
-                       {"id", arena.arenaUserId},
-                       {"result", true},
-                       {"force", forced}};
-    DoPost<ArenaEndBody>("arena/battleHistory/battleEnd", body,
-                         [this, forced](const ResponseBody<ArenaEndBody>& answer) {
-                             const ArenaEndBody* end = Arena::Answered(answer);
-                             if (!end)
-                                 return CloseSelf(false);
-                             back_btn_win->SetInteractable(true);
-                             if (forced) {
-                                 ArenaData& arena = ArenaData::Get();
-                                 if (arena.MoreTicketUseCount < CardEffectManager::Instance().getArenaMoreTicket())
-                                     ++arena.MoreTicketUseCount;
-                                 else if (arena.TicketGetCount > 0)
-                                     --arena.TicketGetCount;
-                             }
-                             point = end->arenaPoint;
-                             tvRewardPoint->SetText(Utils::Times(std::to_string(point)));
-                             showResult(true, end->score);
-                             Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
-                         });
+    ArenaData& arena = ArenaData::Get();
+    const BattleClaim& claim = arena.battleClaims.emplace_back(BattleClaim{
+        .key = ServerClaim::NewKey(), .arenaId = arena.arenaId, .enemyId = arena.curEnemyId, .force = arena.force});
+    AskWin(claim, [self = Ref<UI_ArenaResult>(this)](const ResponseBody<ArenaEndBody>* answer) {
+        if (!self.IsAlive())
+            return;
+        const ArenaEndBody* end = answer ? Arena::Answered(*answer) : nullptr;
+        if (!end)
+            return self->CloseSelf(false);
+        self->back_btn_win->SetInteractable(true);
+        self->point = end->arenaPoint;
+        self->tvRewardPoint->SetText(Utils::Times(std::to_string(self->point)));
+        self->showResult(true, end->score);
+        Counter::OnRankChange("竞技场排名", end->arenaRank, end->arenaPoint);
+    });
+}
+
+void UI_ArenaResult::AskAgain()
+{
+    for (const BattleClaim& claim : std::vector(ArenaData::Get().battleClaims))
+        AskWin(claim, nullptr);
 }
 
 void UI_ArenaResult::showResult(bool isWin, int score)

@@ -13,8 +13,11 @@ public:
     // Leaves the battle first when it is open inside one.
     void CloseSelf(bool destroy) override;
 
-    // Once per showing.
+    // Once per showing. The win is a claim kept until the server answers it, so that a kill in between leaves it to be
+    // asked again at the next start.
     void SubmitArenaWin();
+    // Reports again each win whose answer was not heard.
+    static void AskAgain();
     void showResult(bool isWin, int score);
     void CollectReward();
 

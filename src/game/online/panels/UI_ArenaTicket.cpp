@@ -6,6 +6,8 @@
 #include "game/core/ADHelper.h"
 #include "game/core/Counter.h"
 #include "game/core/MonoExtension.h"
+#include "game/core/ServerClaim.h"
+#include "game/data/ActivityData.h"
 #include "game/data/Records.h"
 #include "game/economy/GameManager.h"
 #include "game/online/Arena.h"
@@ -38,7 +40,68 @@ void RefreshArena()
     }
 }
 
+// The answer settles the claim of its key once, and the save keeps it settled.
+bool Settle(std::vector<TicketClaim>& claims, const std::string& key)
+{
+    if (!ServerClaim::Take(claims, key))
+        return false;
+    GameManager::SaveWithoutWaiting();
+    return true;
+}
+
+// An advert's arena ticket, asked of the server as a claim. `shown` tells the arena panels of the answer; a claim asked
+// again at the start shows nothing, since the arena reads the server's count when it opens.
+void AskArenaTicket(const TicketClaim& claim, bool shown)
+{
+    ServerClaim::Send<NoData>(
+        "arena/user/ticketAdd", {{"id", claim.userId}, {"key", claim.key}},
+        [key = claim.key, shown](const ResponseBody<NoData>& answer) {
+            if (ServerClaim::Settles(answer) && !Settle(ArenaData::Get().ticketClaims, key))
+                return;
+            if (!shown)
+                return;
+            // The answer comes untold: a player who watched the advert for nothing hears why.
+            if (!answer.IsSuccess())
+                return TipManager::Instance().ShowNotification(MonoExtension::Explain(answer));
+            const Ref<UI_Arena> panel = UI_Arena::Find();
+            if (!panel || !panel->userBody)
+                return;
+            ++panel->userBody->count;
+            ++panel->userBody->arenaTicket;
+            RefreshArena();
+            UIMgr::Instance().CloseUI("UI_ArenaTicket", false);
+        },
+        shown, ServerClaim::Method::Get);
+}
+
+// An advert's world-boss ticket, asked of the server as a claim; `granted` hears whether the answer that settled it
+// gave the ticket, and a failure to hear one.
+void AskActivityTicket(const TicketClaim& claim, std::function<void(bool)> granted)
+{
+    const JsonMap body{
+        {"activityId", claim.activityId}, {"force", false}, {"userId", claim.userId}, {"key", claim.key}};
+    // Read before `granted` moves into the answer's callback.
+    const bool shown = granted != nullptr;
+    ServerClaim::Send<NoData>(
+        "activity/getActivityTicket", body,
+        [key = claim.key, granted = std::move(granted)](const ResponseBody<NoData>& answer) {
+            if (ServerClaim::Settles(answer) && !Settle(ActivityData::Get().ticketClaims, key))
+                return;
+            if (granted)
+                granted(answer.IsSuccess());
+        },
+        shown);
+}
+
 } // namespace
+
+void UI_ArenaTicket::AskAgain()
+{
+    for (const TicketClaim& claim : std::vector(ArenaData::Get().ticketClaims))
+        AskArenaTicket(claim, false);
+    for (const TicketClaim& claim : std::vector(ActivityData::Get().ticketClaims))
+        AskActivityTicket(claim, nullptr);
+}
 
 void UI_ArenaTicket::OpenForArena()
 {
@@ -122,31 +185,19 @@ void UI_ArenaTicket::GrantArena()
     const Ref<UI_Arena> panel = UI_Arena::Find();
     if (!panel || !panel->userBody || panel->userBody->count >= panel->userBody->totalCount)
         return;
-    // The arena panel hears the answer, as the ticket is its own even if this one closes first. The veil keeps a
-    // second advert from starting while the server counts this one.
-    MonoExtension::Get<NoData>(
-        *panel, "arena/user/ticketAdd", {{"id", arena.arenaUserId}},
-        [panel](const ResponseBody<NoData>& answer) {
-            // The answer comes untold: a player who watched the advert for nothing hears why.
-            if (!answer.IsSuccess())
-                return TipManager::Instance().ShowNotification(MonoExtension::Explain(answer));
-            if (!panel->userBody)
-                return;
-            ++panel->userBody->count;
-            ++panel->userBody->arenaTicket;
-            RefreshArena();
-            UIMgr::Instance().CloseUI("UI_ArenaTicket", false);
-        },
-        true);
+    // The veil keeps a second advert from starting while the server counts this one.
+    AskArenaTicket(
+        arena.ticketClaims.emplace_back(TicketClaim{.key = ServerClaim::NewKey(), .userId = arena.arenaUserId}), true);
 }
 
 void UI_ArenaTicket::SubmitTicket(std::function<void(bool)> cbk)
 {
-    const JsonMap body{{"activityId", activity.id}, {"force", false}, {"userId", PlayerData::Get().userId}};
-    DoPost<NoData>("activity/getActivityTicket", body, [cbk = std::move(cbk)](const ResponseBody<NoData>& answer) {
-        if (cbk)
-            cbk(answer.IsSuccess());
-    });
+    AskActivityTicket(ActivityData::Get().ticketClaims.emplace_back(TicketClaim{
+                          .key = ServerClaim::NewKey(), .userId = PlayerData::Get().userId, .activityId = activity.id}),
+                      WhileAlive(this, [cbk = std::move(cbk)](bool granted) {
+                          if (cbk)
+                              cbk(granted);
+                      }));
 }
 
 void UI_ArenaTicket::GrantActivity()

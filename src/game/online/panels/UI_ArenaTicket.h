@@ -15,6 +15,8 @@ public:
         std::function<void()> granted;
     };
 
+    // Asks again for each advert's ticket whose answer was not heard, as after a kill in between.
+    static void AskAgain();
     static void OpenForArena();
     static void OpenForActivity(Activity activity);
 
