@@ -78,15 +78,12 @@ void PayReport(const BossClaim& claim)
 // again, finds it gone.
 void SettleReport(const std::string& key, const ResponseBody<NoData>& answer, const std::function<void(bool)>& callback)
 {
-    std::vector<BossClaim>& claims = ActivityData::Get().bossClaims;
-    const auto found = std::ranges::find(claims, key, &BossClaim::key);
-    if (found == claims.end())
+    const std::optional<BossClaim> claim = ServerClaim::Take(ActivityData::Get().bossClaims, key);
+    if (!claim)
         return;
-    const BossClaim claim = *found;
-    claims.erase(found);
     // The server has taken the ticket and the score: a kill must not lose what they earned.
     if (answer.IsSuccess())
-        PayReport(claim);
+        PayReport(*claim);
     GameManager::SaveWithoutWaiting();
     if (callback)
         callback(answer.IsSuccess());

@@ -26,11 +26,8 @@ const OrderedMap<std::string_view, GameRewardType> kinds = {{"coins", GameReward
 // again, finds it gone.
 void Settle(const std::string& key, const ResponseBody<RedeemData>& answer, const RedeemReward::Answered& answered)
 {
-    std::vector<RedeemClaim>& claims = PlayerData::Get().redeemClaims;
-    const auto found = std::ranges::find(claims, key, &RedeemClaim::key);
-    if (found == claims.end())
+    if (!ServerClaim::Take(PlayerData::Get().redeemClaims, key))
         return;
-    claims.erase(found);
     std::optional<std::vector<RedeemReward>> rewards;
     if (answer.IsSuccess() && RedeemError(answer.data->error_code) == RedeemError::None)
         rewards = RedeemReward::Check(answer.data->tools);

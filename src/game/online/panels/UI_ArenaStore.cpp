@@ -52,12 +52,10 @@ std::string GiantOf(const ArenaStore& row)
 // asked for again, finds it gone.
 void Settle(const std::string& key, const ResponseBody<PointData>& answer, const std::function<void(bool)>& cbk)
 {
-    std::vector<StoreClaim>& claims = ArenaData::Get().storeClaims;
-    const auto found = std::ranges::find(claims, key, &StoreClaim::key);
-    if (found == claims.end())
+    const std::optional<StoreClaim> taken = ServerClaim::Take(ArenaData::Get().storeClaims, key);
+    if (!taken)
         return;
-    const StoreClaim claim = *found;
-    claims.erase(found);
+    const StoreClaim& claim = *taken;
     const ArenaStore* row = ConfigManager::Instance().ArenaStores.Find(claim.row);
     if (!answer.IsSuccess() || !row) {
         if (answer.IsSuccess())
