@@ -131,6 +131,30 @@ void OpenRedeem(Driver& game)
     game.Type("SPRING");
 }
 
+// The World tab's arena, once its ranking shows.
+void OpenArena(Driver& game)
+{
+    Open(game, "Bar_World");
+    game.Tap("btnArena");
+    game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
+}
+
+// The arena's panel behind `button`, once `shown` shows.
+void OpenFromArena(Driver& game, std::string_view button, std::string_view shown)
+{
+    OpenArena(game);
+    game.Tap(button);
+    game.WaitFor(shown);
+}
+
+// The World tab's world boss, once `ready` holds.
+void OpenBoss(Driver& game, const std::function<bool()>& ready)
+{
+    Open(game, "Bar_World");
+    game.Tap("Boss");
+    game.WaitUntil(ready);
+}
+
 const ClaimPath paths[] = {
     {"DailyChest", [] { DailyMissionData::Get().liveness = 30; }, [](Driver& game) { Open(game, "dailyMission_btn"); },
      [](Driver& game) { game.Tap("Chest1"); },
@@ -232,11 +256,7 @@ const ClaimPath paths[] = {
          PlayerData::Get().userId = std::string(32, 'a');
          ActivityData::Get().collectActivityRewardBox("1", 3);
      },
-     [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("Boss");
-         game.WaitUntil([] { return IsPressable("btnCollect"); });
-     },
+     [](Driver& game) { OpenBoss(game, [] { return IsPressable("btnCollect"); }); },
      [](Driver& game) { game.Tap("btnCollect"); }, [] { return ActivityData::Get().hasCollectReward("1"); },
      [] { return PlayerData::Get().diamond == 150; }},
     // The server's claims are made as it answers, and the kill comes once the answer shows.
@@ -251,13 +271,7 @@ const ClaimPath paths[] = {
          arena->points = serverPoints;
          ArenaData::Get().arenaUserId = arena->playerId;
      },
-     [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("btnArena");
-         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
-         game.Tap("BtnStore");
-         game.WaitFor("UI_ArenaStore/btnBuy");
-     },
+     [](Driver& game) { OpenFromArena(game, "BtnStore", "UI_ArenaStore/btnBuy"); },
      [](Driver& game) {
          game.Tap(fmt::format("UI_ArenaStore/ItemStore[{}]/btnBuy", boughtRow - 1));
          game.WaitFor("UI_ArenaCardDetail/close_btn", 5);
@@ -387,6 +401,13 @@ void PrintTo(const ServerClaimPath& path, std::ostream* out)
 constexpr int64_t in2039 = 2200000000;
 // The server's own account of the player, its arena, and what a purchase costs it.
 std::string storePlayer, storeArena;
+
+// The arena's player of the store, the win and the advert's ticket.
+void AsStorePlayer()
+{
+    ArenaData::Get().arenaUserId = storePlayer;
+    ArenaData::Get().arenaUserName = "Hopper";
+}
 constexpr int storeStart = 1500, giantCost = 1200;
 
 int StorePointsSpent(GameService& service)
@@ -402,12 +423,17 @@ int bossPoints = 0;
 // The tickets that the server gives a day.
 int bossTickets = 0;
 
-int BossTicketsTaken(GameService& service)
+// What the server tells the boss's player of the activity.
+Value BossInfo(GameService& service)
 {
-    const auto data = Value::ParseJson(
+    return Value::ParseJson(
         service.Answer("activity/getActivityInfo",
                        Request::FromJson(ToJson(JsonMap{{"userId", bossPlayer}, {"activityId", "1"}})), false));
-    return bossTickets - std::stoi(data.Find("avliableCount")->text);
+}
+
+int BossTicketsTaken(GameService& service)
+{
+    return bossTickets - std::stoi(BossInfo(service).Find("avliableCount")->text);
 }
 
 // A player of the arena without an army, whom a challenge beats at once; and the local tickets that pay forced wins.
@@ -440,18 +466,8 @@ const ServerClaimPath serverPaths[] = {
              false));
          return answer.Find("error_code")->text == std::to_string(int(RedeemError::Used)) ? 1 : 0;
      }},
-    {"ArenaStore", "/api/arena/user/cost",
-     [] {
-         ArenaData::Get().arenaUserId = storePlayer;
-         ArenaData::Get().arenaUserName = "Hopper";
-     },
-     [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("btnArena");
-         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
-         game.Tap("BtnStore");
-         game.WaitFor("UI_ArenaStore/btnBuy");
-     },
+    {"ArenaStore", "/api/arena/user/cost", [] { AsStorePlayer(); },
+     [](Driver& game) { OpenFromArena(game, "BtnStore", "UI_ArenaStore/btnBuy"); },
      [](Driver& game) { game.Tap(fmt::format("UI_ArenaStore/ItemStore[{}]/btnBuy", boughtRow - 1)); },
      [] {
          // A second payment of an owned giant would turn into giant points.
@@ -469,9 +485,7 @@ const ServerClaimPath serverPaths[] = {
          WarData::Get().curWarLevel = 7;
      },
      [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("Boss");
-         game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+         OpenBoss(game, [] { return TextOf("tvTicket") == "3"; });
          game.Tap("btnChallenge");
          AwaitField(game);
          PlaceArmy({{"A1", 3}});
@@ -512,16 +526,11 @@ const ServerClaimPath startPaths[] = {
     // A forced win: the server counts the win, and the game uses up a local ticket on the answer.
     {"ArenaWin", "/api/arena/battleHistory/battleEnd",
      [] {
-         ArenaData::Get().arenaUserId = storePlayer;
-         ArenaData::Get().arenaUserName = "Hopper";
+         AsStorePlayer();
          ArenaData::Get().TicketGetCount = localTickets;
      },
      [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("btnArena");
-         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
-         game.Tap("BtnChallenge");
-         game.WaitFor("UI_ArenaChallenge/btnBattle");
+         OpenFromArena(game, "BtnChallenge", "UI_ArenaChallenge/btnBattle");
          ASSERT_EQ(TextOf("UI_ArenaChallenge/Name[0]"), unarmedName);
      },
      [](Driver& game) { game.Tap("UI_ArenaChallenge/btnBattle[0]"); },
@@ -529,18 +538,11 @@ const ServerClaimPath startPaths[] = {
     // An advert's ticket is the server's: the game has done its part once no claim of it is left to ask.
     {"ArenaAdvert", "/api/arena/user/ticketAdd",
      [] {
-         ArenaData::Get().arenaUserId = storePlayer;
-         ArenaData::Get().arenaUserName = "Hopper";
+         AsStorePlayer();
          advertWatched = false;
      },
-     [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("btnArena");
-         game.WaitUntil([] { return !FindAll("RankGroup/Name").empty(); });
-         game.Tap("btnTicketAdd");
-         game.WaitFor("UI_ArenaTicket/BtnAD");
-     },
-     WatchTheAdvert, [] { return advertWatched && ArenaData::Get().ticketClaims.empty() ? 1 : 0; },
+     [](Driver& game) { OpenFromArena(game, "btnTicketAdd", "UI_ArenaTicket/BtnAD"); }, WatchTheAdvert,
+     [] { return advertWatched && ArenaData::Get().ticketClaims.empty() ? 1 : 0; },
      [](GameService& service) {
          const Value data = Value::ParseJson(service.Answer(
              "arena/user/register", Request::FromJson(ToJson(JsonMap{{"id", storePlayer}, {"name", ""}})), false));
@@ -554,19 +556,12 @@ const ServerClaimPath startPaths[] = {
          advertWatched = false;
      },
      [](Driver& game) {
-         Open(game, "Bar_World");
-         game.Tap("Boss");
-         game.WaitUntil([] { return TextOf("tvTicket") == "3"; });
+         OpenBoss(game, [] { return TextOf("tvTicket") == "3"; });
          game.Tap("btnTicketAdd");
          game.WaitFor("UI_ArenaTicket/BtnAD");
      },
      WatchTheAdvert, [] { return advertWatched && ActivityData::Get().ticketClaims.empty() ? 1 : 0; },
-     [](GameService& service) {
-         const auto data = Value::ParseJson(
-             service.Answer("activity/getActivityInfo",
-                            Request::FromJson(ToJson(JsonMap{{"userId", bossPlayer}, {"activityId", "1"}})), false));
-         return std::stoi(data.Find("freeCount")->text);
-     }},
+     [](GameService& service) { return std::stoi(BossInfo(service).Find("freeCount")->text); }},
 };
 
 std::vector<ServerClaimPath> AllServerPaths()

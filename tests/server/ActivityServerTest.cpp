@@ -112,17 +112,12 @@ TEST_F(ActivityServer, AnAdvertsTicketAskedAgainIsGivenOnce)
     now = friday + 18 * hour;
     const std::string kim = Login("Kim");
     const auto ask = [this, &kim](const std::string& key) {
-        const auto answer = Client().Post(
-            "/api/activity/getActivityTicket",
-            ToJson(JsonMap{{"activityId", rules.boss.id}, {"force", false}, {"userId", kim}, {"key", key}}),
-            "application/json");
-        return answer ? answer->body : std::string();
+        return Text("activity/getActivityTicket",
+                    {{"activityId", rules.boss.id}, {"force", false}, {"userId", kim}, {"key", key}});
     };
     const std::string key(32, 'a');
-    const std::string first = ask(key);
+    const std::string first = AnsweredAlikeWhenRepeated([&] { return ask(key); });
     ASSERT_EQ(CodeOf(Value::ParseJson(first)), 1);
-    for (int repeat = 0; repeat < 3; ++repeat)
-        EXPECT_EQ(ask(key), first);
     EXPECT_EQ(Info(kim).freeCount, 1);
     EXPECT_EQ(Info(kim).avliableCount, rules.boss.ticketsPerDay + 1);
 
@@ -143,18 +138,13 @@ TEST_F(ActivityServer, ABossReportSentAgainTakesOneTicketAndAddsItsScoreOnce)
     const std::string kim = Login("Kim"), lee = Login("Lee");
     const std::string key(32, 'c'), other(32, 'd');
     const auto report = [this](const std::string& player, double score, const std::string& key) {
-        const auto answer = Client().Post(
-            "/api/activity/submitActivity",
-            ToJson(JsonMap{{"activityId", rules.boss.id}, {"score", score}, {"userId", player}, {"key", key}}),
-            "application/json");
-        return answer ? answer->body : std::string();
+        return Text("activity/submitActivity",
+                    {{"activityId", rules.boss.id}, {"score", score}, {"userId", player}, {"key", key}});
     };
     const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
 
-    const std::string first = report(kim, 1500.5, key);
+    const std::string first = AnsweredAlikeWhenRepeated([&] { return report(kim, 1500.5, key); });
     ASSERT_EQ(codeOf(first), 1);
-    for (int repeat = 0; repeat < 3; ++repeat)
-        EXPECT_EQ(report(kim, 1500.5, key), first);
     EXPECT_EQ(Info(kim).avliableCount, rules.boss.ticketsPerDay - 1);
     EXPECT_EQ(Info(kim).score, 1500.5);
     // Lee's report with Kim's key is a report of his own.

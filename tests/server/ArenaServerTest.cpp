@@ -386,17 +386,12 @@ TEST_F(ArenaServer, APurchaseAskedAgainSpendsOnce)
     const std::string key(32, 'e'), other(32, 'f');
     // The whole answer, as the game would read it.
     const auto buy = [this](const RegisterBody& player, int point, const std::string& key) {
-        const auto answer =
-            Client().Post("/api/arena/user/cost", ToJson(JsonMap{{"id", player.id}, {"point", point}, {"key", key}}),
-                          "application/json");
-        return answer ? answer->body : std::string();
+        return Text("arena/user/cost", {{"id", player.id}, {"point", point}, {"key", key}});
     };
     const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
 
-    const std::string first = buy(ann, 7, key);
+    const std::string first = AnsweredAlikeWhenRepeated([&] { return buy(ann, 7, key); });
     ASSERT_EQ(codeOf(first), 1);
-    for (int repeat = 0; repeat < 3; ++repeat)
-        EXPECT_EQ(buy(ann, 7, key), first);
     EXPECT_EQ(Points(ann), start - 7);
     // Bob's request with Ann's key spends his own points, and gets none of her answer.
     const std::string bobs = buy(bob, 2, key);
@@ -424,15 +419,12 @@ TEST_F(ArenaServer, AWinReportedAgainCountsOnce)
     const std::string key(32, 'e'), other(32, 'f');
     // The whole answer, as the game would read it.
     const auto win = [&](bool force, const std::string& claim, const std::string& arenaId) {
-        const auto answer = Client().Post("/api/arena/battleHistory/battleEnd",
-                                          ToJson(JsonMap{{"arenaId", arenaId},
-                                                         {"enemyId", bobAlias},
-                                                         {"id", ann.id},
-                                                         {"result", true},
-                                                         {"force", force},
-                                                         {"key", claim}}),
-                                          "application/json");
-        return answer ? answer->body : std::string();
+        return Text("arena/battleHistory/battleEnd", {{"arenaId", arenaId},
+                                                      {"enemyId", bobAlias},
+                                                      {"id", ann.id},
+                                                      {"result", true},
+                                                      {"force", force},
+                                                      {"key", claim}});
     };
     const auto codeOf = [](const std::string& body) { return CodeOf(Value::ParseJson(body)); };
     const auto scoreOf = [this](const RegisterBody& player) { return Ranking(player).player.arenaScore; };
@@ -482,10 +474,8 @@ TEST_F(ArenaServer, AnAdvertsTicketAskedAgainIsGivenOnce)
         return answer ? answer->body : std::string();
     };
     const auto tickets = [&] { return Data<RegisterBody>("arena/user/register", {{"id", ann.id}, {"name", ""}}); };
-    const std::string first = ask(std::string(32, 'a'));
+    const std::string first = AnsweredAlikeWhenRepeated([&] { return ask(std::string(32, 'a')); });
     ASSERT_EQ(CodeOf(Value::ParseJson(first)), 1);
-    for (int repeat = 0; repeat < 3; ++repeat)
-        EXPECT_EQ(ask(std::string(32, 'a')), first);
     EXPECT_EQ(tickets().arenaTicket, rules.arena.ticketsPerDay + 1);
     EXPECT_EQ(tickets().count, 1);
 

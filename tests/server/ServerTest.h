@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <atomic>
+#include <functional>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -70,6 +71,20 @@ protected:
         return Value::ParseJson(answer->body);
     }
     int Code(std::string_view path, const JsonMap& body) { return CodeOf(Call(path, ToJson(body))); }
+    // The answer's whole text, as the game reads it; empty when none came.
+    std::string Text(std::string_view path, const JsonMap& body)
+    {
+        const auto answer = Client().Post("/api/" + std::string(path), ToJson(body), "application/json");
+        return answer ? answer->body : std::string();
+    }
+    // Sends a claim's request, then three times again: each repeat must get the first answer, which it gives back.
+    static std::string AnsweredAlikeWhenRepeated(const std::function<std::string()>& send)
+    {
+        const std::string first = send();
+        for (int repeat = 0; repeat < 3; ++repeat)
+            EXPECT_EQ(send(), first);
+        return first;
+    }
     static int CodeOf(const Value& envelope)
     {
         const Value* code = envelope.Find("code");

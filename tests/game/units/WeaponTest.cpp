@@ -6,6 +6,7 @@
 #include "game/units/weapons/ExplosionWeapon.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -67,7 +68,10 @@ protected:
 // What a weapon does to a line of stumps, and the health that it leaves each of them.
 struct Strike {
     std::string name;
-    std::function<std::vector<BaseSoldier*>()> play;
+    std::vector<float> stumps;
+    std::function<void()> fire;
+    // Runs each time in turn, and after each moves the first stump to the z given, if any.
+    std::vector<std::pair<double, std::optional<float>>> then;
     std::vector<float> left;
 };
 
@@ -109,60 +113,40 @@ TEST_F(WeaponTest, ABoltPiercesAndShovesUntilItsHitsAreSpent)
 // hurts it once all the same, and spends its hits on the others.
 TEST_F(WeaponTest, AFlightOrABlastHurtsEachUnitOnce)
 {
+    const auto shovingBolt = [](const std::string& weapon, float speed) {
+        ThroughWeapon& bolt = Armed<ThroughWeapon>({"Prefabs/Weapons/" + weapon});
+        bolt.isHitPush = true;
+        bolt.Fire(Vec3(0, 0, 1), speed, 2);
+    };
     const std::vector<Strike> strikes = {
         {"the ballista's bolt, which shoves each that it hits",
-         [this] {
-             const std::vector<BaseSoldier*> line = Stumps({5, 7, 9, 11, 13});
-             ThroughWeapon& bolt = Armed<ThroughWeapon>({"Prefabs/Weapons/GreatBolt"});
-             bolt.isHitPush = true;
-             bolt.Fire(Vec3(0, 0, 1), 12.0f, 2);
-             Run(2.5);
-             return line;
-         },
+         {5, 7, 9, 11, 13},
+         [&] { shovingBolt("GreatBolt", 12.0f); },
+         {{2.5, {}}},
          {90, 90, 90, 90, 100}},
         {"a bolt of three that shoves less far and for longer",
-         [this] {
-             const std::vector<BaseSoldier*> line = Stumps({5, 7, 9, 11});
-             ThroughWeapon& bolt = Armed<ThroughWeapon>({"Prefabs/Weapons/SteelBolt"});
-             bolt.isHitPush = true;
-             bolt.Fire(Vec3(0, 0, 1), 11.0f, 2);
-             Run(2.5);
-             return line;
-         },
+         {5, 7, 9, 11},
+         [&] { shovingBolt("SteelBolt", 11.0f); },
+         {{2.5, {}}},
          {90, 90, 90, 100}},
         {"a bolt that meets again one that it has passed",
-         [this] {
-             const std::vector<BaseSoldier*> line = Stumps({2, 8});
-             Armed<ThroughWeapon>({"Prefabs/Weapons/Bolt"}).Fire(Vec3(0, 0, 1), 10.0f, 2);
-             Run(0.4);
-             line[0]->GetNode().SetPosition({0, 0, 6});
-             Run(1);
-             return line;
-         },
+         {2, 8},
+         [] { Armed<ThroughWeapon>({"Prefabs/Weapons/Bolt"}).Fire(Vec3(0, 0, 1), 10.0f, 2); },
+         {{0.4, 6.0f}, {1, {}}},
          {90, 90}},
         {"an arrow that strikes all whom it meets",
-         [this] {
-             const std::vector<BaseSoldier*> line = Stumps({3, 9});
+         {3, 9},
+         [] {
              auto& arrow = Armed<ParabolaWeapon>({"Prefabs/Weapons/FireArrow"});
              arrow.LiftDamageLimit();
              arrow.Fire(Vec3(0), Vec3(0, 0, 10), 0.6f);
-             Run(0.3);
-             line[0]->GetNode().SetPosition({0, 0, 7});
-             Run(0.6);
-             return line;
          },
+         {{0.3, 7.0f}, {0.6, {}}},
          {90, 90}},
         {"a blast that one leaves and comes back to",
-         [this] {
-             const std::vector<BaseSoldier*> line = Stumps({0.5f});
-             Armed<ExplosionWeapon>(Define("TestBlast", "ExplosionWeapon: {colliderTime: 0.6}", 1.5f));
-             Run(0.1);
-             line[0]->GetNode().SetPosition({0, 0, 5});
-             Run(0.1);
-             line[0]->GetNode().SetPosition({0, 0, 0.5f});
-             Run(1);
-             return line;
-         },
+         {0.5f},
+         [this] { Armed<ExplosionWeapon>(Define("TestBlast", "ExplosionWeapon: {colliderTime: 0.6}", 1.5f)); },
+         {{0.1, 5.0f}, {0.1, 0.5f}, {1, {}}},
          {90}},
     };
     for (const int rate : {30, 60}) {
@@ -170,7 +154,14 @@ TEST_F(WeaponTest, AFlightOrABlastHurtsEachUnitOnce)
         for (const Strike& strike : strikes) {
             SCOPED_TRACE(Format("{0} at {1} frames a second", strike.name, rate));
             NewArena();
-            EXPECT_EQ(Healths(strike.play()), strike.left);
+            const std::vector<BaseSoldier*> line = Stumps(strike.stumps);
+            strike.fire();
+            for (const auto& [seconds, moveTo] : strike.then) {
+                Run(seconds);
+                if (moveTo)
+                    line[0]->GetNode().SetPosition({0, 0, *moveTo});
+            }
+            EXPECT_EQ(Healths(line), strike.left);
         }
     }
 }
